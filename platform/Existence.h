@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// True when the path's attributes can be read: a file or a folder of that name
+// exists (names matched as ResolvePath does). A dangling symbolic link does not count.
+bool Exists(const std::string& path);
+
+}  // namespace platform

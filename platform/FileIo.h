@@ -1,0 +1,32 @@
+#pragma once
+
+#include <sys/types.h>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Status.h"
+
+namespace platform {
+
+// Reads a whole regular file into `contents`. Names are matched as ResolvePath
+// does. A missing file fails with ENOENT; a folder, a FIFO or another
+// non-regular file fails with a clear reason and never blocks.
+Status ReadWholeFile(const std::string& path, std::string& contents);
+
+// Replaces the file at `path` whole with `contents`, so that a crash or a full
+// disk leaves either the old file or the new one: a temporary file in the same
+// folder is written, flushed to disk, renamed over the target, and the folder is
+// flushed. A symbolic link is written through to its final target. An existing
+// target keeps its permission bits; a new one gets `newFileMode` (0644 when not
+// given). A target without any write permission bit is read-only and refused
+// (EACCES, also for root), as the platform refuses it. The folder must exist.
+// No temporary file is left behind, also not after a failure.
+Status ReplaceFile(const std::string& path, std::string_view contents,
+                   std::optional<mode_t> newFileMode = std::nullopt);
+
+// Copies `source` over `target`, replacing the target whole as ReplaceFile does.
+// A new target gets the source's permission bits.
+Status CopyFile(const std::string& source, const std::string& target);
+
+}  // namespace platform

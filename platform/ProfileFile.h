@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Status.h"
+
+namespace platform {
+
+// The per-call profile-file facility: every call reads the file from disk and
+// every write replaces it on disk at once (through ProfileDocument and
+// ReplaceFile). For the few calls that must really reach the disk, such as the
+// write probe; bulk edits use ProfileDocument directly.
+
+// The value of `key` in `section`, or `fallback` when the file, the section or the
+// key is missing or the file cannot be read.
+std::string ReadProfileString(const std::string& file, std::string_view section,
+                              std::string_view key, std::string_view fallback);
+
+// Sets a value, creating the file, the section and the key as needed. The folder
+// must exist.
+Status WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
+                          std::string_view value);
+
+// Removes a section with all its keys.
+Status EraseProfileSection(const std::string& file, std::string_view section);
+
+// Section names in file order; none when the file is missing or unreadable.
+std::vector<std::string> ProfileSectionNames(const std::string& file);
+
+// Key names of a section in file order; none when the section or file is missing.
+std::vector<std::string> ProfileKeyNames(const std::string& file, std::string_view section);
+
+}  // namespace platform

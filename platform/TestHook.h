@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// A seam for tests: the file-writing code calls the hook at named points
+// ("replace.tempfile-created", "replace.block-written", "replace.before-fsync",
+// "replace.after-fsync", "replace.before-rename", "replace.after-rename",
+// "replace.open-target"). A hook may stop the process there (crash tests) or
+// return an errno value that the operation then fails with; 0 lets it go on.
+// The running program never sets a hook.
+using TestHook = int (*)(const char* point, const std::string& path);
+
+void SetTestHook(TestHook hook);
+// Calls the hook, when one is set; returns the errno to fail with, or 0.
+int CallTestHook(const char* point, const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,253 @@
+#include "platform/FileIo.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "TempDir.h"
+#include "Unprivileged.h"
+#include "platform/TestHook.h"
+
+namespace fs = std::filesystem;
+using platform::CopyFile;
+using platform::ReadWholeFile;
+using platform::ReplaceFile;
+
+namespace {
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st;
+    stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// Everything in the folder, to see that no temporary file stays behind.
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const char* failingPoint = nullptr;
+int FailAtPoint(const char* point, const std::string&) {
+    return std::string(point) == failingPoint ? ENOSPC : 0;
+}
+
+struct HookGuard {
+    explicit HookGuard(platform::TestHook hook) { platform::SetTestHook(hook); }
+    ~HookGuard() { platform::SetTestHook(nullptr); }
+};
+
+}  // namespace
+
+TEST(ReplaceFile, ReplacesWholeAndKeepsPermissions) {
+    TempDir dir;
+    const std::string file = dir / "fs9.cfg";
+    WriteBytes(file, "old contents that are longer than the new ones\r\n");
+    chmod(file.c_str(), 0640);
+
+    ASSERT_TRUE(ReplaceFile(file, "new\r\n"));
+
+    EXPECT_EQ(ReadBytes(file), "new\r\n");
+    EXPECT_EQ(ModeOf(file), 0640u);
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"fs9.cfg"});
+}
+
+TEST(ReplaceFile, NewFileGetsTheGivenModeOrADefault) {
+    TempDir dir;
+    ASSERT_TRUE(ReplaceFile(dir / "a", "x"));
+    ASSERT_TRUE(ReplaceFile(dir / "b", "y", 0600));
+    EXPECT_EQ(ModeOf(dir / "a"), 0644u);
+    EXPECT_EQ(ModeOf(dir / "b"), 0600u);
+    EXPECT_EQ(ReadBytes(dir / "b"), "y");
+}
+
+TEST(ReplaceFile, WritesThroughSymbolicLinksToTheirTarget) {
+    TempDir dir;
+    WriteBytes(dir / "real/fs9.cfg", "old");
+    fs::create_symlink("real/fs9.cfg", dir / "hop");
+    fs::create_symlink(dir / "hop", dir / "fs9.cfg");
+
+    ASSERT_TRUE(ReplaceFile(dir / "fs9.cfg", "new"));
+
+    EXPECT_TRUE(fs::is_symlink(dir / "fs9.cfg"));
+    EXPECT_TRUE(fs::is_symlink(dir / "hop"));
+    EXPECT_EQ(ReadBytes(dir / "real/fs9.cfg"), "new");
+}
+
+TEST(ReplaceFile, MatchesAnExistingNameIgnoringCase) {
+    TempDir dir;
+    WriteBytes(dir / "UIRES/DlgSplash.BMP", "old");
+    ASSERT_TRUE(ReplaceFile(dir / "Uires/dlgsplash.bmp", "new"));
+    EXPECT_EQ(ReadBytes(dir / "UIRES/DlgSplash.BMP"), "new");
+    EXPECT_EQ(Entries(dir / "UIRES"), std::vector<std::string>{"DlgSplash.BMP"});
+}
+
+TEST(ReplaceFile, RefusalsLeaveEverythingAsItWas) {
+    struct Case {
+        const char* what;
+        std::function<std::string(TempDir&)> arrange;  // returns the path to write
+        int expectedErrno;
+    };
+    const Case cases[] = {
+        {"read-only file",
+         [](TempDir& d) {
+             WriteBytes(d / "fs9.cfg", "keep");
+             chmod((d / "fs9.cfg").c_str(), 0444);
+             return d / "fs9.cfg";
+         },
+         EACCES},
+        {"link to a read-only file",
+         [](TempDir& d) {
+             WriteBytes(d / "target", "keep");
+             chmod((d / "target").c_str(), 0444);
+             fs::create_symlink("target", d / "fs9.cfg");
+             return d / "fs9.cfg";
+         },
+         EACCES},
+        {"missing folder", [](TempDir& d) { return d / "nowhere/fs9.cfg"; }, ENOENT},
+        {"a folder",
+         [](TempDir& d) {
+             fs::create_directory(d / "fs9.cfg");
+             return d / "fs9.cfg";
+         },
+         EISDIR},
+        {"a FIFO",
+         [](TempDir& d) {
+             mkfifo((d / "fs9.cfg").c_str(), 0644);
+             return d / "fs9.cfg";
+         },
+         EINVAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = c.arrange(dir);
+        const auto before = Entries(dir.path());
+
+        const platform::Status status = ReplaceFile(path, "new");
+
+        EXPECT_FALSE(status.ok());
+        EXPECT_EQ(status.error(), c.expectedErrno) << status.message();
+        EXPECT_NE(status.message().find(path), std::string::npos) << status.message();
+        EXPECT_EQ(Entries(dir.path()), before);
+        if (fs::is_regular_file(path)) {
+            EXPECT_EQ(ReadBytes(path), "keep");
+        }
+    }
+}
+
+TEST(ReplaceFile, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoTemporary) {
+    const char* points[] = {"replace.open-target",   "replace.tempfile-created",
+                            "replace.block-written", "replace.before-fsync",
+                            "replace.after-fsync",   "replace.before-rename"};
+    const std::string big(300 * 1024, 'k');  // several blocks
+    for (const char* point : points) {
+        SCOPED_TRACE(point);
+        TempDir dir;
+        WriteBytes(dir / "fs9.cfg", "old");
+        failingPoint = point;
+        HookGuard guard(FailAtPoint);
+
+        const platform::Status status = ReplaceFile(dir / "fs9.cfg", big);
+
+        EXPECT_EQ(status.error(), ENOSPC);
+        EXPECT_EQ(ReadBytes(dir / "fs9.cfg"), "old");
+        EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"fs9.cfg"});
+    }
+}
+
+TEST(ReplaceFile, AReadOnlyFolderIsRefusedBySystem) {
+    TempDir dir;
+    WriteBytes(dir / "FS9/fs9.cfg", "keep");
+    ASSERT_TRUE(GiveToNobody(dir.path()));
+    chmod((dir / "FS9").c_str(), 0555);
+
+    const std::string file = dir / "FS9/fs9.cfg";
+    const UnprivilegedOutcome outcome = RunAsNobody([&] {
+        const platform::Status status = ReplaceFile(file, "new");
+        return status.ok() ? 0 : status.error();
+    });
+    if (!outcome.ran) {
+        GTEST_SKIP() << outcome.skipReason;
+    }
+    EXPECT_EQ(outcome.result, EACCES);
+    EXPECT_EQ(ReadBytes(file), "keep");
+    EXPECT_EQ(Entries(dir / "FS9"), std::vector<std::string>{"fs9.cfg"});
+}
+
+TEST(ReadWholeFile, ReadsRegularFilesAndRefusesEverythingElse) {
+    TempDir dir;
+    std::string binary("a\0b\r\n\xff", 6);
+    WriteBytes(dir / "FS9.CFG", binary);
+    fs::create_directory(dir / "folder");
+    mkfifo((dir / "fifo").c_str(), 0644);  // must not block
+    fs::create_symlink("gone", dir / "dangling");
+
+    std::string contents;
+    ASSERT_TRUE(ReadWholeFile(dir / "fs9.cfg", contents));
+    EXPECT_EQ(contents, binary);
+
+    struct Case {
+        const char* name;
+        int expectedErrno;
+    };
+    for (const Case& c : {Case{"missing", ENOENT}, Case{"folder", EISDIR}, Case{"fifo", EINVAL},
+                          Case{"dangling", ENOENT}}) {
+        SCOPED_TRACE(c.name);
+        const platform::Status status = ReadWholeFile(dir / c.name, contents);
+        EXPECT_EQ(status.error(), c.expectedErrno) << status.message();
+        EXPECT_TRUE(contents.empty());
+    }
+}
+
+TEST(ReadWholeFile, AnUnreadableFileIsRefusedBySystem) {
+    TempDir dir;
+    WriteBytes(dir / "secret.cfg", "x");
+    chmod((dir / "secret.cfg").c_str(), 0600);  // stays root's
+    chmod(dir.path().c_str(), 0755);
+    const std::string file = dir / "secret.cfg";
+    const UnprivilegedOutcome outcome = RunAsNobody([&] {
+        std::string contents;
+        return ReadWholeFile(file, contents).error();
+    });
+    if (!outcome.ran) {
+        GTEST_SKIP() << outcome.skipReason;
+    }
+    EXPECT_EQ(outcome.result, EACCES);
+}
+
+TEST(CopyFile, CopiesBytesAndReplacesAnExistingTarget) {
+    TempDir dir;
+    std::string bytes(100000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i * 7);
+    }
+    WriteBytes(dir / "fs9.cfg", bytes);
+    chmod((dir / "fs9.cfg").c_str(), 0600);
+    WriteBytes(dir / "fs9.backup", "an older backup");
+    chmod((dir / "fs9.backup").c_str(), 0664);
+
+    ASSERT_TRUE(CopyFile(dir / "fs9.cfg", dir / "fs9.backup"));
+    ASSERT_TRUE(CopyFile(dir / "fs9.cfg", dir / "new.backup"));
+
+    EXPECT_EQ(ReadBytes(dir / "fs9.backup"), bytes);
+    EXPECT_EQ(ModeOf(dir / "fs9.backup"), 0664u);  // an existing target keeps its bits
+    EXPECT_EQ(ModeOf(dir / "new.backup"), 0600u);  // a new one takes the source's
+}
+
+TEST(CopyFile, AMissingSourceFailsAndLeavesTheTarget) {
+    TempDir dir;
+    WriteBytes(dir / "fs9.backup", "keep");
+    const platform::Status status = CopyFile(dir / "fs9.cfg", dir / "fs9.backup");
+    EXPECT_EQ(status.error(), ENOENT);
+    EXPECT_EQ(ReadBytes(dir / "fs9.backup"), "keep");
+}
