@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/ProfileSyntax.h"
 #include "platform/Status.h"
 
 namespace platform {
@@ -38,7 +40,9 @@ class ProfileDocument {
     std::string Text() const;
 
     // False when the text is not a profile file that can be rewritten safely
-    // (holds NUL bytes or is UTF-16); Reason() then says why.
+    // (holds NUL bytes or is UTF-16), or when a write was refused because its
+    // names or value would break the file's lines (see WriteString); Reason()
+    // then says why.
     bool Writable() const;
     const std::string& Reason() const;
 
@@ -54,18 +58,74 @@ class ProfileDocument {
                            std::string_view fallback) const;
 
     // Sets a key's value, creating the section (at the end of the file) and the
-    // key (after the last key line of its section) as needed.
+    // key (after the last key line of its section) as needed. An existing key
+    // line keeps its spacing and line ending; only the value's bytes change. A
+    // write that cannot be stored as one line (a line break or NUL anywhere, "]"
+    // in the section name, "=" in the key, a key that would read as a comment or
+    // a section line, names with outer blanks) is not made, and the document
+    // refuses to be saved from then on.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
-    // Removes the section and all its keys. A section written again before the
-    // next Save lands where the erased one stood.
+    // Removes the section and all its keys. Comments and blank lines that
+    // follow its last key stay, as they usually belong to what follows. A
+    // section written again before the next Save lands where the erased one
+    // stood, ahead of other sections of the same name.
     void EraseSection(std::string_view section);
 
   private:
-    // Defined by the implementation.
-    struct Line;
-    struct Section;
-    std::string text_;
+    // One line: its text and ending lie at [begin, begin + length + endingLength) of
+    // text_ (lines as loaded) or of added_ (lines written since).
+    struct Line {
+        uint32_t begin = 0;
+        uint32_t length = 0;
+        uint32_t nameBegin = 0;  // section or key name, relative to begin
+        uint32_t nameLength = 0;
+        uint32_t valueBegin = 0;  // value of a key line, relative to begin
+        uint32_t valueLength = 0;
+        uint8_t endingLength = 0;
+        profile::LineKind kind = profile::LineKind::Blank;
+        bool added = false;
+    };
+
+    // A "[name]" line and the lines after it, up to the next section line. Of the
+    // lines as loaded, [bodyBegin, keyEnd) runs up to the last key line and
+    // [keyEnd, bodyEnd) is the tail of comments, blank and other lines after it.
+    // New keys go between the two. An erased section drops its header and
+    // [bodyBegin, keyEnd) and leaves the tail; written again, it comes back in place.
+    struct Section {
+        std::string name;
+        uint32_t nameHash = 0;
+        uint32_t header = 0;
+        uint32_t bodyBegin = 0;
+        uint32_t keyEnd = 0;
+        uint32_t bodyEnd = 0;
+        bool live = true;
+        bool erased = false;
+        std::vector<uint32_t> keyLines;   // every key line, in file order
+        std::vector<uint32_t> keyHashes;  // FoldedHash of each key, beside keyLines
+        std::vector<uint32_t> added;      // key lines written after keyEnd
+    };
+
+    std::string_view Content(const Line& line) const;
+    std::string_view Name(const Line& line) const;
+    std::string_view ValueOf(const Line& line) const;
+    uint32_t AddLine(std::string_view a, std::string_view b = {}, std::string_view c = {},
+                     std::string_view ending = {});
+    void ReplaceValue(uint32_t line, std::string_view value);
+    size_t FindSection(std::string_view name, bool includeErased) const;
+    size_t FindKey(const Section& section, std::string_view key) const;
+    void IndexSection(uint32_t section);
+    bool Refuse(std::string_view section, std::string_view key, std::string_view value);
+
+    std::string text_;   // the bytes as loaded
+    std::string added_;  // the bytes of every line written since
     std::string reason_;
+    std::string newline_ = "\r\n";
+    uint32_t bomLength_ = 0;
+    uint32_t preambleEnd_ = 0;  // lines_[0, preambleEnd_) come before the first section
+    bool opaque_ = false;       // too large to be parsed: kept as it is
+    std::vector<Line> lines_;
+    std::vector<Section> sections_;
+    std::vector<uint32_t> sectionTable_;  // open addressing by folded name: index + 1
 };
 
 }  // namespace platform

@@ -1,0 +1,203 @@
+#include "platform/ProfileFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "platform/TestHook.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using platform::EraseProfileSection;
+using platform::ProfileKeyNames;
+using platform::ProfileSectionNames;
+using platform::ReadProfileString;
+using platform::WriteProfileString;
+
+namespace {
+
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_ino;
+}
+
+struct HookGuard {
+    explicit HookGuard(platform::TestHook hook) { platform::SetTestHook(hook); }
+    ~HookGuard() { platform::SetTestHook(nullptr); }
+};
+
+int FailBeforeRename(const char* point, const std::string&) {
+    return std::string(point) == "replace.before-rename" ? EIO : 0;
+}
+
+}  // namespace
+
+// The write probe's sequence on a real settings file: only the probed line changes.
+TEST(ProfileFile, ProbeChangesOnlyItsLine) {
+    TempDir dir;
+    const std::string file = dir / "fs9.cfg";
+    const std::string before = "[MAIN]\r\nUser Objects=Airplane\r\n\r\n[IO]\r\nTEST=Done\r\n\r\n";
+    WriteBytes(file, before);
+
+    ASSERT_TRUE(WriteProfileString(file, "IO", "TEST", "true"));
+    EXPECT_EQ(ReadProfileString(file, "IO", "TEST", "false"), "true");
+    EXPECT_EQ(ReadBytes(file), "[MAIN]\r\nUser Objects=Airplane\r\n\r\n[IO]\r\nTEST=true\r\n\r\n");
+    ASSERT_TRUE(WriteProfileString(file, "IO", "TEST", "Done"));
+    EXPECT_EQ(ReadBytes(file), before);
+}
+
+TEST(ProfileFile, MissingFileReadsEmptyAndFirstWriteCreatesIt) {
+    TempDir dir;
+    const std::string file = dir / "fs9.cfg";
+
+    EXPECT_EQ(ReadProfileString(file, "IO", "TEST", "false"), "false");
+    EXPECT_TRUE(ProfileSectionNames(file).empty());
+    EXPECT_TRUE(ProfileKeyNames(file, "IO").empty());
+    ASSERT_TRUE(EraseProfileSection(file, "IO"));
+    EXPECT_FALSE(fs::exists(file)) << "erasing from a missing file must not create it";
+
+    ASSERT_TRUE(WriteProfileString(file, "IO", "TEST", "Done"));
+    EXPECT_EQ(ReadBytes(file), "[IO]\r\nTEST=Done\r\n");
+    ASSERT_TRUE(WriteProfileString(file, "JOYSTICK 1", "AXIS_EVENT_00", "AXIS_AILERONS_SET"));
+    EXPECT_EQ(ProfileSectionNames(file), (std::vector<std::string>{"IO", "JOYSTICK 1"}));
+    EXPECT_EQ(ProfileKeyNames(file, "joystick 1"), (std::vector<std::string>{"AXIS_EVENT_00"}));
+
+    ASSERT_TRUE(EraseProfileSection(file, "IO"));
+    EXPECT_EQ(ReadBytes(file), "[JOYSTICK 1]\r\nAXIS_EVENT_00=AXIS_AILERONS_SET\r\n");
+    EXPECT_EQ(ReadProfileString(file, "IO", "TEST", "gone"), "gone");
+}
+
+// Writing the value that is already there still replaces the file, so that a
+// file that cannot be written is noticed by the probe.
+TEST(ProfileFile, WriteAlwaysReplacesTheFile) {
+    TempDir dir;
+    const std::string file = dir / "fs9.cfg";
+    WriteBytes(file, "[IO]\r\nTEST=Done\r\n");
+    const ino_t before = InodeOf(file);
+
+    ASSERT_TRUE(WriteProfileString(file, "IO", "TEST", "Done"));
+    EXPECT_NE(InodeOf(file), before);
+
+    chmod(file.c_str(), 0444);
+    const platform::Status refused = WriteProfileString(file, "IO", "TEST", "Done");
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.error(), EACCES);
+}
+
+TEST(ProfileFile, WritesThroughSymbolicLink) {
+    TempDir dir;
+    WriteBytes(dir / "real/fs9.cfg", "[IO]\nTEST=Done\n");
+    fs::create_symlink("real/fs9.cfg", dir / "fs9.cfg");
+
+    ASSERT_TRUE(WriteProfileString(dir / "fs9.cfg", "IO", "TEST", "true"));
+    ASSERT_TRUE(EraseProfileSection(dir / "fs9.cfg", "MISSING"));
+
+    EXPECT_TRUE(fs::is_symlink(dir / "fs9.cfg"));
+    EXPECT_EQ(fs::read_symlink(dir / "fs9.cfg"), "real/fs9.cfg");
+    EXPECT_EQ(ReadBytes(dir / "real/fs9.cfg"), "[IO]\nTEST=true\n");
+}
+
+// ---------------------------------------------------------------- failures
+
+struct FailureCase {
+    std::string name;
+    // Prepares the folder and returns the path of the settings file to write.
+    std::function<std::string(const TempDir&)> setUp;
+    int error;                // errno expected of a write; 0: not a system error
+    std::string message;      // text the failure's message holds
+    bool eraseFails;          // erasing the existing section [A] fails too
+    std::string readBack;     // value of A/k read afterwards, "-" when not found
+    platform::TestHook hook;  // makes the file replacement fail, when set
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::string kSettings = "[A]\r\nk=1\r\n";
+
+std::string Settings(const TempDir& dir, const std::string& bytes) {
+    WriteBytes(dir / "fs9.cfg", bytes);
+    return dir / "fs9.cfg";
+}
+
+const FailureCase kFailureCases[] = {
+    {"ReadOnlyFile",
+     [](const TempDir& dir) {
+         const std::string file = Settings(dir, kSettings);
+         chmod(file.c_str(), 0444);
+         return file;
+     },
+     EACCES, "read-only", true, "1", nullptr},
+    {"MissingFolder", [](const TempDir& dir) { return dir / "missing/fs9.cfg"; }, ENOENT,
+     "missing/fs9.cfg", false, "-", nullptr},
+    {"PathIsAFolder",
+     [](const TempDir& dir) {
+         fs::create_directory(dir / "fs9.cfg");
+         return dir / "fs9.cfg";
+     },
+     EISDIR, "fs9.cfg", true, "-", nullptr},
+    {"FileHoldsNul", [](const TempDir& dir) { return Settings(dir, kSettings + "\0\0\r\n"s); }, 0,
+     "fs9.cfg: not a text settings file (holds NUL bytes)", true, "1", nullptr},
+    {"Utf16LittleEndian",
+     [](const TempDir& dir) { return Settings(dir, "\xFF\xFE[\0A\0]\0\r\0\n\0k\0=\0001\0"s); }, 0,
+     "not a text settings file (UTF-16)", true, "-", nullptr},
+    {"Utf16BigEndian",
+     [](const TempDir& dir) { return Settings(dir, "\xFE\xFF\0[\0A\0]\0\r\0\n\0k\0=\0001"s); }, 0,
+     "not a text settings file (UTF-16)", true, "-", nullptr},
+    {"ReplacementFails", [](const TempDir& dir) { return Settings(dir, kSettings); }, EIO,
+     "fs9.cfg", true, "1", FailBeforeRename},
+};
+
+class ProfileFileFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ProfileFileFailure, LeavesFileAsItWas) {
+    const FailureCase& c = GetParam();
+    TempDir dir;
+    const std::string file = c.setUp(dir);
+    const bool regular = fs::is_regular_file(file);
+    const std::string before = regular ? ReadBytes(file) : "";
+    const std::vector<std::string> entries = Entries(dir.path());
+    HookGuard hook(c.hook);
+
+    const platform::Status written = WriteProfileString(file, "A", "k", "2");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.error(), c.error) << written.message();
+    EXPECT_NE(written.message().find(c.message), std::string::npos) << written.message();
+
+    const platform::Status erased = EraseProfileSection(file, "A");
+    EXPECT_EQ(!erased, c.eraseFails) << erased.message();
+    if (c.eraseFails) {
+        EXPECT_EQ(erased.error(), c.error) << erased.message();
+    }
+
+    EXPECT_EQ(ReadProfileString(file, "A", "k", "-"), c.readBack);
+    EXPECT_EQ(fs::is_regular_file(file), regular);
+    if (regular) {
+        EXPECT_EQ(ReadBytes(file), before);
+    }
+    EXPECT_EQ(Entries(dir.path()), entries) << "no file may be left behind or created";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileFileFailure, testing::ValuesIn(kFailureCases),
+                         [](const testing::TestParamInfo<FailureCase>& info) {
+                             return info.param.name;
+                         });
