@@ -1,0 +1,130 @@
+#include "platform/WineLaunch.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+// The first executable "wine" in the folders of PATH.
+std::string FindOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    size_t start = 0;
+    while (start <= folders.size()) {
+        size_t end = folders.find(':', start);
+        if (end == std::string::npos) {
+            end = folders.size();
+        }
+        std::string folder = folders.substr(start, end - start);
+        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
+// Our environment with WINEPREFIX set to `prefix`.
+std::vector<std::string> EnvironmentWithPrefix(const std::string& prefix) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        if (std::strncmp(*entry, "WINEPREFIX=", 11) != 0) {
+            entries.emplace_back(*entry);
+        }
+    }
+    entries.push_back("WINEPREFIX=" + prefix);
+    return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Runs in the grandchild: only async-signal-safe calls from here on.
+[[noreturn]] void ExecDetached(const char* wine, char* const* argv, char* const* envp,
+                               int reportFd) {
+    const int null = open("/dev/null", O_RDWR);
+    if (null >= 0) {
+        dup2(null, STDIN_FILENO);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        if (null > STDERR_FILENO) {
+            close(null);
+        }
+    }
+    execve(wine, argv, envp);
+    const int error = errno;
+    (void)!write(reportFd, &error, sizeof error);
+    _exit(127);
+}
+
+}  // namespace
+
+Status StartThroughWine(const std::string& prefix, const std::string& program) {
+    const std::string wine = FindOnPath("wine");
+    if (wine.empty()) {
+        return Status::Error(ENOENT, "wine: not found on PATH");
+    }
+    std::vector<std::string> arguments = {"wine", program};
+    std::vector<std::string> environment = EnvironmentWithPrefix(prefix);
+    std::vector<char*> argv = Pointers(arguments);
+    std::vector<char*> envp = Pointers(environment);
+
+    // The grandchild reports a failed exec through this pipe; a successful exec
+    // closes it.
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        return Status::FromErrno(errno, wine);
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        const int error = errno;
+        close(report[0]);
+        close(report[1]);
+        return Status::FromErrno(error, wine);
+    }
+    if (child == 0) {
+        close(report[0]);
+        setsid();
+        const pid_t grandchild = fork();
+        if (grandchild == 0) {
+            ExecDetached(wine.c_str(), argv.data(), envp.data(), report[1]);
+        }
+        if (grandchild < 0) {
+            const int error = errno;
+            (void)!write(report[1], &error, sizeof error);
+        }
+        _exit(0);
+    }
+    close(report[1]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    int error = 0;
+    ssize_t got;
+    while ((got = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof error)) {
+        return Status::FromErrno(error, wine);
+    }
+    return Status::Ok();
+}
+
+}  // namespace platform

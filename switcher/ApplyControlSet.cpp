@@ -1,0 +1,69 @@
+
+#include "platform/Existence.h"
+#include "platform/FileIo.h"
+#include "platform/ProfileDocument.h"
+#include "platform/ProfileFile.h"
+#include "switcher/ControlsReplacement.h"
+#include "switcher/Messages.h"
+#include "switcher/Switcher.h"
+
+namespace switcher {
+
+// Writes "true" to [IO] TEST, reads it back, and leaves "Done" there. A refused
+// write ends the probe at once.
+bool Switcher::WriteProbePasses(const std::string& settingsFile) {
+    if (!platform::WriteProfileString(settingsFile, "IO", "TEST", "true")) {
+        return false;
+    }
+    const bool readBack =
+        platform::ReadProfileString(settingsFile, "IO", "TEST", "false") == "true";
+    if (!platform::WriteProfileString(settingsFile, "IO", "TEST", "Done")) {
+        return false;
+    }
+    return readBack;
+}
+
+bool Switcher::ApplyControlSet(int number) {
+    const std::string numberText = NumberText(number);
+    const std::string settingsFile = InFolder(folders_.SettingsDir, "fs9.cfg");
+
+    if (!platform::CopyFile(settingsFile, InFolder(folders_.SettingsDir, "fs9.backup"))) {
+        if (window_.ShowMessage(BackupQuestion()) != Answer::Yes) {
+            return false;
+        }
+    }
+
+    if (!WriteProbePasses(settingsFile)) {
+        return false;
+    }
+
+    platform::ProfileDocument settings;
+    if (!settings.Load(settingsFile)) {
+        return false;
+    }
+    platform::ProfileDocument controlSet;
+    const platform::Status setRead =
+        controlSet.Load(InFolder(folders_.ProgramDir, numberText + ".cfg"));
+    if (!setRead) {
+        // A missing set simply has no sections; one that exists but cannot be
+        // read must not pass for an applied set.
+        return false;
+    }
+
+    // Every section is replaced in memory and the file written once, so that a
+    // refused write leaves "fs9.cfg" as it was after the probe.
+    if (ReplaceControlsSections(settings, controlSet).sections > 0 &&
+        !settings.Save(settingsFile)) {
+        return false;
+    }
+
+    const std::string splash = InFolder(folders_.SimulatorDir, "Uires/dlgsplash.bmp");
+    const std::string picture = InFolder(folders_.ProgramDir, numberText + ".bmp");
+    if (platform::Exists(splash) && platform::Exists(picture)) {
+        // The picture is a nicety: whether it could be copied does not change the result.
+        (void)platform::CopyFile(picture, splash);
+    }
+    return true;
+}
+
+}  // namespace switcher

@@ -1,0 +1,45 @@
+#include <iostream>
+
+#include "platform/Existence.h"
+#include "platform/PathResolver.h"
+#include "platform/WineLaunch.h"
+#include "switcher/Messages.h"
+#include "switcher/Switcher.h"
+
+namespace switcher {
+
+void Switcher::b_primaryClick() {
+    RunSwitchCommand(1);
+}
+
+void Switcher::b_secondaryClick() {
+    RunSwitchCommand(2);
+}
+
+void Switcher::b_anotherClick(int furtherSet) {
+    RunSwitchCommand(furtherSet);
+}
+
+void Switcher::RunSwitchCommand(int number) {
+    if (!ApplyControlSet(number)) {
+        window_.ShowMessage(SwitchFailedMessage(number));
+        return;
+    }
+    const std::string simulator = InFolder(folders_.SimulatorDir, "fs9.exe");
+    if (!platform::Exists(simulator)) {
+        window_.ShowMessage(ReadyMessage(number));
+        window_.FocusQuitButton();
+        return;
+    }
+    // The program ends whether or not the simulator could be started; a start
+    // that cannot be made is told on standard error.
+    const platform::Status started =
+        platform::StartThroughWine(environment_.prefix, platform::ResolvePath(simulator));
+    if (!started) {
+        std::cerr << "redazo: cannot start the simulator " << simulator << ": " << started.message()
+                  << std::endl;
+    }
+    window_.RequestEnd();
+}
+
+}  // namespace switcher

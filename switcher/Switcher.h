@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "switcher/Folders.h"
+#include "switcher/WindowInterface.h"
+
+namespace switcher {
+
+// Where the program runs: the program file and the Wine prefix.
+struct Environment {
+    std::string programFile;
+    std::string prefix;
+};
+
+// The running program's own environment: /proc/self/exe and WINEPREFIX.
+Environment CurrentEnvironment();
+
+// The control-set switching core of the main window: its start-up handlers, the
+// switch itself and the switch commands, talking to the window only through
+// WindowInterface.
+class Switcher {
+  public:
+    Switcher(WindowInterface& window, Environment environment);
+
+    // Sets the three folders; shows 0x001 and requests the end when the
+    // application-data folder cannot be read.
+    void FormCreate();
+    // Tests for the five files the program needs, in order, with their messages.
+    void FormShow();
+
+    // Puts control set `number` into force in "fs9.cfg": backup, write probe,
+    // controls sections replaced in one safe write, splash picture. False when
+    // the user declined to go on without a backup, the probe failed, or the new
+    // settings could not be written; "fs9.cfg" then holds at most the probe key.
+    bool ApplyControlSet(int number);
+
+    // The click handlers of the three set buttons: apply the set, then report
+    // the failure, or start the simulator and request the end, or report that
+    // the simulator is ready and move the focus to the exit button.
+    void b_primaryClick();
+    void b_secondaryClick();
+    // `furtherSet` is the further-set button's Tag at the moment of the click.
+    void b_anotherClick(int furtherSet);
+
+    const Folders& folders() const { return folders_; }
+    const Environment& environment() const { return environment_; }
+
+  private:
+    bool WriteProbePasses(const std::string& settingsFile);
+    void RunSwitchCommand(int number);
+
+    WindowInterface& window_;
+    Environment environment_;
+    Folders folders_;
+};
+
+}  // namespace switcher

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "RecordingWindow.h"
+#include "SampleTree.h"
+#include "Unprivileged.h"
+#include "platform/TestHook.h"
+#include "switcher/Messages.h"
+#include "switcher/Switcher.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A pilot's settings file, CRLF as FS9 writes it, with controls sections among
+// the others.
+const std::string kSettings =
+    "[MAIN]\r\n"
+    "User Objects=Airplane, Helicopter\r\n"
+    "Location=1,0,0\r\n"
+    "\r\n"
+    "[CONTROLS]\r\n"
+    "Controls_Default=Standard\r\n"
+    "Controls_Current=Standard\r\n"
+    "\r\n"
+    "[JOYSTICK_MODULE]\r\n"
+    "joysticks_enabled=1\r\n"
+    "\r\n"
+    "[KEYBOARD_MAIN]\r\n"
+    "A=STROBES_TOGGLE,STROBES_TOGGLE\r\n"
+    "B=KOHLSMAN_SET,KOHLSMAN_SET\r\n"
+    "C=NONE\r\n"
+    "\r\n"
+    "[JOYSTICK_MAIN.0]\r\n"
+    "BUTTON_DOWN_00=BRAKES,BRAKES\r\n"
+    "AXIS_EVENT_00=AXIS_AILERONS_SET\r\n"
+    "AXIS_SCALE_00=64\r\n"
+    "\r\n"
+    "[Keyboard_Slew]\r\n"
+    "X=1\r\n"
+    "\r\n"
+    "[DISPLAY]\r\n"
+    "TextureMaxLoad=6\r\n"
+    "\r\n"
+    "[IO]\r\n"
+    "TEST=Done\r\n";
+
+// Set 2: two sections to take over (keys in a new order, one key more, one
+// less), one only it has, one whose name differs only in case, and sections
+// that are never read.
+const std::string kSet2 =
+    "[JOYSTICK_MAIN.0]\n"
+    "AXIS_EVENT_00=AXIS_ELEVATOR_SET\n"
+    "AXIS_SCALE_00=127\n"
+    "BUTTON_DOWN_00=GEAR_TOGGLE\n"
+    "\n"
+    "[KEYBOARD_MAIN]\n"
+    "B = NONE\n"
+    "A=BRAKES\n"
+    "D=FLAPS_UP\n"
+    "E=\n"
+    "\n"
+    "[JOYSTICK_NEW.1]\n"
+    "AXIS_EVENT_00=AXIS_THROTTLE_SET\n"
+    "\n"
+    "[Controls]\n"
+    "Controls_Current=Hacked\n"
+    "\n"
+    "[Keyboard_Slew]\n"
+    "X=9\n"
+    "\n"
+    "[IO]\n"
+    "TEST=false\n";
+
+const std::string kExpectedAfterSet2 =
+    "[MAIN]\r\n"
+    "User Objects=Airplane, Helicopter\r\n"
+    "Location=1,0,0\r\n"
+    "\r\n"
+    "[CONTROLS]\r\n"
+    "Controls_Default=Standard\r\n"
+    "Controls_Current=Standard\r\n"
+    "\r\n"
+    "[JOYSTICK_MODULE]\r\n"
+    "joysticks_enabled=1\r\n"
+    "\r\n"
+    "[KEYBOARD_MAIN]\r\n"
+    "B=NONE\r\n"
+    "A=BRAKES\r\n"
+    "D=FLAPS_UP\r\n"
+    "E=\r\n"
+    "\r\n"
+    "[JOYSTICK_MAIN.0]\r\n"
+    "AXIS_EVENT_00=AXIS_ELEVATOR_SET\r\n"
+    "AXIS_SCALE_00=127\r\n"
+    "BUTTON_DOWN_00=GEAR_TOGGLE\r\n"
+    "\r\n"
+    "[Keyboard_Slew]\r\n"
+    "X=1\r\n"
+    "\r\n"
+    "[DISPLAY]\r\n"
+    "TextureMaxLoad=6\r\n"
+    "\r\n"
+    "[IO]\r\n"
+    "TEST=Done\r\n";
+
+struct Fixture {
+    Fixture() {
+        WriteBytes(tree.Settings(), kSettings);
+        WriteBytes(tree.Set(1), "[KEYBOARD_MAIN]\r\nA=NONE\r\n");
+        WriteBytes(tree.Set(2), kSet2);
+        core.FormCreate();
+    }
+    SampleTree tree;
+    RecordingWindow window;
+    switcher::Switcher core{window, tree.Environment()};
+};
+
+}  // namespace
+
+TEST(ApplyControlSet, ReplacesTheControlsSectionsTheSetHasAndNothingElse) {
+    Fixture f;
+    ASSERT_TRUE(f.core.ApplyControlSet(2));
+
+    EXPECT_EQ(ReadBytes(f.tree.Settings()), kExpectedAfterSet2);
+    EXPECT_EQ(ReadBytes(f.tree.Backup()), kSettings);
+    EXPECT_TRUE(f.window.events.empty());
+}
+
+TEST(ApplyControlSet, SwitchingBackAndForthLeavesNoTrace) {
+    Fixture f;
+    WriteBytes(f.tree.Set(1), kSettings);  // the pilot's own file saved as set 1
+    ASSERT_TRUE(f.core.ApplyControlSet(2));
+    ASSERT_TRUE(f.core.ApplyControlSet(1));
+    EXPECT_EQ(ReadBytes(f.tree.Settings()), kSettings);
+    EXPECT_EQ(ReadBytes(f.tree.Backup()), kExpectedAfterSet2);
+}
+
+TEST(ApplyControlSet, HandlesTheEdgeCasesOfASwitch) {
+    const std::string probed = "[IO]\r\nTEST=Done\r\n";
+    struct Case {
+        const char* what;
+        int set;
+        std::function<void(SampleTree&)> arrange;
+        switcher::Answer answer;
+        bool result;
+        int questions;
+        std::function<void(SampleTree&)> check;
+    };
+    const Case cases[] = {
+        {"missing set: only backup and probe", 3, [](SampleTree&) {}, switcher::Answer::No, true, 0,
+         [&](SampleTree& t) {
+             EXPECT_EQ(ReadBytes(t.Settings()), kSettings);
+             EXPECT_EQ(ReadBytes(t.Backup()), kSettings);
+         }},
+        {"set without sections", 3, [](SampleTree& t) { WriteBytes(t.Set(3), "; nothing\n"); },
+         switcher::Answer::No, true, 0,
+         [&](SampleTree& t) { EXPECT_EQ(ReadBytes(t.Settings()), kSettings); }},
+        {"missing settings, answer No", 2,
+         [](SampleTree& t) {
+             fs::remove(t.Settings());
+             WriteBytes(t.Backup(), "old backup");
+         },
+         switcher::Answer::No, false, 1,
+         [&](SampleTree& t) {
+             EXPECT_FALSE(fs::exists(t.Settings()));
+             EXPECT_EQ(ReadBytes(t.Backup()), "old backup");
+         }},
+        {"missing settings, answer Yes", 2,
+         [](SampleTree& t) {
+             fs::remove(t.Settings());
+             WriteBytes(t.Backup(), "old backup");
+         },
+         switcher::Answer::Yes, true, 1,
+         [&](SampleTree& t) {
+             EXPECT_EQ(ReadBytes(t.Settings()), probed);
+             EXPECT_EQ(ReadBytes(t.Backup()), "old backup");
+         }},
+        {"read-only settings", 2, [](SampleTree& t) { chmod(t.Settings().c_str(), 0444); },
+         switcher::Answer::No, false, 0,
+         [&](SampleTree& t) {
+             EXPECT_EQ(ReadBytes(t.Settings()), kSettings);
+             EXPECT_EQ(ReadBytes(t.Backup()), kSettings);
+         }},
+        {"set 10 with its picture", 10,
+         [](SampleTree& t) {
+             WriteBytes(t.Set(10), "[KEYBOARD_MAIN]\r\nZ=TEN\r\n");
+             WriteBytes(t.Picture(10), "BM ten");
+             WriteBytes(t.Picture(1), "BM one");
+             WriteBytes(t.Splash(), "BM splash");
+         },
+         switcher::Answer::No, true, 0,
+         [](SampleTree& t) {
+             EXPECT_NE(ReadBytes(t.Settings()).find("[KEYBOARD_MAIN]\r\nZ=TEN\r\n\r\n"),
+                       std::string::npos);
+             EXPECT_EQ(ReadBytes(t.Splash()), "BM ten");
+         }},
+        {"splash absent: the picture is not copied", 2,
+         [](SampleTree& t) { WriteBytes(t.Picture(2), "BM two"); }, switcher::Answer::No, true, 0,
+         [](SampleTree& t) { EXPECT_FALSE(fs::exists(t.Splash())); }},
+        {"set picture absent: the splash stays", 2,
+         [](SampleTree& t) { WriteBytes(t.Splash(), "BM splash"); }, switcher::Answer::No, true, 0,
+         [](SampleTree& t) { EXPECT_EQ(ReadBytes(t.Splash()), "BM splash"); }},
+        {"read-only splash: ignored, still true", 2,
+         [](SampleTree& t) {
+             WriteBytes(t.Splash(), "BM splash");
+             WriteBytes(t.Picture(2), "BM two");
+             chmod(t.Splash().c_str(), 0444);
+         },
+         switcher::Answer::No, true, 0,
+         [](SampleTree& t) {
+             EXPECT_EQ(ReadBytes(t.Splash()), "BM splash");
+             EXPECT_EQ(ReadBytes(t.Settings()), kExpectedAfterSet2);
+         }},
+        {"set that exists but cannot be read", 3,
+         [](SampleTree& t) { fs::create_directory(t.Set(3)); }, switcher::Answer::No, false, 0,
+         [&](SampleTree& t) { EXPECT_EQ(ReadBytes(t.Settings()), kSettings); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        c.arrange(f.tree);
+        f.window.answer = c.answer;
+
+        EXPECT_EQ(f.core.ApplyControlSet(c.set), c.result);
+
+        EXPECT_EQ(static_cast<int>(f.window.messages.size()), c.questions);
+        for (const auto& message : f.window.messages) {
+            EXPECT_EQ(message.title, switcher::BackupQuestion().title);
+        }
+        c.check(f.tree);
+    }
+}
+
+namespace {
+int settingsRenames = 0;
+// Refuses the third replacement of fs9.cfg: after the two probe writes, the save.
+int RefuseTheSave(const char* point, const std::string& path) {
+    if (std::string(point) != "replace.before-rename" || !path.ends_with("/fs9.cfg")) {
+        return 0;
+    }
+    return ++settingsRenames == 3 ? ENOSPC : 0;
+}
+}  // namespace
+
+TEST(ApplyControlSet, ARefusedSaveLeavesTheProbedFileWhole) {
+    Fixture f;
+    settingsRenames = 0;
+    platform::SetTestHook(RefuseTheSave);
+    const bool result = f.core.ApplyControlSet(2);
+    platform::SetTestHook(nullptr);
+
+    EXPECT_FALSE(result);
+    EXPECT_EQ(settingsRenames, 3);
+    EXPECT_EQ(ReadBytes(f.tree.Settings()), kSettings);
+    EXPECT_EQ(ReadBytes(f.tree.Backup()), kSettings);
+}
+
+TEST(ApplyControlSet, AReadOnlyFolderChangesNothing) {
+    Fixture f;
+    WriteBytes(f.tree.Backup(), "old backup");
+    ASSERT_TRUE(GiveToNobody(f.tree.dir.path()));
+    chmod(f.tree.SettingsDir().c_str(), 0555);
+
+    for (switcher::Answer answer : {switcher::Answer::No, switcher::Answer::Yes}) {
+        f.window.answer = answer;
+        const UnprivilegedOutcome outcome = RunAsNobody([&] {
+            const bool result = f.core.ApplyControlSet(2);
+            return (result ? 1 : 0) + 2 * static_cast<int>(f.window.messages.size());
+        });
+        if (!outcome.ran) {
+            GTEST_SKIP() << outcome.skipReason;
+        }
+        EXPECT_EQ(outcome.result, 2) << "false after one question";
+        EXPECT_EQ(ReadBytes(f.tree.Settings()), kSettings);
+        EXPECT_EQ(ReadBytes(f.tree.Backup()), "old backup");
+    }
+}

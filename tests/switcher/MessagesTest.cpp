@@ -1,0 +1,89 @@
+#include "switcher/Messages.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
+
+using namespace switcher;
+
+namespace {
+
+// The Windows-1251 bytes of a UTF-8 text, converted by the C library, so the
+// expected texts below can be written as the user reads them.
+std::string Cp1251(const std::string& utf8) {
+    iconv_t cd = iconv_open("CP1251", "UTF-8");
+    std::string in = utf8;
+    std::string out(in.size(), '\0');
+    char* inPtr = in.data();
+    char* outPtr = out.data();
+    size_t inLeft = in.size();
+    size_t outLeft = out.size();
+    const size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    EXPECT_NE(result, static_cast<size_t>(-1)) << "not convertible: " << utf8;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+const std::string kFailure1 =
+    "Внимание! Не удалось изменить настройки управления на требуемые.\nВозможные причины:\n\t* "
+    "файл «fs9.cfg» или «1.cfg» не найден;\n\t* файл «fs9.cfg» или его директория имеют доступ "
+    "только для чтения;\n\t* данный конфигурационных файлов несопоставимы друг с другом;\n\t* "
+    "произошла внутренняя ошибка программы или системы.";
+
+}  // namespace
+
+TEST(Messages, HaveTheirExactBytesTitlesAndKinds) {
+    struct Case {
+        Message message;
+        std::string text;
+        std::string title;
+        MessageKind kind;
+    };
+    const Case cases[] = {
+        {RegistryErrorMessage(),
+         "Внимание! Не удалось прочитать данные о нахождении папки симулятора в системном "
+         "реестре.\nРазрешите программе доступ на чтение данных из реестра и попробуйте снова.",
+         "ошибка (код 0x001)", MessageKind::Error},
+        {SimulatorMissingMessage(),
+         "Внимание! Не найден файл «fs9.exe» в директории на уровень выше текущей.\n"
+         "Автоматический запуск симулятора не будет произведён.",
+         "предупреждение (код 0x003)", MessageKind::Warning},
+        {BackupQuestion(),
+         "Внимание! Не удаётся сделать резервную копию файла «fs9.cfg».\n"
+         "Вы всё ещё желаете продолжить?",
+         "предупреждение (код 0x004)", MessageKind::Question},
+        {SecondarySetMissingMessage(),
+         "Внимание! Файл альтернативных настроек управления «2.cfg» не найден в текущей "
+         "директории.\nПодготовьте файлы «1.cfg» и «2.cfg» и попробуйте снова.",
+         "ошибка (код 0x006)", MessageKind::Error},
+        {SwitchFailedMessage(1), kFailure1, "ошибка (код 0x007)", MessageKind::Error},
+        {SwitchFailedMessage(10),
+         kFailure1.substr(0, kFailure1.find("1.cfg")) + "10" +
+             kFailure1.substr(kFailure1.find("1.cfg") + 1),
+         "ошибка (код 0x008)", MessageKind::Error},
+        {ReadyMessage(2),
+         "Установлены альтернативные настройки управления.\nСимулятор готов к запуску.", "готово",
+         MessageKind::Information},
+        {ReadyMessage(10),
+         "Установлены настройки управления под номером 10.\nСимулятор готов к запуску.", "готово",
+         MessageKind::Information},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(c.message.text, Cp1251(c.text));
+        EXPECT_EQ(c.message.title, Cp1251(c.title));
+        EXPECT_EQ(c.message.kind, c.kind);
+    }
+}
+
+TEST(Messages, AreSingleByteTextsOfTheExpectedLength) {
+    // «, », ё and the Cyrillic letters are one byte each in Windows-1251.
+    EXPECT_EQ(SettingsMissingMessage().text.size(), 99u);
+    EXPECT_EQ(SettingsMissingMessage().title.size(), 18u);
+    EXPECT_EQ(BackupQuestion().title.size(), 26u);
+    EXPECT_EQ(ReadyMessage(1).title, "\xE3\xEE\xF2\xEE\xE2\xEE");
+    EXPECT_EQ(SwitchFailedMessage(2).text.size(), SwitchFailedMessage(7).text.size());
+    EXPECT_EQ(SwitchFailedMessage(10).text.size(), SwitchFailedMessage(1).text.size() + 1);
+}
