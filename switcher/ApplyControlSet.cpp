@@ -12,22 +12,33 @@ namespace switcher {
 // Writes "true" to [IO] TEST, reads it back, and leaves "Done" there. A refused
 // write ends the probe at once.
 bool Switcher::WriteProbePasses(const std::string& settingsFile) {
-    if (!platform::WriteProfileString(settingsFile, "IO", "TEST", "true")) {
+    if (platform::Status written = platform::WriteProfileString(settingsFile, "IO", "TEST", "true");
+        !written) {
+        lastFailure_ = written.message();
         return false;
     }
-    const bool readBack =
-        platform::ReadProfileString(settingsFile, "IO", "TEST", "false") == "true";
-    if (!platform::WriteProfileString(settingsFile, "IO", "TEST", "Done")) {
+    const std::string readBack = platform::ReadProfileString(settingsFile, "IO", "TEST", "false");
+    if (platform::Status written = platform::WriteProfileString(settingsFile, "IO", "TEST", "Done");
+        !written) {
+        lastFailure_ = written.message();
         return false;
     }
-    return readBack;
+    if (readBack != "true") {
+        lastFailure_ = settingsFile + ": [IO] TEST read back \"" + readBack + "\", not \"true\"";
+        return false;
+    }
+    return true;
 }
 
 bool Switcher::ApplyControlSet(int number) {
     const std::string numberText = NumberText(number);
     const std::string settingsFile = InFolder(folders_.SettingsDir, "fs9.cfg");
+    lastFailure_.clear();
 
-    if (!platform::CopyFile(settingsFile, InFolder(folders_.SettingsDir, "fs9.backup"))) {
+    if (platform::Status copied =
+            platform::CopyFile(settingsFile, InFolder(folders_.SettingsDir, "fs9.backup"));
+        !copied) {
+        lastFailure_ = copied.message();
         if (window_.ShowMessage(BackupQuestion()) != Answer::Yes) {
             return false;
         }
@@ -38,7 +49,8 @@ bool Switcher::ApplyControlSet(int number) {
     }
 
     platform::ProfileDocument settings;
-    if (!settings.Load(settingsFile)) {
+    if (platform::Status loaded = settings.Load(settingsFile); !loaded) {
+        lastFailure_ = loaded.message();
         return false;
     }
     platform::ProfileDocument controlSet;
@@ -47,14 +59,17 @@ bool Switcher::ApplyControlSet(int number) {
     if (!setRead) {
         // A missing set simply has no sections; one that exists but cannot be
         // read must not pass for an applied set.
+        lastFailure_ = setRead.message();
         return false;
     }
 
     // Every section is replaced in memory and the file written once, so that a
     // refused write leaves "fs9.cfg" as it was after the probe.
-    if (ReplaceControlsSections(settings, controlSet).sections > 0 &&
-        !settings.Save(settingsFile)) {
-        return false;
+    if (ReplaceControlsSections(settings, controlSet).sections > 0) {
+        if (platform::Status saved = settings.Save(settingsFile); !saved) {
+            lastFailure_ = saved.message();
+            return false;
+        }
     }
 
     const std::string splash = InFolder(folders_.SimulatorDir, "Uires/dlgsplash.bmp");

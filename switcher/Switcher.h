@@ -43,6 +43,11 @@ class Switcher {
     // `furtherSet` is the further-set button's Tag at the moment of the click.
     void b_anotherClick(int furtherSet);
 
+    // Why the last ApplyControlSet failed, naming the file and the reason
+    // ("<folder>/fs9.cfg: read-only"); empty when nothing failed. A backup that
+    // could not be made is told here too when the user went on without it.
+    const std::string& LastFailure() const { return lastFailure_; }
+
     const Folders& folders() const { return folders_; }
     const Environment& environment() const { return environment_; }
 
@@ -53,6 +58,7 @@ class Switcher {
     WindowInterface& window_;
     Environment environment_;
     Folders folders_;
+    std::string lastFailure_;
 };
 
 }  // namespace switcher

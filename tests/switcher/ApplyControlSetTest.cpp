@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "Fixtures.h"
 #include "RecordingWindow.h"
 #include "SampleTree.h"
 #include "Unprivileged.h"
@@ -17,97 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A pilot's settings file, CRLF as FS9 writes it, with controls sections among
-// the others.
-const std::string kSettings =
-    "[MAIN]\r\n"
-    "User Objects=Airplane, Helicopter\r\n"
-    "Location=1,0,0\r\n"
-    "\r\n"
-    "[CONTROLS]\r\n"
-    "Controls_Default=Standard\r\n"
-    "Controls_Current=Standard\r\n"
-    "\r\n"
-    "[JOYSTICK_MODULE]\r\n"
-    "joysticks_enabled=1\r\n"
-    "\r\n"
-    "[KEYBOARD_MAIN]\r\n"
-    "A=STROBES_TOGGLE,STROBES_TOGGLE\r\n"
-    "B=KOHLSMAN_SET,KOHLSMAN_SET\r\n"
-    "C=NONE\r\n"
-    "\r\n"
-    "[JOYSTICK_MAIN.0]\r\n"
-    "BUTTON_DOWN_00=BRAKES,BRAKES\r\n"
-    "AXIS_EVENT_00=AXIS_AILERONS_SET\r\n"
-    "AXIS_SCALE_00=64\r\n"
-    "\r\n"
-    "[Keyboard_Slew]\r\n"
-    "X=1\r\n"
-    "\r\n"
-    "[DISPLAY]\r\n"
-    "TextureMaxLoad=6\r\n"
-    "\r\n"
-    "[IO]\r\n"
-    "TEST=Done\r\n";
-
-// Set 2: two sections to take over (keys in a new order, one key more, one
-// less), one only it has, one whose name differs only in case, and sections
-// that are never read.
-const std::string kSet2 =
-    "[JOYSTICK_MAIN.0]\n"
-    "AXIS_EVENT_00=AXIS_ELEVATOR_SET\n"
-    "AXIS_SCALE_00=127\n"
-    "BUTTON_DOWN_00=GEAR_TOGGLE\n"
-    "\n"
-    "[KEYBOARD_MAIN]\n"
-    "B = NONE\n"
-    "A=BRAKES\n"
-    "D=FLAPS_UP\n"
-    "E=\n"
-    "\n"
-    "[JOYSTICK_NEW.1]\n"
-    "AXIS_EVENT_00=AXIS_THROTTLE_SET\n"
-    "\n"
-    "[Controls]\n"
-    "Controls_Current=Hacked\n"
-    "\n"
-    "[Keyboard_Slew]\n"
-    "X=9\n"
-    "\n"
-    "[IO]\n"
-    "TEST=false\n";
-
-const std::string kExpectedAfterSet2 =
-    "[MAIN]\r\n"
-    "User Objects=Airplane, Helicopter\r\n"
-    "Location=1,0,0\r\n"
-    "\r\n"
-    "[CONTROLS]\r\n"
-    "Controls_Default=Standard\r\n"
-    "Controls_Current=Standard\r\n"
-    "\r\n"
-    "[JOYSTICK_MODULE]\r\n"
-    "joysticks_enabled=1\r\n"
-    "\r\n"
-    "[KEYBOARD_MAIN]\r\n"
-    "B=NONE\r\n"
-    "A=BRAKES\r\n"
-    "D=FLAPS_UP\r\n"
-    "E=\r\n"
-    "\r\n"
-    "[JOYSTICK_MAIN.0]\r\n"
-    "AXIS_EVENT_00=AXIS_ELEVATOR_SET\r\n"
-    "AXIS_SCALE_00=127\r\n"
-    "BUTTON_DOWN_00=GEAR_TOGGLE\r\n"
-    "\r\n"
-    "[Keyboard_Slew]\r\n"
-    "X=1\r\n"
-    "\r\n"
-    "[DISPLAY]\r\n"
-    "TextureMaxLoad=6\r\n"
-    "\r\n"
-    "[IO]\r\n"
-    "TEST=Done\r\n";
+using fixtures::kExpectedAfterSet2;
+using fixtures::kSet2;
+using fixtures::kSettings;
 
 struct Fixture {
     Fixture() {

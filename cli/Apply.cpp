@@ -1,0 +1,87 @@
+#include <cerrno>
+
+#include "cli/Commands.h"
+#include "cli/ExitCode.h"
+#include "platform/Existence.h"
+#include "platform/FileIo.h"
+#include "platform/PathResolver.h"
+#include "platform/WineLaunch.h"
+#include "switcher/Messages.h"
+
+namespace cli {
+
+namespace {
+
+bool SameBytes(const std::string& first, const std::string& second) {
+    std::string a, b;
+    return platform::ReadWholeFile(first, a).ok() && platform::ReadWholeFile(second, b).ok() &&
+           a == b;
+}
+
+}  // namespace
+
+int Apply(Session& session, const Arguments& arguments, Output& output) {
+    const std::string number = switcher::NumberText(arguments.set);
+    const std::string settings = session.SettingsFile();
+    const std::string setFile = session.SetFile(arguments.set);
+    // The window never switches without "fs9.cfg" or with a set that is not
+    // there: it ends at start without the one and offers only sets it finds.
+    for (const std::string& needed : {settings, setFile}) {
+        if (!platform::Exists(needed)) {
+            output.Error(platform::Status::FromErrno(ENOENT, needed).message());
+            return kFailed;
+        }
+    }
+    if (RefuseWhileSimulatorRuns(session, arguments, output)) {
+        return kSimulatorRunning;
+    }
+
+    const std::string splash = session.SplashFile();
+    const std::string picture = session.SetPicture(arguments.set);
+    const bool pictureDue = platform::Exists(splash) && platform::Exists(picture);
+
+    switcher::Switcher& core = session.Core();
+    if (!core.ApplyControlSet(arguments.set)) {
+        if (session.Window().QuestionAsked()) {
+            output.Error("cannot make the backup: " + core.LastFailure() +
+                         "; nothing was changed (--without-backup goes on without it)");
+        } else {
+            output.Error("set " + number + " not applied: " + core.LastFailure());
+        }
+        return kFailed;
+    }
+
+    if (session.Window().QuestionAsked()) {
+        output.Warning("no backup was made: " + core.LastFailure());
+    } else {
+        output.out << "backup: " << session.BackupFile() << '\n';
+    }
+    output.out << "applied: " << setFile << " -> " << settings << '\n';
+    if (pictureDue) {
+        if (SameBytes(picture, splash)) {
+            output.out << "splash: " << picture << " -> " << splash << '\n';
+        } else {
+            output.Warning("the splash picture " + splash + " could not be replaced");
+        }
+    }
+
+    if (!arguments.launch) {
+        return kDone;
+    }
+    const std::string simulator = session.SimulatorFile();
+    if (!platform::Exists(simulator)) {
+        output.Error(platform::Status::FromErrno(ENOENT, simulator).message() +
+                     "; the simulator was not started");
+        return kFailed;
+    }
+    const platform::Status started =
+        platform::StartThroughWine(session.Prefix(), platform::ResolvePath(simulator));
+    if (!started) {
+        output.Error("cannot start the simulator: " + started.message());
+        return kFailed;
+    }
+    output.out << "started: " << platform::ResolvePath(simulator) << '\n';
+    return kDone;
+}
+
+}  // namespace cli

@@ -1,0 +1,252 @@
+#include "cli/Arguments.h"
+
+#include <optional>
+#include <string_view>
+
+namespace cli {
+
+namespace {
+
+std::optional<Command> CommandNamed(std::string_view name) {
+    if (name == "where") {
+        return Command::Where;
+    }
+    if (name == "list") {
+        return Command::List;
+    }
+    if (name == "diff") {
+        return Command::Diff;
+    }
+    if (name == "apply") {
+        return Command::Apply;
+    }
+    if (name == "restore") {
+        return Command::Restore;
+    }
+    return std::nullopt;
+}
+
+const char* NameOf(Command command) {
+    switch (command) {
+        case Command::Where:
+            return "where";
+        case Command::List:
+            return "list";
+        case Command::Diff:
+            return "diff";
+        case Command::Apply:
+            return "apply";
+        case Command::Restore:
+            return "restore";
+        case Command::None:
+            break;
+    }
+    return "";
+}
+
+// "1" to "10", written plainly.
+std::optional<int> SetNumber(std::string_view text) {
+    if (text.empty() || text.size() > 2 || text.front() == '0') {
+        return std::nullopt;
+    }
+    int number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        number = number * 10 + (c - '0');
+    }
+    if (number < 1 || number > 10) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// Options that only some commands take, and the commands that take them.
+struct CommandOption {
+    const char* name;
+    bool Arguments::*flag;
+    Command first;
+    Command second;
+};
+
+const CommandOption kCommandOptions[] = {
+    {"--exit-code", &Arguments::exitCode, Command::Diff, Command::Diff},
+    {"--without-backup", &Arguments::withoutBackup, Command::Apply, Command::Apply},
+    {"--launch", &Arguments::launch, Command::Apply, Command::Apply},
+    {"--force", &Arguments::force, Command::Apply, Command::Restore},
+};
+
+}  // namespace
+
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
+    ParsedArguments parsed;
+    Arguments& a = parsed.arguments;
+    std::vector<std::string> positional;
+    bool colorGiven = false;
+    std::string error;
+    auto fail = [&error](std::string message) {
+        if (error.empty()) {
+            error = std::move(message);
+        }
+    };
+
+    bool optionsEnded = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            positional.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const std::optional<std::string> inlineValue =
+            equals == std::string::npos ? std::nullopt
+                                        : std::optional<std::string>(argument.substr(equals + 1));
+
+        if (name == "--help" || name == "-h") {
+            a.help = true;
+        } else if (name == "--version") {
+            a.version = true;
+        } else if (name == "--prefix" || name == "--program-dir") {
+            std::string value;
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            }
+            if (value.empty()) {
+                fail("option " + name + " needs a folder");
+            }
+            (name == "--prefix" ? a.prefix : a.programDir) = value;
+        } else if (name == "--color" || name == "--no-color") {
+            const std::string value =
+                name == "--no-color" ? "never" : inlineValue.value_or("always");
+            if (name == "--no-color" && inlineValue) {
+                fail("option --no-color takes no value");
+            } else if (value == "auto") {
+                a.color = ColorMode::Auto;
+            } else if (value == "always") {
+                a.color = ColorMode::Always;
+            } else if (value == "never") {
+                a.color = ColorMode::Never;
+            } else {
+                fail("option --color takes auto, always or never, not '" + value + "'");
+            }
+            colorGiven = true;
+        } else {
+            bool known = false;
+            for (const CommandOption& option : kCommandOptions) {
+                if (name == option.name) {
+                    known = true;
+                    if (inlineValue) {
+                        fail(std::string("option ") + option.name + " takes no value");
+                    }
+                    a.*option.flag = true;
+                }
+            }
+            if (!known) {
+                fail("unknown option '" + name + "'");
+            }
+        }
+    }
+
+    if (a.help || a.version) {
+        return parsed;
+    }
+    if (!error.empty()) {
+        parsed.error = error;
+        return parsed;
+    }
+    if (positional.empty()) {
+        parsed.error = "no command given";
+        return parsed;
+    }
+    const std::optional<Command> command = CommandNamed(positional[0]);
+    if (!command) {
+        parsed.error = "unknown command '" + positional[0] + "'";
+        return parsed;
+    }
+    a.command = *command;
+    size_t used = 1;
+    if (a.command == Command::Diff || a.command == Command::Apply) {
+        if (positional.size() < 2) {
+            parsed.error = std::string(NameOf(a.command)) + " needs a set number, 1 to 10";
+            return parsed;
+        }
+        const std::optional<int> set = SetNumber(positional[1]);
+        if (!set) {
+            parsed.error = "set number must be 1 to 10, not '" + positional[1] + "'";
+            return parsed;
+        }
+        a.set = *set;
+        used = 2;
+    }
+    if (positional.size() > used) {
+        parsed.error = "unexpected argument '" + positional[used] + "'";
+        return parsed;
+    }
+    for (const CommandOption& option : kCommandOptions) {
+        if (a.*option.flag && a.command != option.first && a.command != option.second) {
+            parsed.error =
+                std::string("option ") + option.name + " is not for " + NameOf(a.command);
+            return parsed;
+        }
+    }
+    if (colorGiven && a.command != Command::Diff) {
+        parsed.error = std::string("option --color is not for ") + NameOf(a.command);
+    }
+    return parsed;
+}
+
+std::string UsageLine() {
+    return "usage: redazo-cli [--prefix DIR] [--program-dir DIR] "
+           "(where | list | diff N | apply N | restore) [options]";
+}
+
+std::string VersionLine() {
+    return std::string("redazo-cli ") + REDAZO_VERSION;
+}
+
+std::string HelpText() {
+    return UsageLine() +
+           "\n"
+           "\n"
+           "Switches the controls of Flight Simulator 2004 (FS9) under Wine without the\n"
+           "window: control set N is the file N.cfg (1 to 10) beside this program.\n"
+           "\n"
+           "Commands:\n"
+           "  where        the Wine prefix, the program, simulator and settings folders,\n"
+           "               and which of fs9.exe, fs9.cfg, fs9.backup and the splash\n"
+           "               picture exist\n"
+           "  list         each control set: the controls sections of fs9.cfg it would\n"
+           "               replace, the keys it writes and changes, whether it has a picture\n"
+           "  diff N       what switching to set N would change in fs9.cfg, as a unified\n"
+           "               diff; writes nothing. Line endings other than the file's own are\n"
+           "               shown as <CRLF>, <LF> or <CR>, control characters as ^X.\n"
+           "  apply N      switch to set N as the window does: backup fs9.backup, write\n"
+           "               test, controls sections replaced, splash picture\n"
+           "  restore      swap fs9.cfg and fs9.backup; a second restore undoes the first\n"
+           "\n"
+           "Options:\n"
+           "  --prefix DIR          the Wine prefix (default: WINEPREFIX, else ~/.wine)\n"
+           "  --program-dir DIR     the folder of the control sets (default: this\n"
+           "                        program's folder; the simulator's is its parent)\n"
+           "  --color[=WHEN]        diff: colour auto (on a terminal), always or never\n"
+           "  --exit-code           diff: exit 1 when something would change\n"
+           "  --without-backup      apply: go on when fs9.backup cannot be made\n"
+           "  --launch              apply: then start fs9.exe through wine\n"
+           "  --force               apply, restore: even while the simulator is running\n"
+           "  --help, --version\n"
+           "\n"
+           "Exit status: 0 done; 1 failed (the switch, a file that cannot be read or\n"
+           "written; with diff --exit-code: something would change, and 2 when it\n"
+           "failed); 2 usage error; 3 the simulator is running in this prefix.\n"
+           "diff goes through $PAGER when standard output is a terminal.\n";
+}
+
+}  // namespace cli

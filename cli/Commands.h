@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/Arguments.h"
+#include "cli/Output.h"
+#include "cli/Session.h"
+
+namespace cli {
+
+// Runs redazo-cli with the arguments after the program name; returns the exit status.
+int Run(const std::vector<std::string>& arguments, Output& output);
+
+// The commands, each on an opened session.
+int Where(Session& session, Output& output);
+int List(Session& session, Output& output);
+int Diff(Session& session, const Arguments& arguments, Output& output);
+int Apply(Session& session, const Arguments& arguments, Output& output);
+int Restore(Session& session, const Arguments& arguments, Output& output);
+
+// Exit 3 with a message when the simulator runs in the session's prefix and
+// --force was not given; nothing otherwise.
+bool RefuseWhileSimulatorRuns(Session& session, const Arguments& arguments, Output& output);
+
+}  // namespace cli

@@ -1,0 +1,77 @@
+#include <cerrno>
+#include <cstdlib>
+
+#include "cli/Commands.h"
+#include "cli/ExitCode.h"
+#include "cli/Pager.h"
+#include "cli/SwitchPreview.h"
+#include "cli/UnifiedDiff.h"
+#include "platform/Existence.h"
+#include "platform/FileIo.h"
+#include "platform/ProfileDocument.h"
+#include "switcher/Messages.h"
+
+namespace cli {
+
+namespace {
+
+std::string EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool UseColor(ColorMode mode, bool terminal) {
+    if (mode != ColorMode::Auto) {
+        return mode == ColorMode::Always;
+    }
+    return terminal && EnvironmentValue("NO_COLOR").empty() && EnvironmentValue("TERM") != "dumb";
+}
+
+}  // namespace
+
+int Diff(Session& session, const Arguments& arguments, Output& output) {
+    const int failed = arguments.exitCode ? kUsage : kFailed;
+    const std::string settingsFile = session.SettingsFile();
+    const std::string setFile = session.SetFile(arguments.set);
+
+    std::string before;
+    if (const platform::Status read = platform::ReadWholeFile(settingsFile, before); !read) {
+        output.Error(read.message());
+        return failed;
+    }
+    if (!platform::Exists(setFile)) {
+        output.Error(platform::Status::FromErrno(ENOENT, setFile).message());
+        return failed;
+    }
+    platform::ProfileDocument controlSet;
+    if (const platform::Status read = controlSet.Load(setFile); !read) {
+        output.Error(read.message());
+        return failed;
+    }
+    const SwitchPreview preview = PreviewSwitch(before, controlSet);
+    if (!preview.refusal.empty()) {
+        output.Error("set " + switcher::NumberText(arguments.set) +
+                     " cannot be applied: " + settingsFile + ": " + preview.refusal);
+        return failed;
+    }
+
+    DiffStyle style;
+    style.color = UseColor(arguments.color, output.terminal);
+    const std::string text = UnifiedDiff(
+        before, preview.after, settingsFile + " (now)",
+        settingsFile + " (with set " + switcher::NumberText(arguments.set) + ")", style);
+    const std::string pager = EnvironmentValue("PAGER");
+    if (!text.empty()) {
+        bool shown = false;
+        if (output.terminal && !pager.empty() && pager != "cat") {
+            output.out.flush();
+            shown = ShowThroughPager(pager, text);
+        }
+        if (!shown) {
+            output.out << text;
+        }
+    }
+    return arguments.exitCode && before != preview.after ? kFailed : kDone;
+}
+
+}  // namespace cli

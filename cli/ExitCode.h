@@ -1,0 +1,13 @@
+#pragma once
+
+namespace cli {
+
+// The exit status of redazo-cli.
+enum ExitCode : int {
+    kDone = 0,
+    kFailed = 1,            // the switch or another step failed; diff --exit-code: a change
+    kUsage = 2,             // the command line is wrong; diff --exit-code: it failed
+    kSimulatorRunning = 3,  // apply or restore refused while the simulator runs
+};
+
+}  // namespace cli

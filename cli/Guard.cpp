@@ -1,0 +1,22 @@
+#include "cli/Commands.h"
+#include "cli/ExitCode.h"
+#include "platform/SimulatorProcess.h"
+
+namespace cli {
+
+bool RefuseWhileSimulatorRuns(Session& session, const Arguments& arguments, Output& output) {
+    if (arguments.force) {
+        return false;
+    }
+    const std::optional<int> simulator = platform::RunningSimulator(session.Prefix());
+    if (!simulator) {
+        return false;
+    }
+    output.Error("the simulator is running in " + session.Prefix() + " (process " +
+                 std::to_string(*simulator) +
+                 "); it rewrites fs9.cfg when it closes, which would undo this. "
+                 "Close it first, or use --force");
+    return true;
+}
+
+}  // namespace cli

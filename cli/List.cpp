@@ -1,0 +1,38 @@
+#include "cli/Commands.h"
+#include "cli/ExitCode.h"
+#include "cli/SwitchPreview.h"
+#include "platform/Existence.h"
+#include "platform/FileIo.h"
+#include "platform/ProfileDocument.h"
+
+namespace cli {
+
+int List(Session& session, Output& output) {
+    std::string settings;
+    if (const platform::Status read = platform::ReadWholeFile(session.SettingsFile(), settings);
+        !read) {
+        output.Error(read.message());
+        return kFailed;
+    }
+    int status = kDone;
+    for (int set = 1; set <= 10; ++set) {
+        const std::string file = session.SetFile(set);
+        if (!platform::Exists(file)) {
+            continue;
+        }
+        platform::ProfileDocument controlSet;
+        if (const platform::Status read = controlSet.Load(file); !read) {
+            output.Error(read.message());
+            status = kFailed;
+            continue;
+        }
+        const SwitchPreview preview = PreviewSwitch(settings, controlSet);
+        output.out << set << " sections=" << preview.summary.sections
+                   << " keys=" << preview.summary.keys << " changed=" << preview.changedKeys
+                   << " picture=" << (platform::Exists(session.SetPicture(set)) ? "yes" : "no")
+                   << ' ' << file << '\n';
+    }
+    return status;
+}
+
+}  // namespace cli

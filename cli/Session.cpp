@@ -1,0 +1,84 @@
+#include "cli/Session.h"
+
+#include <filesystem>
+
+#include "platform/ProgramLocation.h"
+#include "platform/RegistryFile.h"
+#include "platform/WinePrefix.h"
+#include "switcher/Messages.h"
+
+namespace cli {
+
+namespace {
+
+constexpr const char* kShellFoldersKey =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
+switcher::Environment EnvironmentOf(const Arguments& arguments) {
+    switcher::Environment environment;
+    // Only the folder of the program file counts.
+    environment.programFile = arguments.programDir.empty()
+                                  ? platform::ProgramFilePath()
+                                  : AbsoluteFolder(arguments.programDir) + "/redazo-cli";
+    environment.prefix =
+        arguments.prefix.empty() ? platform::WinePrefix() : AbsoluteFolder(arguments.prefix);
+    return environment;
+}
+
+}  // namespace
+
+std::string AbsoluteFolder(const std::string& path) {
+    std::error_code ignored;
+    std::string absolute = std::filesystem::absolute(path, ignored).lexically_normal().string();
+    if (absolute.empty()) {
+        absolute = path;
+    }
+    while (absolute.size() > 1 && absolute.back() == '/') {
+        absolute.pop_back();
+    }
+    return absolute;
+}
+
+Session::Session(const Arguments& arguments)
+    : window_(arguments.withoutBackup ? switcher::Answer::Yes : switcher::Answer::No),
+      core_(window_, EnvironmentOf(arguments)) {}
+
+bool Session::Open(std::string& error, std::string& warning) {
+    core_.FormCreate();
+    const std::string registry = switcher::InFolder(Prefix(), "user.reg");
+    if (!window_.EndRequested()) {
+        if (platform::ReadRegistryValue(registry, kShellFoldersKey, "AppData").kind ==
+            platform::RegistryValue::Kind::Missing) {
+            warning = "the value AppData is not in " + registry +
+                      " (is this the right Wine prefix?); the settings folder is taken as " +
+                      Folders().SettingsDir;
+        }
+        return true;
+    }
+    const platform::RegistryValue appData =
+        platform::ReadRegistryValue(registry, kShellFoldersKey, "AppData");
+    error = "cannot find the settings folder: the value AppData in " + registry +
+            " cannot be read" + (appData.reason.empty() ? "" : ": " + appData.reason);
+    return false;
+}
+
+std::string Session::SettingsFile() const {
+    return switcher::InFolder(Folders().SettingsDir, "fs9.cfg");
+}
+std::string Session::BackupFile() const {
+    return switcher::InFolder(Folders().SettingsDir, "fs9.backup");
+}
+std::string Session::SimulatorFile() const {
+    return switcher::InFolder(Folders().SimulatorDir, "fs9.exe");
+}
+std::string Session::SplashFile() const {
+    return switcher::InFolder(Folders().SimulatorDir, "Uires/dlgsplash.bmp");
+}
+std::string Session::SetFile(int set) const {
+    return switcher::InFolder(Folders().ProgramDir, switcher::NumberText(set) + ".cfg");
+}
+std::string Session::SetPicture(int set) const {
+    return switcher::InFolder(Folders().ProgramDir, switcher::NumberText(set) + ".bmp");
+}
+
+}  // namespace cli

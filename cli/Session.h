@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "cli/Arguments.h"
+#include "cli/CliWindow.h"
+#include "switcher/Switcher.h"
+
+namespace cli {
+
+// What every command starts from: the Wine prefix and the program's folder as
+// the command line or the process give them, and the switching core with its
+// three folders found exactly as the window finds them.
+class Session {
+  public:
+    explicit Session(const Arguments& arguments);
+
+    // Finds the folders. False, with a one-line reason, when the prefix's
+    // registry cannot give the application-data folder. A registry without
+    // that value is no error for the window (it looks for "\Microsoft\FS9" at
+    // the root); `warning` then says so.
+    bool Open(std::string& error, std::string& warning);
+
+    switcher::Switcher& Core() { return core_; }
+    CliWindow& Window() { return window_; }
+    const switcher::Folders& Folders() const { return core_.folders(); }
+    const std::string& Prefix() const { return core_.environment().prefix; }
+
+    // The paths of the files a switch works with.
+    std::string SettingsFile() const;
+    std::string BackupFile() const;
+    std::string SimulatorFile() const;
+    std::string SplashFile() const;
+    std::string SetFile(int set) const;
+    std::string SetPicture(int set) const;
+
+  private:
+    CliWindow window_;
+    switcher::Switcher core_;
+};
+
+// An absolute folder path without "." or ".." parts and without a trailing "/".
+std::string AbsoluteFolder(const std::string& path);
+
+}  // namespace cli

@@ -1,0 +1,64 @@
+#include "cli/SwitchPreview.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+// The keys of a section with the value each reads as.
+std::map<std::string, std::string> KeysOf(const platform::ProfileDocument& document,
+                                          const std::string& section) {
+    std::map<std::string, std::string> keys;
+    for (const std::string& key : document.KeyNames(section)) {
+        keys.emplace(key, document.ReadString(section, key, "0"));
+    }
+    return keys;
+}
+
+int ChangedKeys(const std::map<std::string, std::string>& before,
+                const std::map<std::string, std::string>& after) {
+    int changed = 0;
+    for (const auto& [key, value] : before) {
+        const auto found = after.find(key);
+        changed += found == after.end() || found->second != value ? 1 : 0;
+    }
+    for (const auto& [key, value] : after) {
+        changed += before.count(key) == 0 ? 1 : 0;
+    }
+    return changed;
+}
+
+}  // namespace
+
+SwitchPreview PreviewSwitch(const std::string& settingsText,
+                            const platform::ProfileDocument& controlSet) {
+    SwitchPreview preview;
+    const platform::ProfileDocument original = platform::ProfileDocument::Parse(settingsText);
+    platform::ProfileDocument settings = platform::ProfileDocument::Parse(settingsText);
+    settings.WriteString("IO", "TEST", "Done");
+    preview.summary = switcher::ReplaceControlsSections(settings, controlSet);
+    if (!settings.Writable()) {
+        preview.refusal = settings.Reason();
+    }
+    preview.after = settings.Text();
+
+    // The sections the replacement took over: controls sections of both files.
+    std::vector<std::string> setSections = controlSet.SectionNames();
+    std::sort(setSections.begin(), setSections.end());
+    std::vector<std::string> names = original.SectionNames();
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (const std::string& section : names) {
+        if (switcher::IsControlsSection(section) &&
+            std::binary_search(setSections.begin(), setSections.end(), section)) {
+            preview.changedKeys +=
+                ChangedKeys(KeysOf(original, section), KeysOf(settings, section));
+        }
+    }
+    return preview;
+}
+
+}  // namespace cli

@@ -1,0 +1,38 @@
+#include "cli/Commands.h"
+#include "cli/ExitCode.h"
+#include "platform/Existence.h"
+#include "platform/PathResolver.h"
+
+namespace cli {
+
+namespace {
+
+// "fs9.cfg: present /path" or "fs9.cfg: missing /path".
+void FileLine(Output& output, const char* name, const std::string& path) {
+    if (platform::Exists(path)) {
+        output.out << name << ": present " << platform::ResolvePath(path) << '\n';
+    } else {
+        output.out << name << ": missing " << path << '\n';
+    }
+}
+
+// "settings-dir: /path", or "settings-dir:" alone when it is not known.
+void FolderLine(Output& output, const char* name, const std::string& folder) {
+    output.out << name << ':' << (folder.empty() ? "" : " ") << folder << '\n';
+}
+
+}  // namespace
+
+int Where(Session& session, Output& output) {
+    FolderLine(output, "prefix", session.Prefix());
+    FolderLine(output, "program-dir", session.Folders().ProgramDir);
+    FolderLine(output, "simulator-dir", session.Folders().SimulatorDir);
+    FolderLine(output, "settings-dir", session.Folders().SettingsDir);
+    FileLine(output, "fs9.exe", session.SimulatorFile());
+    FileLine(output, "fs9.cfg", session.SettingsFile());
+    FileLine(output, "fs9.backup", session.BackupFile());
+    FileLine(output, "splash", session.SplashFile());
+    return kDone;
+}
+
+}  // namespace cli

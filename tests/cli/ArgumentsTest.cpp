@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/Arguments.h"
+
+using cli::Arguments;
+using cli::ColorMode;
+using cli::Command;
+
+namespace {
+
+// A compact picture of what was understood, for comparing in tables.
+std::string Describe(const Arguments& a) {
+    const char* names[] = {"none", "where", "list", "diff", "apply", "restore"};
+    std::string text = names[static_cast<int>(a.command)];
+    if (a.set) {
+        text += " " + std::to_string(a.set);
+    }
+    if (!a.prefix.empty()) {
+        text += " prefix=" + a.prefix;
+    }
+    if (!a.programDir.empty()) {
+        text += " program-dir=" + a.programDir;
+    }
+    if (a.color != ColorMode::Auto) {
+        text += a.color == ColorMode::Always ? " color" : " no-color";
+    }
+    text += a.exitCode ? " exit-code" : "";
+    text += a.withoutBackup ? " without-backup" : "";
+    text += a.launch ? " launch" : "";
+    text += a.force ? " force" : "";
+    text += a.help ? " help" : "";
+    text += a.version ? " version" : "";
+    return text;
+}
+
+}  // namespace
+
+TEST(Arguments, UnderstandsEveryCommandAndOption) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string understood;
+    };
+    const Case cases[] = {
+        {{"where"}, "where"},
+        {{"list"}, "list"},
+        {{"diff", "2"}, "diff 2"},
+        {{"apply", "10"}, "apply 10"},
+        {{"restore"}, "restore"},
+        {{"--prefix", "/p", "--program-dir=/r", "list"}, "list prefix=/p program-dir=/r"},
+        {{"apply", "1", "--prefix=/p"}, "apply 1 prefix=/p"},
+        {{"diff", "3", "--color"}, "diff 3 color"},
+        {{"diff", "3", "--color=never", "--exit-code"}, "diff 3 no-color exit-code"},
+        {{"--no-color", "diff", "3"}, "diff 3 no-color"},
+        {{"--color=always", "--color=auto", "diff", "3"}, "diff 3"},
+        {{"apply", "2", "--without-backup", "--launch", "--force"},
+         "apply 2 without-backup launch force"},
+        {{"restore", "--force"}, "restore force"},
+        {{"--", "where"}, "where"},
+        {{"--prefix", "-odd-name", "where"}, "where prefix=-odd-name"},
+        {{"--help"}, "none help"},
+        {{"apply", "99", "-h"}, "none help"},  // help wins over any mistake
+        {{"--version", "bogus"}, "none version"},
+    };
+    for (const Case& c : cases) {
+        const cli::ParsedArguments parsed = cli::ParseArguments(c.arguments);
+        SCOPED_TRACE(c.understood);
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(Describe(parsed.arguments), c.understood);
+    }
+}
+
+TEST(Arguments, NamesTheProblemOfAWrongCommandLine) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{}, "no command given"},
+        {{"--force"}, "no command given"},
+        {{"switch", "2"}, "unknown command 'switch'"},
+        {{"diff"}, "diff needs a set number, 1 to 10"},
+        {{"apply"}, "apply needs a set number, 1 to 10"},
+        {{"apply", "0"}, "set number must be 1 to 10, not '0'"},
+        {{"apply", "11"}, "set number must be 1 to 10, not '11'"},
+        {{"apply", "02"}, "set number must be 1 to 10, not '02'"},
+        {{"apply", "+2"}, "set number must be 1 to 10, not '+2'"},
+        {{"apply", "2x"}, "set number must be 1 to 10, not '2x'"},
+        {{"diff", "-1"}, "unknown option '-1'"},
+        {{"where", "now"}, "unexpected argument 'now'"},
+        {{"apply", "2", "3"}, "unexpected argument '3'"},
+        {{"list", "--verbose"}, "unknown option '--verbose'"},
+        {{"list", "--prefix"}, "option --prefix needs a folder"},
+        {{"list", "--program-dir="}, "option --program-dir needs a folder"},
+        {{"diff", "2", "--color=sometimes"},
+         "option --color takes auto, always or never, not 'sometimes'"},
+        {{"diff", "2", "--exit-code=1"}, "option --exit-code takes no value"},
+        {{"apply", "2", "--exit-code"}, "option --exit-code is not for apply"},
+        {{"diff", "2", "--launch"}, "option --launch is not for diff"},
+        {{"restore", "--without-backup"}, "option --without-backup is not for restore"},
+        {{"list", "--force"}, "option --force is not for list"},
+        {{"where", "--color"}, "option --color is not for where"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(cli::ParseArguments(c.arguments).error, c.error);
+    }
+}
+
+TEST(Arguments, VersionAndUsageLines) {
+    EXPECT_EQ(cli::VersionLine(), "redazo-cli 1.1");
+    EXPECT_EQ(cli::UsageLine().find('\n'), std::string::npos);
+    EXPECT_EQ(cli::HelpText().rfind(cli::UsageLine() + "\n", 0), 0u);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CliProcess.h"
+#include "switcher/Fixtures.h"
+#include "switcher/SampleTree.h"
+
+// A pilot's Wine prefix for redazo-cli: the settings file and control sets 1
+// and 2 of the switching fixtures, a picture for set 2, the simulator's splash
+// picture and program. No backup yet.
+struct CliFixture {
+    static inline const std::string kSet1 = "[KEYBOARD_MAIN]\r\nA=NONE\r\n";
+
+    CliFixture() {
+        WriteBytes(tree.Settings(), fixtures::kSettings);
+        WriteBytes(tree.Set(1), kSet1);
+        WriteBytes(tree.Set(2), fixtures::kSet2);
+        WriteBytes(tree.Picture(2), "BM two");
+        WriteBytes(tree.Splash(), "BM splash");
+        WriteBytes(tree.Simulator(), "MZ");
+    }
+
+    // redazo-cli with this prefix and program folder, then `command`.
+    CliResult Run(const std::vector<std::string>& command,
+                  const std::vector<std::string>& environment = {}) const {
+        std::vector<std::string> arguments = {"--prefix", tree.Prefix(), "--program-dir",
+                                              tree.ProgramDir()};
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        return RunCli(arguments, environment);
+    }
+
+    // `text` with {settings}, {backup}, {prefix}, {program}, ... put in.
+    std::string Expand(std::string text) const {
+        const std::pair<const char*, std::string> names[] = {
+            {"{settings-dir}", tree.SettingsDir()},
+            {"{settings}", tree.Settings()},
+            {"{backup}", tree.Backup()},
+            {"{prefix}", tree.Prefix()},
+            {"{program}", tree.ProgramDir()},
+            {"{simulator-dir}", tree.SimulatorDir()},
+            {"{simulator}", tree.Simulator()},
+            {"{splash}", tree.Splash()},
+        };
+        for (const auto& [name, value] : names) {
+            for (size_t at = text.find(name); at != std::string::npos;
+                 at = text.find(name, at + value.size())) {
+                text.replace(at, std::string(name).size(), value);
+            }
+        }
+        return text;
+    }
+
+    // Every regular file under the prefix with its bytes.
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(tree.dir.path())) {
+            if (entry.is_regular_file() && !entry.is_symlink()) {
+                files[entry.path().string()] = ReadBytes(entry.path().string());
+            }
+        }
+        return files;
+    }
+
+    SampleTree tree;
+};

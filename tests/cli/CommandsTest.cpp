@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CliFixture.h"
+#include "cli/Arguments.h"
+
+namespace fs = std::filesystem;
+using fixtures::kExpectedAfterSet2;
+using fixtures::kSettings;
+
+namespace {
+
+const std::string kDiff2 =
+    "--- {settings} (now)\n"
+    "+++ {settings} (with set 2)\n"
+    "@@ -10,14 +10,15 @@ [JOYSTICK_MODULE]\n"
+    " joysticks_enabled=1\n"
+    " \n"
+    " [KEYBOARD_MAIN]\n"
+    "-A=STROBES_TOGGLE,STROBES_TOGGLE\n"
+    "-B=KOHLSMAN_SET,KOHLSMAN_SET\n"
+    "-C=NONE\n"
+    "+B=NONE\n"
+    "+A=BRAKES\n"
+    "+D=FLAPS_UP\n"
+    "+E=\n"
+    " \n"
+    " [JOYSTICK_MAIN.0]\n"
+    "-BUTTON_DOWN_00=BRAKES,BRAKES\n"
+    "-AXIS_EVENT_00=AXIS_AILERONS_SET\n"
+    "-AXIS_SCALE_00=64\n"
+    "+AXIS_EVENT_00=AXIS_ELEVATOR_SET\n"
+    "+AXIS_SCALE_00=127\n"
+    "+BUTTON_DOWN_00=GEAR_TOGGLE\n"
+    " \n"
+    " [Keyboard_Slew]\n"
+    " X=1\n";
+
+const std::string kWherePilot =
+    "prefix: {prefix}\n"
+    "program-dir: {program}\n"
+    "simulator-dir: {simulator-dir}\n"
+    "settings-dir: {settings-dir}\n"
+    "fs9.exe: present {simulator}\n"
+    "fs9.cfg: present {settings}\n"
+    "fs9.backup: missing {backup}\n"
+    "splash: present {splash}\n";
+
+const std::string kApplied2 =
+    "backup: {backup}\n"
+    "applied: {program}/2.cfg -> {settings}\n"
+    "splash: {program}/2.bmp -> {splash}\n";
+
+const std::string kUnreadableAppData = "dword:00000001";
+
+// Expected standard error: exact, or, ending in "...", its beginning.
+void ExpectErr(const std::string& actual, const std::string& expected) {
+    if (expected.size() >= 3 && expected.compare(expected.size() - 3, 3, "...") == 0) {
+        EXPECT_EQ(actual.substr(0, expected.size() - 3), expected.substr(0, expected.size() - 3))
+            << actual;
+    } else {
+        EXPECT_EQ(actual, expected);
+    }
+}
+
+}  // namespace
+
+// Each command on the pilot's prefix and on prefixes with something wrong:
+// the exit status, every line printed and the files afterwards.
+TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
+    using Arrange = std::function<void(SampleTree&)>;
+    using Check = std::function<void(const SampleTree&)>;
+    const Arrange asIs = [](SampleTree&) {};
+    const Arrange readOnlySettings = [](SampleTree& t) { chmod(t.Settings().c_str(), 0444); };
+    const Arrange noSettings = [](SampleTree& t) { fs::remove(t.Settings()); };
+    const Arrange backupFolder = [](SampleTree& t) { fs::create_directory(t.Backup()); };
+    const Arrange oldBackup = [](SampleTree& t) { WriteBytes(t.Backup(), "old backup"); };
+    const Arrange badRegistry = [](SampleTree& t) { t.SetAppData("dword:00000001"); };
+    const Check unchanged;  // every file as arranged
+
+    struct Case {
+        const char* what;
+        Arrange arrange;
+        std::vector<std::string> command;
+        int status;
+        std::string out;
+        std::string err;
+        Check check;
+    };
+    const std::string appDataError =
+        "redazo-cli: cannot find the settings folder: the value AppData in {prefix}/user.reg "
+        "cannot be read...";
+    const Case cases[] = {
+        {"where", asIs, {"where"}, 0, kWherePilot, "", unchanged},
+        {"where, the registry value unreadable",
+         badRegistry,
+         {"where"},
+         1,
+         "prefix: {prefix}\nprogram-dir: {program}\nsimulator-dir: {simulator-dir}\n"
+         "settings-dir:\nfs9.exe: present {simulator}\nfs9.cfg: missing /fs9.cfg\n"
+         "fs9.backup: missing /fs9.backup\nsplash: present {splash}\n",
+         appDataError,
+         unchanged},
+        {"where, no AppData value",
+         [](SampleTree& t) { t.SetAppData(""); },
+         {"where"},
+         0,
+         "prefix: {prefix}\nprogram-dir: {program}\nsimulator-dir: {simulator-dir}\n"
+         "settings-dir: /Microsoft/FS9\nfs9.exe: present {simulator}\n"
+         "fs9.cfg: missing /Microsoft/FS9/fs9.cfg\nfs9.backup: missing /Microsoft/FS9/fs9.backup\n"
+         "splash: present {splash}\n",
+         "redazo-cli: warning: the value AppData is not in {prefix}/user.reg (is this the right "
+         "Wine prefix?); the settings folder is taken as /Microsoft/FS9\n",
+         unchanged},
+
+        {"list",
+         asIs,
+         {"list"},
+         0,
+         "1 sections=1 keys=1 changed=3 picture=no {program}/1.cfg\n"
+         "2 sections=2 keys=7 changed=8 picture=yes {program}/2.cfg\n",
+         "",
+         unchanged},
+        {"list, one set unreadable",
+         [](SampleTree& t) {
+             fs::create_directory(t.Set(4));
+             WriteBytes(t.Set(10), kSettings);
+         },
+         {"list"},
+         1,
+         "1 sections=1 keys=1 changed=3 picture=no {program}/1.cfg\n"
+         "2 sections=2 keys=7 changed=8 picture=yes {program}/2.cfg\n"
+         "10 sections=4 keys=9 changed=0 picture=no {program}/10.cfg\n",
+         "redazo-cli: {program}/4.cfg: Is a directory\n",
+         unchanged},
+        {"list without fs9.cfg",
+         noSettings,
+         {"list"},
+         1,
+         "",
+         "redazo-cli: {settings}: No such file or directory\n",
+         unchanged},
+
+        {"diff", asIs, {"diff", "2"}, 0, kDiff2, "", unchanged},
+        {"diff --exit-code, a change",
+         asIs,
+         {"diff", "2", "--exit-code"},
+         1,
+         kDiff2,
+         "",
+         unchanged},
+        {"diff --exit-code, no change",
+         [](SampleTree& t) { WriteBytes(t.Set(1), kSettings); },
+         {"--exit-code", "diff", "1"},
+         0,
+         "",
+         "",
+         unchanged},
+        {"diff, only the probe key would change",
+         [](SampleTree& t) {
+             WriteBytes(t.Settings(), "[IO]\r\nTEST=false\r\n");
+             WriteBytes(t.Set(3), "[IO]\r\nTEST=set\r\n");
+         },
+         {"diff", "3"},
+         0,
+         "--- {settings} (now)\n+++ {settings} (with set 3)\n@@ -1,2 +1,2 @@ [IO]\n [IO]\n"
+         "-TEST=false\n+TEST=Done\n",
+         "",
+         unchanged},
+        {"diff of a missing set",
+         asIs,
+         {"diff", "7"},
+         1,
+         "",
+         "redazo-cli: {program}/7.cfg: No such file or directory\n",
+         unchanged},
+        {"diff --exit-code of a missing set",
+         asIs,
+         {"diff", "7", "--exit-code"},
+         2,
+         "",
+         "redazo-cli: {program}/7.cfg: No such file or directory\n",
+         unchanged},
+        {"diff of a settings file that cannot be rewritten",
+         [](SampleTree& t) { WriteBytes(t.Settings(), std::string("[IO]\r\nA=\0\r\n", 10)); },
+         {"diff", "2"},
+         1,
+         "",
+         "redazo-cli: set 2 cannot be applied: {settings}: ...",
+         unchanged},
+        {"diff with the registry value unreadable",
+         badRegistry,
+         {"diff", "2"},
+         1,
+         "",
+         appDataError,
+         unchanged},
+
+        {"apply",
+         asIs,
+         {"apply", "2"},
+         0,
+         kApplied2,
+         "",
+         [](const SampleTree& t) {
+             EXPECT_EQ(ReadBytes(t.Settings()), kExpectedAfterSet2);
+             EXPECT_EQ(ReadBytes(t.Backup()), kSettings);
+             EXPECT_EQ(ReadBytes(t.Splash()), "BM two");
+         }},
+        {"apply a set without picture, over an old backup",
+         oldBackup,
+         {"apply", "1"},
+         0,
+         "backup: {backup}\napplied: {program}/1.cfg -> {settings}\n",
+         "",
+         [](const SampleTree& t) {
+             EXPECT_NE(ReadBytes(t.Settings()).find("[KEYBOARD_MAIN]\r\nA=NONE\r\n\r\n"),
+                       std::string::npos);
+             EXPECT_EQ(ReadBytes(t.Backup()), kSettings);
+             EXPECT_EQ(ReadBytes(t.Splash()), "BM splash");
+         }},
+        {"apply to a read-only fs9.cfg",
+         readOnlySettings,
+         {"apply", "2"},
+         1,
+         "",
+         "redazo-cli: set 2 not applied: {settings}: read-only\n",
+         [](const SampleTree& t) {
+             EXPECT_EQ(ReadBytes(t.Settings()), kSettings);
+             EXPECT_EQ(ReadBytes(t.Backup()), kSettings);
+         }},
+        {"apply when the backup cannot be made",
+         backupFolder,
+         {"apply", "2"},
+         1,
+         "",
+         "redazo-cli: cannot make the backup: {backup}: Is a directory; nothing was changed "
+         "(--without-backup goes on without it)\n",
+         unchanged},
+        {"apply --without-backup when the backup cannot be made",
+         backupFolder,
+         {"apply", "2", "--without-backup"},
+         0,
+         "applied: {program}/2.cfg -> {settings}\nsplash: {program}/2.bmp -> {splash}\n",
+         "redazo-cli: warning: no backup was made: {backup}: Is a directory\n",
+         [](const SampleTree& t) {
+             EXPECT_EQ(ReadBytes(t.Settings()), kExpectedAfterSet2);
+             EXPECT_TRUE(fs::is_directory(t.Backup()));
+         }},
+        {"apply without fs9.cfg",
+         noSettings,
+         {"apply", "2", "--without-backup"},
+         1,
+         "",
+         "redazo-cli: {settings}: No such file or directory\n",
+         unchanged},
+        {"apply a missing set",
+         asIs,
+         {"apply", "7"},
+         1,
+         "",
+         "redazo-cli: {program}/7.cfg: No such file or directory\n",
+         unchanged},
+        {"apply with a read-only splash picture",
+         [](SampleTree& t) { chmod(t.Splash().c_str(), 0444); },
+         {"apply", "2"},
+         0,
+         "backup: {backup}\napplied: {program}/2.cfg -> {settings}\n",
+         "redazo-cli: warning: the splash picture {splash} could not be replaced\n",
+         [](const SampleTree& t) {
+             EXPECT_EQ(ReadBytes(t.Settings()), kExpectedAfterSet2);
+             EXPECT_EQ(ReadBytes(t.Splash()), "BM splash");
+         }},
+        {"apply with the registry value unreadable",
+         badRegistry,
+         {"apply", "2"},
+         1,
+         "",
+         appDataError,
+         unchanged},
+
+        {"restore",
+         oldBackup,
+         {"restore"},
+         0,
+         "swapped: {settings} <-> {backup}\n",
+         "",
+         [](const SampleTree& t) {
+             EXPECT_EQ(ReadBytes(t.Settings()), "old backup");
+             EXPECT_EQ(ReadBytes(t.Backup()), kSettings);
+         }},
+        {"restore without a backup",
+         asIs,
+         {"restore"},
+         1,
+         "",
+         "redazo-cli: cannot restore: {backup}: No such file or directory\n",
+         unchanged},
+        {"restore to a read-only fs9.cfg",
+         [](SampleTree& t) {
+             WriteBytes(t.Backup(), "old backup");
+             chmod(t.Settings().c_str(), 0444);
+         },
+         {"restore"},
+         1,
+         "",
+         "redazo-cli: cannot restore: {settings}: read-only\n",
+         unchanged},
+
+        {"usage error",
+         asIs,
+         {"apply"},
+         2,
+         "",
+         "redazo-cli: apply needs a set number, 1 to 10\n" + cli::UsageLine() + "\n",
+         unchanged},
+        {"usage error before anything is looked at",
+         badRegistry,
+         {"restore", "--launch"},
+         2,
+         "",
+         "redazo-cli: option --launch is not for restore\n" + cli::UsageLine() + "\n",
+         unchanged},
+        {"version", asIs, {"--version"}, 0, "redazo-cli 1.1\n", "", unchanged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CliFixture f;
+        c.arrange(f.tree);
+        const auto before = f.Files();
+
+        const CliResult result = f.Run(c.command);
+
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.out, f.Expand(c.out));
+        ExpectErr(result.err, f.Expand(c.err));
+        if (c.check) {
+            c.check(f.tree);
+        } else {
+            EXPECT_EQ(f.Files(), before);
+        }
+    }
+}
+
+TEST(Commands, HelpGoesToStandardOutput) {
+    const CliResult result = RunCli({"list", "--help"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, cli::HelpText());
+    EXPECT_EQ(result.err, "");
+}

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "Fixtures.h"
+#include "RecordingWindow.h"
+#include "SampleTree.h"
+#include "platform/TestHook.h"
+#include "switcher/Switcher.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int RefuseRenamesOfSettings(const char* point, const std::string& path) {
+    return std::string(point) == "replace.before-rename" && path.ends_with("/fs9.cfg") ? ENOSPC : 0;
+}
+
+int RefuseTheThirdRenameOfSettings(const char* point, const std::string& path) {
+    static int renames = 0;
+    if (std::string(point) == "replace.before-rename" && path.ends_with("/fs9.cfg")) {
+        return ++renames == 3 ? ENOSPC : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// The reason a switch failed names the file and the system's reason, for the
+// command line to tell; a backup the user went without is told too.
+TEST(LastFailure, NamesTheFileAndTheReason) {
+    struct Case {
+        const char* what;
+        std::function<void(SampleTree&)> arrange;
+        switcher::Answer answer;
+        platform::TestHook hook;
+        bool result;
+        std::string failure;  // after the settings folder and "/"
+    };
+    const Case cases[] = {
+        {"applied", [](SampleTree&) {}, switcher::Answer::No, nullptr, true, ""},
+        {"read-only settings", [](SampleTree& t) { chmod(t.Settings().c_str(), 0444); },
+         switcher::Answer::No, nullptr, false, "fs9.cfg: read-only"},
+        {"backup refused, answer No", [](SampleTree& t) { fs::create_directory(t.Backup()); },
+         switcher::Answer::No, nullptr, false, "fs9.backup: Is a directory"},
+        {"backup refused, answer Yes", [](SampleTree& t) { fs::create_directory(t.Backup()); },
+         switcher::Answer::Yes, nullptr, true, "fs9.backup: Is a directory"},
+        {"disk full at the probe", [](SampleTree&) {}, switcher::Answer::No,
+         RefuseRenamesOfSettings, false, "fs9.cfg: No space left on device"},
+        {"disk full at the save", [](SampleTree&) {}, switcher::Answer::No,
+         RefuseTheThirdRenameOfSettings, false, "fs9.cfg: No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SampleTree tree;
+        WriteBytes(tree.Settings(), fixtures::kSettings);
+        WriteBytes(tree.Set(2), fixtures::kSet2);
+        c.arrange(tree);
+        RecordingWindow window;
+        window.answer = c.answer;
+        switcher::Switcher core(window, tree.Environment());
+        core.FormCreate();
+
+        platform::SetTestHook(c.hook);
+        const bool result = core.ApplyControlSet(2);
+        platform::SetTestHook(nullptr);
+
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(core.LastFailure(),
+                  c.failure.empty() ? "" : tree.SettingsDir() + "/" + c.failure);
+    }
+}
+
+TEST(LastFailure, NamesAControlSetThatCannotBeRead) {
+    SampleTree tree;
+    WriteBytes(tree.Settings(), fixtures::kSettings);
+    fs::create_directory(tree.Set(3));
+    RecordingWindow window;
+    switcher::Switcher core(window, tree.Environment());
+    core.FormCreate();
+
+    EXPECT_FALSE(core.ApplyControlSet(3));
+    EXPECT_EQ(core.LastFailure(), tree.Set(3) + ": Is a directory");
+}
