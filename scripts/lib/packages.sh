@@ -18,4 +18,5 @@ ensure_packages() {
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev fonts-dejavu-core
 )

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace gradientbutton {
+
+// The Unicode text of a Windows-1251 byte string, for drawing and measuring it.
+QString DecodeWindows1251(std::string_view bytes);
+
+}  // namespace gradientbutton

@@ -1,0 +1,201 @@
+#include "gradientbutton/OffscreenBitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "ButtonTestSupport.h"
+
+using namespace gradientbutton;
+
+namespace {
+
+constexpr QRgb kBack = 0xFF102030;
+constexpr QRgb kInk = 0xFFF0E0D0;
+
+OffscreenBitmap Blank(int width, int height, QRgb color = kBack) {
+    OffscreenBitmap bitmap;
+    bitmap.SetWidth(width);
+    bitmap.SetHeight(height);
+    bitmap.FillRect({0, 0, width, height}, color);
+    return bitmap;
+}
+
+}  // namespace
+
+TEST(OffscreenBitmap, FillRectIsHalfOpenAndClipped) {
+    struct Case {
+        Box box;
+        Pixels filled;
+    };
+    const Case cases[] = {
+        {{1, 1, 3, 2}, {{1, 1}, {2, 1}}},
+        {{2, 2, 2, 4}, {}},          // no width
+        {{3, 1, 1, 3}, {}},          // right before left
+        {{-5, -5, 1, 1}, {{0, 0}}},  // clipped at the top left
+        {{4, 3, 99, 99}, {{4, 3}}},  // clipped at the bottom right
+        {{INT_MIN, 2, INT_MAX, 3}, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}},
+    };
+    for (const Case& c : cases) {
+        OffscreenBitmap bitmap = Blank(5, 4);
+        bitmap.FillRect(c.box, kInk);
+        EXPECT_EQ(Ink(bitmap.Image(), kBack), c.filled)
+            << c.box.left << "," << c.box.top << "," << c.box.right << "," << c.box.bottom;
+    }
+}
+
+TEST(OffscreenBitmap, FillEllipseStaysInItsBoxAndIsSymmetric) {
+    struct Case {
+        Box box;
+        std::size_t exactCount;  // 0: not checked
+    };
+    const Case cases[] = {
+        {{10, 10, 11, 11}, 1},                                            // one pixel
+        {{10, 10, 12, 11}, 2}, {{3, 4, 27, 16}, 0}, {{5, 5, 6, 25}, 20},  // one column
+        {{2, 9, 30, 10}, 28},                                             // one row
+        {{10, 10, 10, 20}, 0},                                            // empty
+        {{12, 10, 10, 20}, 0},                                            // inverted: empty
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.box.left << "," << c.box.top << "," << c.box.right
+                                          << "," << c.box.bottom);
+        OffscreenBitmap bitmap = Blank(40, 30);
+        bitmap.FillEllipse(c.box, kInk);
+        const Pixels ink = Ink(bitmap.Image(), kBack);
+        if (c.box.right <= c.box.left || c.box.bottom <= c.box.top) {
+            EXPECT_TRUE(ink.empty());
+            continue;
+        }
+        if (c.exactCount) {
+            EXPECT_EQ(ink.size(), c.exactCount);
+        }
+        Pixels mirrored;
+        for (auto [x, y] : ink) {
+            EXPECT_GE(x, c.box.left);
+            EXPECT_LT(x, c.box.right);
+            EXPECT_GE(y, c.box.top);
+            EXPECT_LT(y, c.box.bottom);
+            mirrored.insert({c.box.left + c.box.right - 1 - x, c.box.top + c.box.bottom - 1 - y});
+        }
+        EXPECT_EQ(mirrored, ink);
+        // The middle row and column reach the box's sides.
+        const int midY = (c.box.top + c.box.bottom - 1) / 2;
+        const int midX = (c.box.left + c.box.right - 1) / 2;
+        EXPECT_TRUE(ink.count({c.box.left, midY}) && ink.count({c.box.right - 1, midY}));
+        EXPECT_TRUE(ink.count({midX, c.box.top}) && ink.count({midX, c.box.bottom - 1}));
+    }
+}
+
+TEST(OffscreenBitmap, FillEllipseBeyondTheEdgesIsClippedNotMoved) {
+    OffscreenBitmap big = Blank(60, 40);
+    big.FillEllipse({10, 10, 50, 30}, kInk);
+    OffscreenBitmap small = Blank(20, 10);
+    small.FillEllipse({-10, -10, 30, 10}, kInk);
+    EXPECT_EQ(small.Image(), big.Image().copy(20, 20, 20, 10));
+}
+
+TEST(OffscreenBitmap, Frame3DDrawsNestedRingsWithTheCornersOfTheBottomRightColour) {
+    constexpr QRgb kTopLeft = 0xFFFFFFFF;
+    constexpr QRgb kBottomRight = 0xFF808080;
+    const int width = 9, height = 7;
+    const int kWholeRings = 3;  // ring 3 is the middle row alone
+    for (std::int64_t rings : {std::int64_t{-1}, std::int64_t{0}, std::int64_t{1}, std::int64_t{3},
+                               std::int64_t{INT_MAX} + 1}) {
+        SCOPED_TRACE(rings);
+        OffscreenBitmap bitmap = Blank(width, height);
+        bitmap.Frame3D(kTopLeft, kBottomRight, rings);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int right = width - 1 - x, bottom = height - 1 - y;  // distances
+                const int ring = std::min({x, y, right, bottom});
+                if (ring >= rings) {
+                    EXPECT_EQ(Rgb(bitmap.Image().pixel(x, y)), Rgb(kBack)) << x << "," << y;
+                } else if (ring < kWholeRings) {
+                    const bool bottomRight = right == ring || bottom == ring;
+                    EXPECT_EQ(Rgb(bitmap.Image().pixel(x, y)),
+                              Rgb(bottomRight ? kBottomRight : kTopLeft))
+                        << x << "," << y;
+                }  // rings that cross the middle row may look either way
+            }
+        }
+    }
+}
+
+TEST(OffscreenBitmap, FocusRectInvertsEveryOtherOutlinePixelOnce) {
+    OffscreenBitmap bitmap = Blank(12, 8);
+    bitmap.FillRect({3, 0, 12, 8}, kInk);
+    const QImage before = bitmap.Image();
+    bitmap.DrawFocusRect({1, 1, 11, 7});
+    const QImage marked = bitmap.Image();
+    std::size_t changed = 0;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const bool outline =
+                (x == 1 || x == 10 || y == 1 || y == 6) && x >= 1 && x <= 10 && y >= 1 && y <= 6;
+            const QRgb was = before.pixel(x, y);
+            const QRgb now = marked.pixel(x, y);
+            if (now != was) {
+                ++changed;
+                EXPECT_TRUE(outline) << x << "," << y;
+                EXPECT_EQ(now, was ^ 0x00FFFFFF) << x << "," << y;
+                // Dotted: the neighbours along the outline keep their colour.
+                if (y == 1 || y == 6) {
+                    EXPECT_EQ(marked.pixel(x + 1, y), before.pixel(x + 1, y));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(changed, 14u);  // half of the 28 outline pixels
+    bitmap.DrawFocusRect({1, 1, 11, 7});
+    EXPECT_EQ(bitmap.Image(), before);
+}
+
+TEST(OffscreenBitmap, ResizeKeepsTheSharedPixelsAndSameSizeKeepsAll) {
+    OffscreenBitmap bitmap = Blank(6, 4);
+    bitmap.FillRect({0, 0, 1, 1}, kInk);
+    const QImage before = bitmap.Image();
+    bitmap.SetWidth(6);
+    bitmap.SetHeight(4);
+    EXPECT_EQ(bitmap.Image(), before);
+    bitmap.SetWidth(3);
+    bitmap.SetHeight(9);
+    EXPECT_EQ(bitmap.Width(), 3);
+    EXPECT_EQ(bitmap.Height(), 9);
+    EXPECT_EQ(bitmap.Image().pixel(0, 0), kInk);
+    EXPECT_EQ(bitmap.Image().pixel(2, 3), kBack);
+    bitmap.SetWidth(0);
+    EXPECT_EQ(bitmap.Width(), 0);
+    bitmap.FillRect({0, 0, 5, 5}, kInk);  // nothing to fill, nothing to break
+    bitmap.FillEllipse({0, 0, 5, 5}, kInk);
+    bitmap.Frame3D(kInk, kInk, 3);
+    bitmap.DrawFocusRect({0, 0, 5, 5});
+    bitmap.TextOut(0, 0, "x", kInk);
+}
+
+TEST(OffscreenBitmap, TextIsDrawnInWholePixelsFromTheTopLeftOfItsCell) {
+    QFont font("DejaVu Sans", 12);
+    font.setStyleStrategy(QFont::NoAntialias);
+    OffscreenBitmap first = Blank(80, 40);
+    first.SetFont(font);
+    first.TextOut(5, 3, QString::fromUtf8("Жук"), kInk);
+    OffscreenBitmap second = Blank(80, 40);
+    second.SetFont(font);
+    second.TextOut(8, 5, QString::fromUtf8("Жук"), kInk);
+
+    const Pixels ink = Ink(first.Image(), kBack);
+    ASSERT_FALSE(ink.empty());
+    for (auto [x, y] : ink) {
+        EXPECT_EQ(first.Image().pixel(x, y), kInk) << "a pixel of a blended colour";
+    }
+    EXPECT_EQ(Ink(second.Image(), kBack), Shifted(ink, 3, 2));
+
+    // The ink lies inside the cell that the extent gives.
+    const QSize extent = first.TextExtent(QString::fromUtf8("Жук"));
+    EXPECT_GT(extent.width(), 0);
+    EXPECT_GT(extent.height(), 0);
+    for (auto [x, y] : ink) {
+        EXPECT_GE(y, 3);
+        EXPECT_LT(y, 3 + extent.height());
+        EXPECT_LT(x, 5 + extent.width() + 1);
+    }
+}

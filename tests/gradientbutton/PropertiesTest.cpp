@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "ButtonTestSupport.h"
+
+using namespace gradientbutton;
+
+TEST(TGradientButton, NewButtonHasTheStartValues) {
+    TGradientButton button;
+    EXPECT_EQ(button.width(), 100);
+    EXPECT_EQ(button.height(), 25);
+    EXPECT_EQ(button.HighlightColor(), clBtnHighlight);
+    EXPECT_EQ(button.ShadowColor(), clBtnShadow);
+    EXPECT_EQ(button.TextHighlight(), clBtnHighlight);
+    EXPECT_EQ(button.TextShadow(), clBtnShadow);
+    EXPECT_EQ(button.BeginColor(), 0xC0C0C0u);
+    EXPECT_EQ(button.EndColor(), 0x000000u);
+    EXPECT_TRUE(button.SwapColors());
+    EXPECT_EQ(button.GradientStyle(), gs_Vertical);
+    EXPECT_EQ(button.TextStyle(), ts_Lowered);
+    EXPECT_EQ(button.TextShadeType(), ss_Light);
+    EXPECT_EQ(button.BorderDepth(), 1);
+    EXPECT_EQ(button.PresetStyle(), psNone);
+    EXPECT_EQ(button.ButtonText(), "");
+    EXPECT_TRUE(button.TabStop());
+    EXPECT_EQ(button.focusPolicy(), Qt::TabFocus);  // a press must not take the focus
+    EXPECT_FALSE(button.Pressed());
+    EXPECT_FALSE(button.Designing());
+    EXPECT_EQ(button.FontColor(), clWindowText);
+    EXPECT_TRUE(button.testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_FALSE(button.autoFillBackground());
+}
+
+TEST(TGradientButton, FontFollowsTheParentUntilSet) {
+    QWidget parent;
+    QFont parentFont("DejaVu Sans", 13);
+    parent.setFont(parentFont);
+    auto* button = new TGradientButton(&parent);
+    EXPECT_EQ(button->Font().pointSize(), 13);
+
+    QFont own = button->Font();
+    own.setBold(true);
+    button->SetFont(own);
+    parent.setFont(QFont("DejaVu Serif", 7));
+    EXPECT_TRUE(button->Font().bold());
+    EXPECT_EQ(button->Font().pointSize(), 13);
+}
+
+// A window with one shown button whose paint events are counted.
+class ShownButton : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window.resize(320, 60);
+        button = new TGradientButton(&window);
+        ASSERT_NO_FATAL_FAILURE(ShowActive(window));
+        Settle();
+        counter = std::make_unique<PaintCounter>(button);
+    }
+
+    // The paints that the changes made so far lead to.
+    int PaintsAfterSettling() {
+        Settle();
+        const int paints = counter->paints;
+        counter->paints = 0;
+        return paints;
+    }
+
+    QWidget window;
+    TGradientButton* button = nullptr;
+    std::unique_ptr<PaintCounter> counter;
+};
+
+TEST_F(ShownButton, SetterRepaintsOnlyWhenTheValueChanges) {
+    struct Case {
+        const char* property;
+        std::function<void(TGradientButton&)> writeCurrent;
+        std::function<void(TGradientButton&)> writeNew;
+        std::function<bool(const TGradientButton&)> stored;
+    };
+    const Case cases[] = {
+        {"HighlightColor", [](auto& b) { b.SetHighlightColor(clBtnHighlight); },
+         [](auto& b) { b.SetHighlightColor(0x123456); },
+         [](const auto& b) { return b.HighlightColor() == 0x123456u; }},
+        {"ShadowColor", [](auto& b) { b.SetShadowColor(clBtnShadow); },
+         [](auto& b) { b.SetShadowColor(clBtnHighlight); },
+         [](const auto& b) { return b.ShadowColor() == clBtnHighlight; }},
+        {"TextHighlight", [](auto& b) { b.SetTextHighlight(clBtnHighlight); },
+         [](auto& b) { b.SetTextHighlight(0x454545); },
+         [](const auto& b) { return b.TextHighlight() == 0x454545u; }},
+        {"TextShadow", [](auto& b) { b.SetTextShadow(clBtnShadow); },
+         [](auto& b) { b.SetTextShadow(0x606060); },
+         [](const auto& b) { return b.TextShadow() == 0x606060u; }},
+        {"BeginColor", [](auto& b) { b.SetBeginColor(0xC0C0C0); },
+         [](auto& b) { b.SetBeginColor(0x8000000F); },
+         [](const auto& b) { return b.BeginColor() == 0x8000000Fu; }},
+        {"EndColor", [](auto& b) { b.SetEndColor(0); }, [](auto& b) { b.SetEndColor(0xFFFFFF); },
+         [](const auto& b) { return b.EndColor() == 0xFFFFFFu; }},
+        {"GradientStyle", [](auto& b) { b.SetGradientStyle(gs_Vertical); },
+         [](auto& b) { b.SetGradientStyle(gs_Elliptic); },
+         [](const auto& b) { return b.GradientStyle() == gs_Elliptic; }},
+        {"TextStyle", [](auto& b) { b.SetTextStyle(ts_Lowered); },
+         [](auto& b) { b.SetTextStyle(ts_Raised); },
+         [](const auto& b) { return b.TextStyle() == ts_Raised; }},
+        {"TextShadeType", [](auto& b) { b.SetTextShadeType(ss_Light); },
+         [](auto& b) { b.SetTextShadeType(ss_None); },
+         [](const auto& b) { return b.TextShadeType() == ss_None; }},
+        {"BorderDepth 0", [](auto& b) { b.SetBorderDepth(1); },
+         [](auto& b) { b.SetBorderDepth(0); }, [](const auto& b) { return b.BorderDepth() == 0; }},
+        {"BorderDepth negative", [](auto& b) { b.SetBorderDepth(1); },
+         [](auto& b) { b.SetBorderDepth(INT_MIN); },
+         [](const auto& b) { return b.BorderDepth() == INT_MIN; }},
+        {"ButtonText", [](auto& b) { b.SetButtonText(""); },
+         [](auto& b) { b.SetButtonText("\xC2\xDB\xD5\xCE\xC4"); },
+         [](const auto& b) { return b.ButtonText() == "\xC2\xDB\xD5\xCE\xC4"; }},
+        {"FontColor", [](auto& b) { b.SetFontColor(clWindowText); },
+         [](auto& b) { b.SetFontColor(0xC0C0C0); },
+         [](const auto& b) { return b.FontColor() == 0xC0C0C0u; }},
+        {"Font", [](auto& b) { b.SetFont(b.Font()); },
+         [](auto& b) { b.SetFont(QFont("DejaVu Sans", 17)); },
+         [](const auto& b) { return b.Font().pointSize() == 17; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        TGradientButton fresh(&window);
+        fresh.show();
+        Settle();
+        PaintCounter freshCounter(&fresh);
+        c.writeCurrent(fresh);
+        Settle();
+        EXPECT_EQ(freshCounter.paints, 0) << "the current value repaints";
+        c.writeNew(fresh);
+        EXPECT_EQ(freshCounter.paints, 0) << "a repaint request paints at once";
+        Settle();
+        EXPECT_EQ(freshCounter.paints, 1);
+        EXPECT_TRUE(c.stored(fresh));
+        freshCounter.paints = 0;
+        c.writeNew(fresh);
+        Settle();
+        EXPECT_EQ(freshCounter.paints, 0) << "writing the new value again repaints";
+    }
+}
+
+TEST_F(ShownButton, ButtonTextComparesBytesAndEmptyTextRepaints) {
+    button->SetButtonText("\xCD\xC0\xD1\xD2\xD0\xCE\xC9\xCA\xC8");
+    EXPECT_EQ(PaintsAfterSettling(), 1);
+    button->SetButtonText(std::string("\xCD\xC0\xD1\xD2\xD0\xCE\xC9\xCA\xC8"));
+    EXPECT_EQ(PaintsAfterSettling(), 0);
+    button->SetButtonText(std::string("\xCD\xC0\xD1\xD2\xD0\xCE\xC9\xCA\xC8\0", 10));
+    EXPECT_EQ(PaintsAfterSettling(), 1);  // one byte more, though it shows nothing
+    button->SetButtonText("");
+    EXPECT_EQ(PaintsAfterSettling(), 1);
+}
+
+TEST_F(ShownButton, SwapColorsAndTheEnabledStateNeverRepaint) {
+    button->clearFocus();  // disabling a focused button moves the focus, which repaints
+    PaintsAfterSettling();
+    button->SetSwapColors(false);
+    EXPECT_FALSE(button->SwapColors());
+    button->SetSwapColors(true);
+    EXPECT_TRUE(button->SwapColors());
+    button->setEnabled(false);
+    button->setEnabled(true);
+    EXPECT_EQ(PaintsAfterSettling(), 0);
+}
+
+TEST_F(ShownButton, ChangesBeforeTheNextPaintGiveOnePaint) {
+    button->SetBeginColor(0x00FFFF);
+    button->SetEndColor(0x0000FF);
+    button->SetGradientStyle(gs_Horizontal);
+    button->SetButtonText("OK");
+    button->SetFontColor(0x000040);
+    QFont font = button->Font();
+    font.setBold(!font.bold());
+    button->SetFont(font);
+    EXPECT_EQ(PaintsAfterSettling(), 1);
+}
+
+TEST(TGradientButton, TagNameAndTabStop) {
+    TGradientButton button;
+    button.SetTag(3);
+    button.SetName("b_another");
+    EXPECT_EQ(button.Tag(), 3);
+    EXPECT_EQ(button.Name(), "b_another");
+    EXPECT_EQ(button.objectName(), "b_another");
+    button.SetTabStop(false);
+    EXPECT_FALSE(button.TabStop());
+    EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
+    button.SetTabStop(true);
+    EXPECT_TRUE(button.TabStop());
+}

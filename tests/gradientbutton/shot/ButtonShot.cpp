@@ -1,0 +1,83 @@
+// Saves a picture of gradient buttons side by side: the six gradient styles in the main
+// window's colours, and the six colour presets. The file name may be
+// given as the only argument.
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdio>
+#include <string>
+
+#include "gradientbutton/TGradientButton.h"
+
+using namespace gradientbutton;
+
+namespace {
+
+constexpr int kWidth = 150;
+constexpr int kHeight = 37;
+constexpr int kGap = 8;
+
+const char* const kStyleNames[] = {
+    "\xC3\xEE\xF0\xE8\xE7\xEE\xED\xF2\xE0\xEB\xFC",          // "Горизонталь"
+    "\xC2\xE5\xF0\xF2\xE8\xEA\xE0\xEB\xFC",                  // "Вертикаль"
+    "\xDD\xEB\xEB\xE8\xEF\xF1",                              // "Эллипс"
+    "\xCF\xF0\xFF\xEC\xEE\xF3\xE3\xEE\xEB\xFC\xED\xE8\xEA",  // "Прямоугольник"
+    "\xD6\xE5\xED\xF2\xF0 \xEF\xEE \xE2\xE5\xF0\xF2.",       // "Центр по верт."
+    "\xD6\xE5\xED\xF2\xF0 \xEF\xEE \xE3\xEE\xF0\xE8\xE7.",   // "Центр по гориз."
+};
+
+const char* const kPresetNames[] = {"psNone",   "psGold",    "psGreen",
+                                    "psSilver", "psSunrise", "psBrass"};
+
+TGradientButton* Place(QWidget& window, int column, int row) {
+    auto* button = new TGradientButton(&window);
+    button->setGeometry(kGap + column * (kWidth + kGap), kGap + row * (kHeight + kGap), kWidth,
+                        kHeight);
+    return button;
+}
+
+// The main window's look: silver to black, raised text with both extra copies.
+void MainWindowLook(TGradientButton& button) {
+    button.SetTextStyle(ts_Raised);
+    button.SetTextShadeType(ss_Heavy);
+    button.SetTextHighlight(0x454545);
+    button.SetTextShadow(0x606060);
+    button.SetFontColor(clSilver);
+    QFont font = button.Font();
+    font.setBold(true);
+    button.SetFont(font);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::string path = argc > 1 ? argv[1] : REDAZO_SHOT_PATH;
+
+    QWidget window;
+    window.setStyleSheet("background: #3a4a5a");
+    window.resize(kGap + 6 * (kWidth + kGap), kGap + 2 * (kHeight + kGap));
+    for (int style = 0; style < 6; ++style) {
+        TGradientButton* button = Place(window, style, 0);
+        MainWindowLook(*button);
+        button->SetGradientStyle(static_cast<TGradientStyle>(style));
+        button->SetButtonText(kStyleNames[style]);
+        TGradientButton* preset = Place(window, style, 1);
+        preset->SetDesigning(true);
+        preset->SetPresetStyle(static_cast<TPreSet>(style));
+        preset->SetDesigning(false);
+        preset->SetButtonText(kPresetNames[style]);
+    }
+    window.show();
+    QApplication::processEvents();
+
+    const QImage picture = window.grab().toImage();
+    if (!picture.save(QString::fromStdString(path), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return 1;
+    }
+    std::printf("%s\n", path.c_str());
+    return 0;
+}
