@@ -47,8 +47,10 @@ bool Session::Open(std::string& error, std::string& warning) {
     core_.FormCreate();
     const std::string registry = switcher::InFolder(Prefix(), "user.reg");
     if (!window_.EndRequested()) {
-        if (platform::ReadRegistryValue(registry, kShellFoldersKey, "AppData").kind ==
-            platform::RegistryValue::Kind::Missing) {
+        // Only the folder the window falls back to needs a second look.
+        if (Folders().SettingsDir == "/Microsoft/FS9" &&
+            platform::ReadRegistryValue(registry, kShellFoldersKey, "AppData").kind ==
+                platform::RegistryValue::Kind::Missing) {
             warning = "the value AppData is not in " + registry +
                       " (is this the right Wine prefix?); the settings folder is taken as " +
                       Folders().SettingsDir;
