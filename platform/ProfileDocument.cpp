@@ -4,7 +4,6 @@
 #include <cerrno>
 
 #include "platform/FileIo.h"
-#include "platform/ProfileSyntax.h"
 
 namespace platform {
 
@@ -15,6 +14,9 @@ namespace {
 constexpr size_t kNone = static_cast<size_t>(-1);
 // Positions are kept in 32 bits; a settings file is a few hundred kilobytes.
 constexpr size_t kLargestText = size_t{1} << 30;
+// Sections with fewer keys are searched key by key; larger ones get an index,
+// kept at most half full.
+constexpr size_t kIndexedFrom = 16;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -24,11 +26,9 @@ bool HasOuterBlanks(std::string_view name) {
     return !name.empty() && (IsBlank(name.front()) || IsBlank(name.back()));
 }
 
-bool HoldsLineBreakOrNul(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
-}
-
 }  // namespace
+
+// ---------------------------------------------------------------- loading and saving
 
 ProfileDocument ProfileDocument::Parse(std::string text) {
     ProfileDocument doc;
@@ -52,10 +52,12 @@ ProfileDocument ProfileDocument::Parse(std::string text) {
         doc.bomLength_ = 3;
     }
 
-    doc.lines_.reserve(static_cast<size_t>(std::count(t.begin(), t.end(), '\n')) + 1);
-    bool newlineFound = false;
-    Section* current = nullptr;
     profile::LineSplitter splitter(t, doc.bomLength_);
+    // Room for lines of 24 bytes on average: settings lines are longer, and
+    // reserved room that stays unused costs no memory pages.
+    doc.lines_.reserve(t.size() / 24 + 16);
+    bool newlineFound = false;
+    size_t keyCount = 0;  // of the last section
     size_t begin = 0;
     size_t contentEnd = 0;
     size_t endingLength = 0;
@@ -64,46 +66,47 @@ ProfileDocument ProfileDocument::Parse(std::string text) {
             doc.newline_.assign(t.substr(contentEnd, endingLength));
             newlineFound = true;
         }
-        const profile::LineSyntax syntax =
-            profile::ClassifyLine(t.substr(begin, contentEnd - begin));
-        Line line;
-        line.begin = static_cast<uint32_t>(begin);
-        line.length = static_cast<uint32_t>(contentEnd - begin);
-        line.nameBegin = syntax.nameBegin;
-        line.nameLength = syntax.nameLength;
-        line.valueBegin = syntax.valueBegin;
-        line.valueLength = syntax.valueLength;
-        line.endingLength = static_cast<uint8_t>(endingLength);
-        line.kind = syntax.kind;
+        const std::string_view content = t.substr(begin, contentEnd - begin);
+        const profile::LineSyntax syntax = profile::ClassifyLine(content);
         const auto index = static_cast<uint32_t>(doc.lines_.size());
-        doc.lines_.push_back(line);
-
+        doc.lines_.push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(content.size()),
+                              syntax.equals, static_cast<uint8_t>(endingLength), syntax.kind,
+                              false});
         if (syntax.kind == LineKind::Section) {
-            if (current) {
-                current->bodyEnd = index;
-            } else {
+            if (doc.sections_.empty()) {
                 doc.preambleEnd_ = index;
+            } else {
+                doc.sections_.back().bodyEnd = index;
+                doc.sections_.back().keys.reserve(keyCount);
             }
             Section section;
-            section.name.assign(doc.Name(line));
+            section.name.assign(content.substr(syntax.nameBegin, syntax.nameLength));
             section.nameHash = profile::FoldedHash(section.name);
             section.header = index;
             section.bodyBegin = section.keyEnd = index + 1;
             doc.sections_.push_back(std::move(section));
-            current = &doc.sections_.back();
-        } else if (syntax.kind == LineKind::Key && current) {
-            current->keyEnd = index + 1;
-            current->keyLines.push_back(index);
-            current->keyHashes.push_back(profile::FoldedHash(doc.Name(line)));
+            keyCount = 0;
+        } else if (syntax.kind == LineKind::Key && !doc.sections_.empty()) {
+            doc.sections_.back().keyEnd = index + 1;
+            ++keyCount;
         }
     }
     const auto lineCount = static_cast<uint32_t>(doc.lines_.size());
-    if (current) {
-        current->bodyEnd = lineCount;
-    } else {
+    if (doc.sections_.empty()) {
         doc.preambleEnd_ = lineCount;
+    } else {
+        doc.sections_.back().bodyEnd = lineCount;
+        doc.sections_.back().keys.reserve(keyCount);
     }
+
     for (uint32_t i = 0; i < doc.sections_.size(); ++i) {
+        Section& section = doc.sections_[i];
+        SizeKeyTable(section, section.keys.capacity());
+        for (uint32_t line = section.bodyBegin; line < section.keyEnd; ++line) {
+            if (doc.lines_[line].kind == LineKind::Key) {
+                doc.AddKey(section, line, profile::FoldedHash(doc.KeyName(doc.lines_[line])));
+            }
+        }
         doc.IndexSection(i);
     }
     return doc;
@@ -128,42 +131,25 @@ Status ProfileDocument::Save(const std::string& path) const {
     return ReplaceFile(path, Text());
 }
 
-std::string ProfileDocument::Text() const {
-    if (opaque_) {
-        return text_;
-    }
-    std::string out;
-    out.reserve(text_.size() + added_.size() + newline_.size());
-    out.append(text_, 0, bomLength_);
-    bool lastLacksEnding = false;
-    auto emit = [&](uint32_t index) {
-        const Line& line = lines_[index];
-        if (lastLacksEnding) {
-            // Only the last line of the file can lack an ending; a line now
-            // follows it.
-            out += newline_;
-        }
-        const std::string& store = line.added ? added_ : text_;
-        out.append(store, line.begin, line.length + line.endingLength);
-        lastLacksEnding = line.endingLength == 0;
-    };
-    auto emitRange = [&](uint32_t from, uint32_t to) {
+// Calls visit(line) for every line in the order of the saved text.
+template <typename Visit>
+void ProfileDocument::ForEachLine(Visit visit) const {
+    auto range = [&](uint32_t from, uint32_t to) {
         for (uint32_t i = from; i < to; ++i) {
-            emit(i);
+            visit(lines_[i]);
         }
     };
-
-    emitRange(0, preambleEnd_);
+    range(0, preambleEnd_);
     for (const Section& section : sections_) {
         if (section.live) {
-            emit(section.header);
+            visit(LineAt(section.header));
             if (!section.erased) {
-                emitRange(section.bodyBegin, section.keyEnd);
+                range(section.bodyBegin, section.keyEnd);
             }
             for (uint32_t line : section.added) {
-                emit(line);
+                visit(LineAt(line));
             }
-            emitRange(section.keyEnd, section.bodyEnd);
+            range(section.keyEnd, section.bodyEnd);
         } else {
             // Erased for good: what followed its last key stays, without the
             // blank lines that separated it from the section.
@@ -171,9 +157,46 @@ std::string ProfileDocument::Text() const {
             while (from < section.bodyEnd && lines_[from].kind == LineKind::Blank) {
                 ++from;
             }
-            emitRange(from, section.bodyEnd);
+            range(from, section.bodyEnd);
         }
     }
+}
+
+std::string ProfileDocument::Text() const {
+    if (opaque_) {
+        return text_;
+    }
+    // Only the last line of the file can lack an ending; when a line comes
+    // after it, it gets the file's own.
+    size_t size = bomLength_;
+    bool lastLacksEnding = false;
+    ForEachLine([&](const Line& line) {
+        size += (lastLacksEnding ? newline_.size() : 0) + line.length + line.endingLength;
+        lastLacksEnding = line.endingLength == 0;
+    });
+
+    std::string out;
+    out.reserve(size);
+    out.append(text_, 0, bomLength_);
+    // Lines that lie one after the other in the same store are copied in one go.
+    const std::string* runStore = &text_;
+    size_t runBegin = 0;
+    size_t runEnd = 0;
+    lastLacksEnding = false;
+    ForEachLine([&](const Line& line) {
+        const std::string* store = line.added ? &added_ : &text_;
+        if (store != runStore || line.begin != runEnd || lastLacksEnding) {
+            out.append(*runStore, runBegin, runEnd - runBegin);
+            if (lastLacksEnding) {
+                out += newline_;
+            }
+            runStore = store;
+            runBegin = line.begin;
+        }
+        runEnd = size_t{line.begin} + line.length + line.endingLength;
+        lastLacksEnding = line.endingLength == 0;
+    });
+    out.append(*runStore, runBegin, runEnd - runBegin);
     return out;
 }
 
@@ -185,12 +208,14 @@ const std::string& ProfileDocument::Reason() const {
     return reason_;
 }
 
+// ---------------------------------------------------------------- reading
+
 std::vector<std::string> ProfileDocument::SectionNames() const {
     std::vector<std::string> names;
     for (size_t i = 0; i < sections_.size(); ++i) {
         const Section& section = sections_[i];
         // Listed once, where the name first occurs byte for byte.
-        if (section.live && FindSection(section.name, false) == i) {
+        if (section.live && FindSection(section.name, section.nameHash, false) == i) {
             names.push_back(section.name);
         }
     }
@@ -199,30 +224,31 @@ std::vector<std::string> ProfileDocument::SectionNames() const {
 
 std::vector<std::string> ProfileDocument::KeyNames(std::string_view section) const {
     std::vector<std::string> names;
-    const size_t found = FindSection(section, false);
+    const size_t found = FindSection(section, profile::FoldedHash(section), false);
     if (found == kNone) {
         return names;
     }
     const Section& s = sections_[found];
-    names.reserve(s.keyLines.size());
-    for (uint32_t line : s.keyLines) {
-        names.emplace_back(Name(lines_[line]));
+    names.reserve(s.keys.size());
+    for (const Key& key : s.keys) {
+        names.emplace_back(KeyName(LineAt(key.line)));
     }
     return names;
 }
 
 std::optional<std::string> ProfileDocument::Value(std::string_view section,
                                                   std::string_view key) const {
-    const size_t found = FindSection(section, false);
+    const size_t found = FindSection(section, profile::FoldedHash(section), false);
     if (found == kNone) {
         return std::nullopt;
     }
     const Section& s = sections_[found];
-    const size_t position = FindKey(s, key);
+    const size_t position = FindKey(s, key, profile::FoldedHash(key));
     if (position == kNone) {
         return std::nullopt;
     }
-    return std::string(ValueOf(lines_[s.keyLines[position]]));
+    const Line& line = LineAt(s.keys[position].line);
+    return std::string(profile::ValueOf(Content(line), line.equals));
 }
 
 std::string ProfileDocument::ReadString(std::string_view section, std::string_view key,
@@ -231,68 +257,133 @@ std::string ProfileDocument::ReadString(std::string_view section, std::string_vi
     return value ? std::move(*value) : std::string(fallback);
 }
 
+// ---------------------------------------------------------------- editing
+
 void ProfileDocument::WriteString(std::string_view section, std::string_view key,
                                   std::string_view value) {
-    if (opaque_ || Refuse(section, key, value)) {
+    // A switch writes a section's keys one after the other: the section found
+    // last is kept at hand, and its name is known to be fine.
+    size_t found = lastWritten_;
+    const bool known = found != kNone && lastWrittenName_ == section;
+    if (opaque_ || Refuse(section, key, value, known)) {
         return;
     }
-    size_t found = FindSection(section, true);
-    if (found == kNone) {
-        Section created;
-        created.name.assign(section);
-        created.nameHash = profile::FoldedHash(section);
-        created.header = AddLine("[", section, "]", newline_);
-        sections_.push_back(std::move(created));
-        found = sections_.size() - 1;
-        IndexSection(static_cast<uint32_t>(found));
-    } else if (!sections_[found].live) {
-        Section& revived = sections_[found];
-        revived.live = true;
-        if (revived.name != section) {
-            revived.header = AddLine("[", section, "]", newline_);
-            revived.name.assign(section);
+    if (!known) {
+        // Erased sections count, so that one written again comes back in place.
+        const uint32_t hash = profile::FoldedHash(section);
+        found = FindSection(section, hash, true);
+        if (found == kNone) {
+            Section created;
+            created.name.assign(section);
+            created.nameHash = hash;
+            created.header = AddHeaderLine(section);
+            sections_.push_back(std::move(created));
+            found = sections_.size() - 1;
+            IndexSection(static_cast<uint32_t>(found));
         }
+        lastWritten_ = found;
+        lastWrittenName_.assign(section);
     }
     Section& s = sections_[found];
-    const size_t position = FindKey(s, key);
+    if (!s.live) {
+        s.live = true;
+        if (s.name != section) {
+            s.header = AddHeaderLine(section);
+            s.name.assign(section);
+        }
+    }
+    const uint32_t keyHash = profile::FoldedHash(key);
+    const size_t position = FindKey(s, key, keyHash);
     if (position != kNone) {
-        ReplaceValue(s.keyLines[position], value);
+        ReplaceValue(s.keys[position].line, value);
         return;
     }
-    const uint32_t line = AddLine(key, "=", value, newline_);
-    s.added.push_back(line);
-    s.keyLines.push_back(line);
-    s.keyHashes.push_back(profile::FoldedHash(key));
+    Line line = StoreLine(key, "=", value, newline_);
+    line.kind = LineKind::Key;
+    line.equals = static_cast<uint32_t>(key.size());
+    const uint32_t index = AddLine(line);
+    s.added.push_back(index);
+    AddKey(s, index, keyHash);
 }
 
 void ProfileDocument::EraseSection(std::string_view section) {
-    const size_t found = FindSection(section, false);
+    const size_t found = FindSection(section, profile::FoldedHash(section), false);
     if (opaque_ || found == kNone) {
         return;
     }
     Section& s = sections_[found];
     s.live = false;
     s.erased = true;
-    s.keyLines.clear();
-    s.keyHashes.clear();
+    // Written again, it most likely gets as many keys as it had; its key index
+    // keeps its size.
+    const size_t had = s.keys.size();
+    s.keys.clear();
+    std::fill(s.keyTable.begin(), s.keyTable.end(), 0);
     s.added.clear();
+    s.added.reserve(had);
+}
+
+bool ProfileDocument::Refuse(std::string_view section, std::string_view key, std::string_view value,
+                             bool sectionChecked) {
+    using profile::HoldsLineBreakOrNul;
+    const std::string_view name = sectionChecked ? std::string_view() : section;
+    const char* why = nullptr;
+    if (HoldsLineBreakOrNul(name, ']') || HoldsLineBreakOrNul(key, '=') ||
+        HoldsLineBreakOrNul(value)) {
+        if (HoldsLineBreakOrNul(name) || HoldsLineBreakOrNul(key) || HoldsLineBreakOrNul(value)) {
+            why = "a line break or NUL byte cannot be written";
+        } else if (HoldsLineBreakOrNul(name, ']')) {
+            why = "a section name cannot hold \"]\"";
+        } else {
+            why = "a key name cannot hold \"=\"";
+        }
+    } else if (HasOuterBlanks(name) || HasOuterBlanks(key)) {
+        why = "a name cannot begin or end with a blank";
+    } else if (!key.empty() && (key.front() == ';' || key.front() == '[')) {
+        why = "a key name cannot begin with \";\" or \"[\"";
+    }
+    if (!why) {
+        return false;
+    }
+    if (reason_.empty()) {
+        reason_ = "refused to write key \"" + std::string(key) + "\" of section \"" +
+                  std::string(section) + "\": " + why;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- lines
+
+const ProfileDocument::Line& ProfileDocument::LineAt(uint32_t index) const {
+    return index < lines_.size() ? lines_[index] : written_[index - lines_.size()];
+}
+
+ProfileDocument::Line& ProfileDocument::LineAt(uint32_t index) {
+    return index < lines_.size() ? lines_[index] : written_[index - lines_.size()];
 }
 
 std::string_view ProfileDocument::Content(const Line& line) const {
     const std::string& store = line.added ? added_ : text_;
-    return std::string_view(store).substr(line.begin, line.length);
+    return std::string_view(store.data() + line.begin, line.length);
 }
 
-std::string_view ProfileDocument::Name(const Line& line) const {
-    return Content(line).substr(line.nameBegin, line.nameLength);
+std::string_view ProfileDocument::KeyName(const Line& line) const {
+    const char* p = (line.added ? added_ : text_).data() + line.begin;
+    size_t begin = 0;
+    size_t end = line.equals;
+    while (begin < end && IsBlank(p[begin])) {
+        ++begin;
+    }
+    while (end > begin && IsBlank(p[end - 1])) {
+        --end;
+    }
+    return std::string_view(p + begin, end - begin);
 }
 
-std::string_view ProfileDocument::ValueOf(const Line& line) const {
-    return Content(line).substr(line.valueBegin, line.valueLength);
-}
-
-uint32_t ProfileDocument::AddLine(std::string_view a, std::string_view b, std::string_view c,
-                                  std::string_view ending) {
+// A line of the bytes a, b and c followed by `ending`, appended to added_; the
+// caller says what kind of line it is.
+ProfileDocument::Line ProfileDocument::StoreLine(std::string_view a, std::string_view b,
+                                                 std::string_view c, std::string_view ending) {
     Line line;
     line.begin = static_cast<uint32_t>(added_.size());
     added_.append(a).append(b).append(c);
@@ -300,34 +391,47 @@ uint32_t ProfileDocument::AddLine(std::string_view a, std::string_view b, std::s
     added_.append(ending);
     line.endingLength = static_cast<uint8_t>(ending.size());
     line.added = true;
-    const profile::LineSyntax syntax = profile::ClassifyLine(Content(line));
-    line.kind = syntax.kind;
-    line.nameBegin = syntax.nameBegin;
-    line.nameLength = syntax.nameLength;
-    line.valueBegin = syntax.valueBegin;
-    line.valueLength = syntax.valueLength;
-    lines_.push_back(line);
-    return static_cast<uint32_t>(lines_.size() - 1);
+    return line;
 }
 
+uint32_t ProfileDocument::AddLine(const Line& line) {
+    written_.push_back(line);
+    return static_cast<uint32_t>(lines_.size() + written_.size() - 1);
+}
+
+// "[name]", for a name that Refuse has let through.
+uint32_t ProfileDocument::AddHeaderLine(std::string_view name) {
+    Line line = StoreLine("[", name, "]", newline_);
+    line.kind = LineKind::Section;
+    return AddLine(line);
+}
+
+// Puts `value` in place of the value of a key line, keeping the rest of its
+// bytes: the key as written, the spacing, anything after the value, the ending.
 void ProfileDocument::ReplaceValue(uint32_t index, std::string_view value) {
-    const Line old = lines_[index];
+    const Line old = LineAt(index);
     const std::string_view content = Content(old);
-    // Copies, since the new line is appended to the store the old one may be in.
-    const std::string before(content.substr(0, old.valueBegin));
-    const std::string after(content.substr(old.valueBegin + old.valueLength));
+    const std::string_view oldValue = profile::ValueOf(content, old.equals);
+    // The pieces are copied, since the new line is appended to the store the
+    // old one may lie in.
+    const auto valueBegin = static_cast<size_t>(oldValue.data() - content.data());
+    const std::string before(content.substr(0, valueBegin));
+    const std::string after(content.substr(valueBegin + oldValue.size()));
     const std::string& store = old.added ? added_ : text_;
     const std::string ending = store.substr(old.begin + old.length, old.endingLength);
-    const uint32_t replacement = AddLine(before, value, after, ending);
-    lines_[index] = lines_[replacement];
-    lines_.pop_back();
+    Line line = StoreLine(before, value, after, ending);
+    line.kind = LineKind::Key;
+    line.equals = old.equals;
+    LineAt(index) = line;
 }
 
-size_t ProfileDocument::FindSection(std::string_view name, bool includeErased) const {
+// ---------------------------------------------------------------- finding names
+
+size_t ProfileDocument::FindSection(std::string_view name, uint32_t hash,
+                                    bool includeErased) const {
     if (sectionTable_.empty()) {
         return kNone;
     }
-    const uint32_t hash = profile::FoldedHash(name);
     const size_t mask = sectionTable_.size() - 1;
     size_t exact = kNone;
     size_t folded = kNone;
@@ -344,25 +448,6 @@ size_t ProfileDocument::FindSection(std::string_view name, bool includeErased) c
         }
     }
     return exact != kNone ? exact : folded;
-}
-
-size_t ProfileDocument::FindKey(const Section& section, std::string_view key) const {
-    const uint32_t hash = profile::FoldedHash(key);
-    size_t folded = kNone;
-    const size_t count = section.keyHashes.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (section.keyHashes[i] != hash) {
-            continue;
-        }
-        const std::string_view name = Name(lines_[section.keyLines[i]]);
-        if (name == key) {
-            return i;
-        }
-        if (folded == kNone && profile::EqualsIgnoringAsciiCase(name, key)) {
-            folded = i;
-        }
-    }
-    return folded;
 }
 
 void ProfileDocument::IndexSection(uint32_t index) {
@@ -382,28 +467,75 @@ void ProfileDocument::IndexSection(uint32_t index) {
     sectionTable_[slot] = index + 1;
 }
 
-bool ProfileDocument::Refuse(std::string_view section, std::string_view key,
-                             std::string_view value) {
-    const char* why = nullptr;
-    if (HoldsLineBreakOrNul(section) || HoldsLineBreakOrNul(key) || HoldsLineBreakOrNul(value)) {
-        why = "a line break or NUL byte cannot be written";
-    } else if (section.find(']') != std::string_view::npos) {
-        why = "a section name cannot hold \"]\"";
-    } else if (key.find('=') != std::string_view::npos) {
-        why = "a key name cannot hold \"=\"";
-    } else if (HasOuterBlanks(section) || HasOuterBlanks(key)) {
-        why = "a name cannot begin or end with a blank";
-    } else if (!key.empty() && (key.front() == ';' || key.front() == '[')) {
-        why = "a key name cannot begin with \";\" or \"[\"";
-    }
-    if (!why) {
+size_t ProfileDocument::FindKey(const Section& section, std::string_view key, uint32_t hash) const {
+    size_t exact = kNone;
+    size_t folded = kNone;
+    // Looks at the key at `position`; true when it matches byte for byte.
+    auto consider = [&](size_t position) {
+        const Key& candidate = section.keys[position];
+        if (candidate.hash != hash) {
+            return false;
+        }
+        const std::string_view name = KeyName(LineAt(candidate.line));
+        if (name == key) {
+            exact = std::min(exact, position);
+            return true;
+        }
+        if (position < folded && profile::EqualsIgnoringAsciiCase(name, key)) {
+            folded = position;
+        }
         return false;
+    };
+    if (section.keyTable.empty()) {
+        for (size_t i = 0; i < section.keys.size(); ++i) {
+            if (consider(i)) {
+                return i;  // the first exact match
+            }
+        }
+    } else {
+        const size_t mask = section.keyTable.size() - 1;
+        for (size_t slot = hash & mask; section.keyTable[slot] != 0; slot = (slot + 1) & mask) {
+            consider(section.keyTable[slot] - 1);
+        }
     }
-    if (reason_.empty()) {
-        reason_ = "refused to write key \"" + std::string(key) + "\" of section \"" +
-                  std::string(section) + "\": " + why;
+    return exact != kNone ? exact : folded;
+}
+
+void ProfileDocument::AddKey(Section& section, uint32_t line, uint32_t hash) {
+    section.keys.push_back({line, hash});
+    const size_t count = section.keys.size();
+    if (section.keyTable.empty() && count < kIndexedFrom) {
+        return;
     }
-    return true;
+    if (section.keyTable.size() < 2 * count) {
+        SizeKeyTable(section, count);  // indexes the new key too
+        return;
+    }
+    IndexKey(section, static_cast<uint32_t>(count - 1));
+}
+
+// Gives a section of `count` keys an index, when it has none big enough.
+void ProfileDocument::SizeKeyTable(Section& section, size_t count) {
+    if (count < kIndexedFrom || section.keyTable.size() >= 2 * count) {
+        return;
+    }
+    size_t size = std::max<size_t>(64, section.keyTable.size());
+    while (size < 2 * count) {
+        size *= 2;
+    }
+    section.keyTable.assign(size, 0);
+    for (size_t i = 0; i < section.keys.size(); ++i) {
+        IndexKey(section, static_cast<uint32_t>(i));
+    }
+}
+
+void ProfileDocument::IndexKey(Section& section, uint32_t position) {
+    const size_t mask = section.keyTable.size() - 1;
+    size_t slot = section.keys[position].hash & mask;
+    while (section.keyTable[slot] != 0) {
+        slot = (slot + 1) & mask;
+    }
+    section.keyTable[slot] = position + 1;
 }
 
 }  // namespace platform

@@ -72,25 +72,29 @@ class ProfileDocument {
     void EraseSection(std::string_view section);
 
   private:
-    // One line: its text and ending lie at [begin, begin + length + endingLength) of
-    // text_ (lines as loaded) or of added_ (lines written since).
+    // One line: its text and ending lie at [begin, begin + length + endingLength)
+    // of text_ (lines as loaded) or of added_ (lines written since).
     struct Line {
         uint32_t begin = 0;
         uint32_t length = 0;
-        uint32_t nameBegin = 0;  // section or key name, relative to begin
-        uint32_t nameLength = 0;
-        uint32_t valueBegin = 0;  // value of a key line, relative to begin
-        uint32_t valueLength = 0;
+        uint32_t equals = 0;  // the first '=' of a key line, from begin
         uint8_t endingLength = 0;
         profile::LineKind kind = profile::LineKind::Blank;
         bool added = false;
     };
 
-    // A "[name]" line and the lines after it, up to the next section line. Of the
-    // lines as loaded, [bodyBegin, keyEnd) runs up to the last key line and
-    // [keyEnd, bodyEnd) is the tail of comments, blank and other lines after it.
-    // New keys go between the two. An erased section drops its header and
-    // [bodyBegin, keyEnd) and leaves the tail; written again, it comes back in place.
+    // A key line of a section and the FoldedHash of its name.
+    struct Key {
+        uint32_t line = 0;
+        uint32_t hash = 0;
+    };
+
+    // A "[name]" line and the lines after it, up to the next section line. Of
+    // the lines as loaded, [bodyBegin, keyEnd) runs up to the last key line and
+    // [keyEnd, bodyEnd) is the tail of comments, blank and other lines after
+    // it; new keys go between the two. An erased section drops its header and
+    // [bodyBegin, keyEnd) and keeps the tail; written again, it comes back in
+    // its place.
     struct Section {
         std::string name;
         uint32_t nameHash = 0;
@@ -100,21 +104,32 @@ class ProfileDocument {
         uint32_t bodyEnd = 0;
         bool live = true;
         bool erased = false;
-        std::vector<uint32_t> keyLines;   // every key line, in file order
-        std::vector<uint32_t> keyHashes;  // FoldedHash of each key, beside keyLines
-        std::vector<uint32_t> added;      // key lines written after keyEnd
+        std::vector<Key> keys;           // every key line, in file order
+        std::vector<uint32_t> keyTable;  // keys by hash (position + 1), for many keys
+        std::vector<uint32_t> added;     // key lines written after keyEnd
     };
 
+    const Line& LineAt(uint32_t index) const;
+    Line& LineAt(uint32_t index);
     std::string_view Content(const Line& line) const;
-    std::string_view Name(const Line& line) const;
-    std::string_view ValueOf(const Line& line) const;
-    uint32_t AddLine(std::string_view a, std::string_view b = {}, std::string_view c = {},
-                     std::string_view ending = {});
+    std::string_view KeyName(const Line& line) const;
+    template <typename Visit>
+    void ForEachLine(Visit visit) const;
+
+    Line StoreLine(std::string_view a, std::string_view b, std::string_view c,
+                   std::string_view ending);
+    uint32_t AddLine(const Line& line);
+    uint32_t AddHeaderLine(std::string_view name);
     void ReplaceValue(uint32_t line, std::string_view value);
-    size_t FindSection(std::string_view name, bool includeErased) const;
-    size_t FindKey(const Section& section, std::string_view key) const;
+    bool Refuse(std::string_view section, std::string_view key, std::string_view value,
+                bool sectionChecked);
+
+    size_t FindSection(std::string_view name, uint32_t hash, bool includeErased) const;
     void IndexSection(uint32_t section);
-    bool Refuse(std::string_view section, std::string_view key, std::string_view value);
+    size_t FindKey(const Section& section, std::string_view key, uint32_t hash) const;
+    void AddKey(Section& section, uint32_t line, uint32_t hash);
+    static void SizeKeyTable(Section& section, size_t count);
+    static void IndexKey(Section& section, uint32_t position);
 
     std::string text_;   // the bytes as loaded
     std::string added_;  // the bytes of every line written since
@@ -123,9 +138,12 @@ class ProfileDocument {
     uint32_t bomLength_ = 0;
     uint32_t preambleEnd_ = 0;  // lines_[0, preambleEnd_) come before the first section
     bool opaque_ = false;       // too large to be parsed: kept as it is
-    std::vector<Line> lines_;
+    std::vector<Line> lines_;   // as loaded; index lines_.size() + i is written_[i]
+    std::vector<Line> written_;
     std::vector<Section> sections_;
-    std::vector<uint32_t> sectionTable_;  // open addressing by folded name: index + 1
+    std::vector<uint32_t> sectionTable_;            // sections by hash (index + 1)
+    size_t lastWritten_ = static_cast<size_t>(-1);  // section of the last WriteString
+    std::string lastWrittenName_;                   // and the name it was asked for
 };
 
 }  // namespace platform

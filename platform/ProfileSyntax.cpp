@@ -10,21 +10,10 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+using detail::LoadWord;
+
 char FoldAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Trims spaces and tabs off [begin, end) of `line`; stores the result in `begin`/`length`.
-void Trim(std::string_view line, size_t begin, size_t end, uint32_t& outBegin,
-          uint32_t& outLength) {
-    while (begin < end && IsBlank(line[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(line[end - 1])) {
-        --end;
-    }
-    outBegin = static_cast<uint32_t>(begin);
-    outLength = static_cast<uint32_t>(end - begin);
 }
 
 }  // namespace
@@ -44,7 +33,9 @@ LineSyntax ClassifyLine(std::string_view line) {
         if (close == std::string_view::npos) {
             close = line.size();
         }
-        Trim(line, first + 1, close, syntax.nameBegin, syntax.nameLength);
+        const std::string_view name = TrimBlanks(line.substr(first + 1, close - first - 1));
+        syntax.nameBegin = static_cast<uint32_t>(name.data() - line.data());
+        syntax.nameLength = static_cast<uint32_t>(name.size());
         return syntax;
     }
     if (line[first] == ';') {
@@ -57,38 +48,79 @@ LineSyntax ClassifyLine(std::string_view line) {
         return syntax;
     }
     syntax.kind = LineKind::Key;
-    Trim(line, first, equals, syntax.nameBegin, syntax.nameLength);
-    Trim(line, equals + 1, line.size(), syntax.valueBegin, syntax.valueLength);
+    syntax.equals = static_cast<uint32_t>(equals);
     return syntax;
 }
 
 bool LineSplitter::Next(size_t& begin, size_t& contentEnd, size_t& endingLength) {
-    if (position_ >= text_.size()) {
+    const size_t size = text_.size();
+    if (position_ >= size) {
         return false;
     }
     const char* const data = text_.data();
-    const size_t size = text_.size();
-    // Most lines end in LF or CR LF: find the next LF with memchr (kept between
-    // calls, so that a file of lone CRs is not searched again for every line),
-    // then look for a lone CR before it.
-    if (!lfKnown_ || nextLf_ < position_) {
-        const void* lf = std::memchr(data + position_, '\n', size - position_);
-        nextLf_ = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : size;
-        lfKnown_ = true;
-    }
-    const void* cr = std::memchr(data + position_, '\r', nextLf_ - position_);
-    const size_t end = cr ? static_cast<size_t>(static_cast<const char*>(cr) - data) : nextLf_;
+    // The next LF and the next CR are searched for only once they lie behind,
+    // so that a file without one of them is not searched again for every line.
+    auto next = [&](size_t& found, char c) {
+        if (found < position_ || found == kUnknown) {
+            const void* at = std::memchr(data + position_, c, size - position_);
+            found = at ? static_cast<size_t>(static_cast<const char*>(at) - data) : size;
+        }
+    };
+    next(nextLf_, '\n');
+    next(nextCr_, '\r');
     begin = position_;
-    contentEnd = end;
-    if (end == size) {
-        endingLength = 0;
-    } else if (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') {
-        endingLength = 2;
+    if (nextCr_ < nextLf_) {
+        contentEnd = nextCr_;
+        endingLength = nextCr_ + 1 == nextLf_ && nextLf_ < size ? 2 : 1;
     } else {
-        endingLength = 1;
+        contentEnd = nextLf_;
+        endingLength = nextLf_ < size ? 1 : 0;
     }
-    position_ = end + endingLength;
+    position_ = contentEnd + endingLength;
     return true;
+}
+
+bool HoldsLineBreakOrNul(std::string_view text, char also) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    const uint64_t alsoWord = kOnes * static_cast<unsigned char>(also);
+    // Whether one of eight bytes is below 0x0E (which takes in NUL, LF and CR)
+    // or equals `also`; a hit is looked at byte by byte.
+    auto suspect = [&](uint64_t word) {
+        uint64_t hits = (word - kOnes * 0x0E) & ~word;
+        if (also != '\0') {
+            const uint64_t same = word ^ alsoWord;
+            hits |= (same - kOnes) & ~same;
+        }
+        return hits & kHigh;
+    };
+    const char* p = text.data();
+    const size_t size = text.size();
+    bool clear = false;
+    if (size >= 8) {
+        clear = true;
+        for (size_t i = 0; clear && i + 8 <= size; i += 8) {
+            clear = !suspect(LoadWord(p + i));
+        }
+        // The last eight bytes, which may overlap bytes already seen.
+        clear = clear && !suspect(LoadWord(p + size - 8));
+    } else if (size >= 4) {
+        uint32_t head;
+        uint32_t tail;
+        std::memcpy(&head, p, sizeof head);
+        std::memcpy(&tail, p + size - 4, sizeof tail);
+        clear = !suspect(head | (uint64_t{tail} << 32));
+    }
+    if (clear) {
+        return false;
+    }
+    for (size_t i = 0; i < size; ++i) {
+        const char c = p[i];
+        if (c == '\0' || c == '\n' || c == '\r' || (also != '\0' && c == also)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
@@ -101,14 +133,6 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
         }
     }
     return true;
-}
-
-uint32_t FoldedHash(std::string_view name) {
-    uint32_t hash = 2166136261u;  // FNV-1a
-    for (char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(FoldAscii(c))) * 16777619u;
-    }
-    return hash;
 }
 
 }  // namespace platform::profile

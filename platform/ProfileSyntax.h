@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace platform::profile {
@@ -14,23 +15,42 @@ enum class LineKind : uint8_t {
     Other,    // any other text: kept, but not a key
 };
 
-// A classified line. For a section line `name` is the section name; for a key
-// line `name` is the key and `value` its value. Both are positions relative to
-// the start of the line, already trimmed of spaces and tabs.
+// A classified line: for a section line the position of its name, for a key
+// line the position of its first '=', relative to the start of the line.
 struct LineSyntax {
     LineKind kind = LineKind::Blank;
     uint32_t nameBegin = 0;
     uint32_t nameLength = 0;
-    uint32_t valueBegin = 0;
-    uint32_t valueLength = 0;
+    uint32_t equals = 0;
 };
 
-// Classifies `line` (its text without the line ending):
-// - "[name]" lines: the name is the text after '[' up to the first ']', or to the
-//   end of the line when there is none, trimmed;
-// - "key=value" lines: the key is the text before the first '=', the value the
-//   text after it, both trimmed.
+// Classifies `line` (its text without the line ending). The name of a "[name]"
+// line is the text after '[' up to the first ']', or to the end of the line when
+// there is none, trimmed.
 LineSyntax ClassifyLine(std::string_view line);
+
+// `text` without the spaces and tabs around it.
+inline std::string_view TrimBlanks(std::string_view text) {
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) {
+        ++begin;
+    }
+    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
+}
+
+// The key of a key line: the text before the first '=', trimmed.
+inline std::string_view KeyOf(std::string_view line, uint32_t equals) {
+    return TrimBlanks(line.substr(0, equals));
+}
+
+// The value of a key line: the text after the first '=', trimmed.
+inline std::string_view ValueOf(std::string_view line, uint32_t equals) {
+    return TrimBlanks(line.substr(equals + 1));
+}
 
 // Cuts a text into lines. A line ends at LF, at CR LF or at a lone CR; the last
 // line may have no ending.
@@ -45,14 +65,73 @@ class LineSplitter {
   private:
     std::string_view text_;
     size_t position_;
-    size_t nextLf_ = 0;  // position of the next LF at or after position_, or the size
-    bool lfKnown_ = false;
+    static constexpr size_t kUnknown = static_cast<size_t>(-1);
+    size_t nextLf_ = kUnknown;  // the next LF at or after position_, or the size
+    size_t nextCr_ = kUnknown;  // the same for CR
 };
+
+// Whether `text` holds a NUL, LF or CR byte, or the byte `also` when it is not NUL.
+bool HoldsLineBreakOrNul(std::string_view text, char also = '\0');
 
 // Names compare byte for byte, or ignoring the case of ASCII letters only.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
-// A hash that is equal for names that are equal ignoring ASCII case.
-uint32_t FoldedHash(std::string_view name);
+namespace detail {
+
+inline uint64_t LoadWord(const char* p) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// Lower-cases the ASCII capitals among the eight bytes of `x` at once.
+inline uint64_t FoldWord(uint64_t x) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    const uint64_t low = x & ~kHigh;
+    const uint64_t atLeastA = low + kOnes * (0x80 - 'A');
+    const uint64_t aboveZ = low + kOnes * (0x80 - 'Z' - 1);
+    const uint64_t capital = atLeastA & ~aboveZ & ~x & kHigh;
+    return x | (capital >> 2);
+}
+
+}  // namespace detail
+
+// A hash that is equal for names that are equal ignoring ASCII case. Inline:
+// every lookup by name computes one.
+inline uint32_t FoldedHash(std::string_view name) {
+    using detail::FoldWord;
+    using detail::LoadWord;
+    const char* p = name.data();
+    const size_t size = name.size();
+    uint64_t first = 0;
+    uint64_t last = 0;
+    if (size >= 8) {
+        // The first and the last eight bytes, which overlap in shorter names;
+        // longer names mix in the words between.
+        first = LoadWord(p);
+        last = LoadWord(p + size - 8);
+        for (size_t i = 8; i + 8 < size; i += 8) {
+            first = (first ^ FoldWord(LoadWord(p + i))) * 0xFF51AFD7ED558CCDull;
+            first ^= first >> 32;
+        }
+    } else if (size >= 4) {
+        uint32_t head;
+        uint32_t tail;
+        std::memcpy(&head, p, sizeof head);
+        std::memcpy(&tail, p + size - 4, sizeof tail);
+        first = head;
+        last = tail;
+    } else {
+        for (size_t k = 0; k < size; ++k) {
+            first = (first << 8) | static_cast<unsigned char>(p[k]);
+        }
+    }
+    uint64_t hash =
+        (FoldWord(first) * 0x9E3779B97F4A7C15ull) ^ (FoldWord(last) * 0xC4CEB9FE1A85EC53ull) ^ size;
+    hash ^= hash >> 29;
+    hash *= 0xFF51AFD7ED558CCDull;
+    return static_cast<uint32_t>(hash >> 32);
+}
 
 }  // namespace platform::profile
