@@ -1,0 +1,297 @@
+// The replacement of the controls sections at a switch, on a settings file of
+// about 400 KB (60 controls sections of 100 keys), through ProfileDocument:
+// load the settings file and the control set, erase and rewrite every controls
+// section both hold, save once. Beside it the floor, the least any way of doing
+// it must spend: read both files and replace the settings file once with the
+// same safe replacement (fsync included), parsing nothing.
+//
+//   ProfileReplaceFloor     the floor
+//   ProfileReplace          the replacement
+//   ProfileReplaceVsFloor   both in turn within each iteration, so that both
+//                           meet the same disk; its x_floor is the ratio to trust
+//                           on a disk that others use at the same time
+//   ProfileReplaceInMemory  the engine's own work: parse, replace, assemble
+//
+// Run as: redazo_bench --benchmark_filter=ProfileReplace
+// The temporary folder follows TMPDIR; tmpfs and a disk give different pictures
+// (on a disk the fsync dominates). A summary is printed to stderr at the end.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "FileSystemName.h"
+#include "HeapCounter.h"
+#include "SettingsFixture.h"
+#include "platform/FileIo.h"
+#include "platform/ProfileDocument.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+// The two files, written once into a fresh temporary folder, removed at exit.
+class Files {
+  public:
+    static Files& Get() {
+        static Files files;
+        return files;
+    }
+    ~Files() {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    fs::path folder;
+    std::string settingsPath;
+    std::string controlSetPath;
+    bench::SettingsFixture fixture;
+    std::string fileSystem;
+
+  private:
+    Files() : fixture(bench::MakeSettingsFixture()) {
+        std::string pattern = (fs::temp_directory_path() / "redazo-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+        folder = pattern;
+        settingsPath = (folder / "fs9.cfg").string();
+        controlSetPath = (folder / "1.cfg").string();
+        fileSystem = bench::FileSystemName(folder);
+        if (!platform::ReplaceFile(settingsPath, fixture.settings) ||
+            !platform::ReplaceFile(controlSetPath, fixture.controlSet)) {
+            throw std::runtime_error("cannot write the fixture files");
+        }
+    }
+};
+
+bool IsControlsSection(std::string_view name) {
+    const std::string_view head = name.substr(0, 8);
+    return name.size() >= 8 && (head == "JOYSTICK" || head == "KEYBOARD" || head == "CONTROLS");
+}
+
+// The controls sections of `set` that `settings` also holds, each erased in
+// `settings` and written again key by key in the set's order, the way a switch
+// does it. Returns the number of sections replaced.
+int ReplaceControlsSections(platform::ProfileDocument& settings,
+                            const platform::ProfileDocument& set) {
+    std::vector<std::string> ours = settings.SectionNames();
+    std::vector<std::string> theirs = set.SectionNames();
+    std::sort(ours.begin(), ours.end());
+    std::sort(theirs.begin(), theirs.end());
+    int replaced = 0;
+    std::vector<std::string> values;
+    for (const std::string& section : ours) {
+        if (!IsControlsSection(section) ||
+            !std::binary_search(theirs.begin(), theirs.end(), section)) {
+            continue;
+        }
+        const std::vector<std::string> keys = set.KeyNames(section);
+        values.clear();
+        for (const std::string& key : keys) {
+            values.push_back(set.ReadString(section, key, "0"));
+        }
+        settings.EraseSection(section);
+        for (size_t k = 0; k < keys.size(); ++k) {
+            settings.WriteString(section, keys[k], values[k]);
+        }
+        ++replaced;
+    }
+    return replaced;
+}
+
+// One replacement as a switch makes it: load both files, replace, save once.
+// Returns the number of sections replaced, or -1 on a failure.
+int Replace(const Files& files) {
+    platform::ProfileDocument settings;
+    platform::ProfileDocument set;
+    if (!settings.Load(files.settingsPath) || !set.Load(files.controlSetPath)) {
+        return -1;
+    }
+    const int replaced = ReplaceControlsSections(settings, set);
+    return settings.Save(files.settingsPath) ? replaced : -1;
+}
+
+// The floor: read both files, replace the settings file with what was read.
+// Fresh buffers every time, as a switch starts without any.
+bool Floor(const Files& files) {
+    std::string settings;
+    std::string set;
+    return platform::ReadWholeFile(files.settingsPath, settings) &&
+           platform::ReadWholeFile(files.controlSetPath, set) &&
+           platform::ReplaceFile(files.settingsPath, settings);
+}
+
+// Seconds per iteration of the runs of one benchmark. The library first runs a
+// benchmark briefly to choose the number of iterations; only the runs with the
+// most iterations (several with --benchmark_repetitions) count.
+class Runs {
+  public:
+    void Add(const benchmark::State& state, Seconds spent) {
+        runs_.emplace_back(state.iterations(),
+                           spent.count() / static_cast<double>(state.iterations()));
+    }
+    bool Empty() const { return runs_.empty(); }
+    double Median() const {
+        benchmark::IterationCount most = 0;
+        for (const auto& run : runs_) {
+            most = std::max(most, run.first);
+        }
+        std::vector<double> seconds;
+        for (const auto& run : runs_) {
+            if (run.first == most) {
+                seconds.push_back(run.second);
+            }
+        }
+        std::sort(seconds.begin(), seconds.end());
+        return seconds.empty() ? 0 : seconds[seconds.size() / 2];
+    }
+
+  private:
+    std::vector<std::pair<benchmark::IterationCount, double>> runs_;
+};
+
+// What the runs measured, printed when the program ends.
+struct Summary {
+    Runs floor;
+    Runs replace;
+    Runs pairedFloor;
+    Runs pairedReplace;
+    Runs inMemory;
+    size_t peakHeap = 0;
+    size_t fileSize = 0;
+    std::string fileSystem;
+
+    ~Summary() {
+        if (fileSize == 0) {
+            return;
+        }
+        auto ms = [](const Runs& runs) { return runs.Median() * 1e3; };
+        std::fprintf(stderr, "\nProfile replacement on %s, settings file %zu bytes:\n",
+                     fileSystem.c_str(), fileSize);
+        if (!replace.Empty() && !floor.Empty()) {
+            std::fprintf(stderr, "  run apart:  replacement %.3f ms, floor %.3f ms, ratio %.2f\n",
+                         ms(replace), ms(floor), replace.Median() / floor.Median());
+        }
+        if (!pairedReplace.Empty()) {
+            std::fprintf(stderr,
+                         "  run in turn: replacement %.3f ms, floor %.3f ms, ratio %.2f"
+                         " (target 2.00 or less)\n",
+                         ms(pairedReplace), ms(pairedFloor),
+                         pairedReplace.Median() / pairedFloor.Median());
+        }
+        if (!inMemory.Empty()) {
+            std::fprintf(stderr, "  the engine's work in memory: %.3f ms\n", ms(inMemory));
+        }
+        if (peakHeap != 0) {
+            std::fprintf(stderr, "  peak heap %zu bytes, %.2f x the file (target under 10)\n",
+                         peakHeap, static_cast<double>(peakHeap) / static_cast<double>(fileSize));
+        }
+    }
+} summary;
+
+const Files& Prepare(benchmark::State& state) {
+    const Files& files = Files::Get();
+    state.SetLabel(files.fileSystem);
+    summary.fileSystem = files.fileSystem;
+    summary.fileSize = files.fixture.settings.size();
+    return files;
+}
+
+void ProfileReplaceFloor(benchmark::State& state) {
+    const Files& files = Prepare(state);
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state) {
+        if (!Floor(files)) {
+            state.SkipWithError("file access failed");
+            return;
+        }
+    }
+    summary.floor.Add(state, Clock::now() - start);
+}
+
+void ProfileReplace(benchmark::State& state) {
+    const Files& files = Prepare(state);
+    // The heap is counted in a run of its own, so that timed runs pay nothing.
+    size_t peak = 0;
+    int replaced = 0;
+    {
+        const bench::HeapPeak heap;
+        replaced = Replace(files);
+        peak = heap.Bytes();
+    }
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state) {
+        if (Replace(files) < 0) {
+            state.SkipWithError("loading or saving failed");
+            return;
+        }
+    }
+    summary.replace.Add(state, Clock::now() - start);
+    summary.peakHeap = std::max(summary.peakHeap, peak);
+
+    const auto fileSize = static_cast<double>(files.fixture.settings.size());
+    state.counters["sections"] = replaced;
+    state.counters["file_B"] = fileSize;
+    state.counters["peak_heap_B"] = static_cast<double>(peak);
+    state.counters["heap_x_file"] = static_cast<double>(peak) / fileSize;
+}
+
+void ProfileReplaceVsFloor(benchmark::State& state) {
+    const Files& files = Prepare(state);
+    Seconds floorSpent{0};
+    Seconds replaceSpent{0};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        if (!Floor(files)) {
+            state.SkipWithError("file access failed");
+            return;
+        }
+        const Clock::time_point middle = Clock::now();
+        if (Replace(files) < 0) {
+            state.SkipWithError("loading or saving failed");
+            return;
+        }
+        floorSpent += middle - start;
+        replaceSpent += Clock::now() - middle;
+    }
+    summary.pairedFloor.Add(state, floorSpent);
+    summary.pairedReplace.Add(state, replaceSpent);
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = floorSpent.count() * 1e3 / iterations;
+    state.counters["replace_ms"] = replaceSpent.count() * 1e3 / iterations;
+    state.counters["x_floor"] = replaceSpent / floorSpent;
+}
+
+void ProfileReplaceInMemory(benchmark::State& state) {
+    const Files& files = Prepare(state);
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state) {
+        platform::ProfileDocument settings =
+            platform::ProfileDocument::Parse(files.fixture.settings);
+        const platform::ProfileDocument set =
+            platform::ProfileDocument::Parse(files.fixture.controlSet);
+        ReplaceControlsSections(settings, set);
+        std::string text = settings.Text();
+        benchmark::DoNotOptimize(text.data());
+    }
+    summary.inMemory.Add(state, Clock::now() - start);
+}
+
+}  // namespace
+
+BENCHMARK(ProfileReplaceFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ProfileReplace)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ProfileReplaceVsFloor)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ProfileReplaceInMemory)->UseRealTime()->Unit(benchmark::kMillisecond);
