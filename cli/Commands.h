@@ -19,8 +19,9 @@ int Diff(Session& session, const Arguments& arguments, Output& output);
 int Apply(Session& session, const Arguments& arguments, Output& output);
 int Restore(Session& session, const Arguments& arguments, Output& output);
 
-// Exit 3 with a message when the simulator runs in the session's prefix and
-// --force was not given; nothing otherwise.
+// True, after saying why on standard error, when the simulator runs in the
+// session's prefix and --force was not given: the command must then stop with
+// exit status 3.
 bool RefuseWhileSimulatorRuns(Session& session, const Arguments& arguments, Output& output);
 
 }  // namespace cli
