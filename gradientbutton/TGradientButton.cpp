@@ -1,7 +1,5 @@
 #include "gradientbutton/TGradientButton.h"
 
-#include <QEvent>
-
 #include "gradientbutton/Presets.h"
 
 namespace gradientbutton {
@@ -140,14 +138,6 @@ void TGradientButton::Click() {
     if (OnClick) {
         OnClick();
     }
-}
-
-void TGradientButton::changeEvent(QEvent* event) {
-    // The face looks the same enabled or disabled: no repaint for that change.
-    if (event->type() == QEvent::EnabledChange) {
-        return;
-    }
-    QWidget::changeEvent(event);
 }
 
 QSize TGradientButton::sizeHint() const {

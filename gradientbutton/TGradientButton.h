@@ -98,9 +98,32 @@ class TGradientButton : public QWidget {
 
     // The button's events. OnEnter and OnExit follow the focus moving between the controls
     // of the window: the window losing and regaining the activation raises neither.
+    //
+    // A left click: the press shows the button down (with SwapColors, the gradient the
+    // other way round) and raises OnMouseDown; at the release over the button OnClick runs
+    // while it still looks down, then the button comes up, takes the focus (OnExit of the
+    // control that had it, OnEnter of this one) and raises OnMouseUp. Released elsewhere:
+    // no click. The second press of a double click presses without a click.
+    //
+    // Enter (either key) on the focused button: OnKeyDown with the button down, OnClick,
+    // OnKeyPress with the carriage return, and at the key's release the button comes up
+    // and raises OnKeyUp. A held key clicks again at every repeat. When the focus leaves
+    // the button before the key comes up (a click handler moved it or opened a message
+    // box), the button comes up at once and leaves the focus where it went.
+    //
+    // Other buttons and keys raise their events and nothing else.
     std::function<void()> OnClick;
     std::function<void()> OnEnter;
     std::function<void()> OnExit;
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool doubleClick,
+                       QPoint position)>
+        OnMouseDown;
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool doubleClick,
+                       QPoint position)>
+        OnMouseUp;
+    std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
+    std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnKeyUp;
+    std::function<void(QChar character)> OnKeyPress;
 
     QSize sizeHint() const override;
 
@@ -108,10 +131,16 @@ class TGradientButton : public QWidget {
     // Composes the whole face on the OffscreenBitmap and copies it to the widget.
     virtual void Paint();
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     struct TextCopy {
@@ -125,6 +154,10 @@ class TGradientButton : public QWidget {
     void DrawLoweredText(int p);
     void DrawTextCopies(int p, std::initializer_list<TextCopy> copies);
     void ApplyPreset(TPreSet preset);
+    void MouseDown(QMouseEvent* event, bool doubleClick);
+    void PressSteps();
+    void ReleaseSteps(bool takeFocus);
+    void CancelMousePress();
     void RaiseEnter();
     void RaiseExit();
     template <typename T>
@@ -147,6 +180,9 @@ class TGradientButton : public QWidget {
     int tag_ = 0;
     bool designing_ = false;
     bool pressed_;
+    bool mouseCaptured_ = false;  // the left button went down on the button and is still down
+    bool clickArmed_ = false;     // its release over the button clicks
+    bool pressedByKey_ = false;   // down because of the Enter key
     OffscreenBitmap bitmap_;
 };
 

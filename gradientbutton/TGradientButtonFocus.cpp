@@ -32,13 +32,17 @@ void TGradientButton::focusInEvent(QFocusEvent*) {
 
 void TGradientButton::focusOutEvent(QFocusEvent* event) {
     update();  // the focus mark goes
-    if (WindowActivationOnly(event)) {
-        return;
+    if (!WindowActivationOnly(event)) {
+        EnteredControl& entered = EnteredControl::Of(this);
+        if (entered.Current() == this) {
+            entered.SetCurrent(nullptr);
+            RaiseExit();
+        }
     }
-    EnteredControl& entered = EnteredControl::Of(this);
-    if (entered.Current() == this) {
-        entered.SetCurrent(nullptr);
-        RaiseExit();
+    // The Enter key that pressed the button will come up elsewhere, if at all: the button
+    // comes up now and leaves the focus where it went.
+    if (pressedByKey_) {
+        ReleaseSteps(false);
     }
 }
 

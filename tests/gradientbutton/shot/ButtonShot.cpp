@@ -1,12 +1,14 @@
 // Saves a picture of gradient buttons side by side: the six gradient styles in the main
-// window's colours, and the six colour presets. The file name may be
-// given as the only argument.
+// window's colours, the same held down by the mouse, and the six colour presets. The file name may
+// be given as the only argument.
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "gradientbutton/TGradientButton.h"
 
@@ -57,20 +59,33 @@ int main(int argc, char** argv) {
     const std::string path = argc > 1 ? argv[1] : REDAZO_SHOT_PATH;
 
     QWidget window;
+    std::vector<TGradientButton*> pressed;
     window.setStyleSheet("background: #3a4a5a");
-    window.resize(kGap + 6 * (kWidth + kGap), kGap + 2 * (kHeight + kGap));
+    window.resize(kGap + 6 * (kWidth + kGap), kGap + 3 * (kHeight + kGap));
     for (int style = 0; style < 6; ++style) {
-        TGradientButton* button = Place(window, style, 0);
-        MainWindowLook(*button);
-        button->SetGradientStyle(static_cast<TGradientStyle>(style));
-        button->SetButtonText(kStyleNames[style]);
-        TGradientButton* preset = Place(window, style, 1);
+        for (int row = 0; row < 2; ++row) {
+            TGradientButton* button = Place(window, style, row);
+            MainWindowLook(*button);
+            button->SetGradientStyle(static_cast<TGradientStyle>(style));
+            button->SetButtonText(kStyleNames[style]);
+            if (row == 1) {
+                pressed.push_back(button);
+            }
+        }
+        TGradientButton* preset = Place(window, style, 2);
         preset->SetDesigning(true);
         preset->SetPresetStyle(static_cast<TPreSet>(style));
         preset->SetDesigning(false);
         preset->SetButtonText(kPresetNames[style]);
     }
     window.show();
+    QApplication::processEvents();
+    for (TGradientButton* button : pressed) {
+        const QPointF inside(5, 5);
+        QMouseEvent press(QEvent::MouseButtonPress, inside, button->mapToGlobal(inside),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &press);
+    }
     QApplication::processEvents();
 
     const QImage picture = window.grab().toImage();
