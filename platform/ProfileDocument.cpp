@@ -53,9 +53,9 @@ ProfileDocument ProfileDocument::Parse(std::string text) {
     }
 
     profile::LineSplitter splitter(t, doc.bomLength_);
-    // Room for lines of 24 bytes on average: settings lines are longer, and
-    // reserved room that stays unused costs no memory pages.
-    doc.lines_.reserve(t.size() / 24 + 16);
+    // Room for lines of 40 bytes on average, as settings files have them; a
+    // file of shorter lines makes the list grow once or twice.
+    doc.lines_.reserve(t.size() / 40 + 16);
     bool newlineFound = false;
     size_t keyCount = 0;  // of the last section
     size_t begin = 0;

@@ -33,6 +33,24 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// A section with enough keys to be searched through its index, then `tail`.
+std::string Wide(const std::string& tail) {
+    std::string text = "[A]\r\n";
+    for (int i = 0; i < 40; ++i) {
+        text += "FILLER_" + std::to_string(i) + "=x\r\n";
+    }
+    return text + tail;
+}
+
+// Enough sections to be found through their index, then `tail`.
+std::string Many(const std::string& tail) {
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += "[FILLER " + std::to_string(i) + "]\r\nk=x\r\n";
+    }
+    return text + tail;
+}
+
 const std::string kTwins = "[joystick main]\nk=lower\n[JOYSTICK MAIN]\nk=upper\n";
 
 const ReadCase kReadCases[] = {
@@ -65,6 +83,13 @@ const ReadCase kReadCases[] = {
     {"EmptySectionName", "[ ]\nk=v\n", "", "k", "v"},
     {"LongValueNotCut", "[A]\nk=" + std::string(5000, 'x') + "\r\n", "A", "k",
      std::string(5000, 'x')},
+    {"WideExactKeyBeatsEarlierCaseMatch", Wide("KEY=1\r\nkey=2\r\n"), "A", "key", "2"},
+    {"WideFirstCaseKeyWhenNoExact", Wide("KEY=1\r\nkey=2\r\n"), "A", "Key", "1"},
+    {"WideFirstDuplicateKeyRead", Wide("k=1\r\nk=2\r\n"), "A", "k", "1"},
+    {"WideMissingKey", Wide("k=1\r\n"), "A", "FILLER_40", std::nullopt},
+    {"ManyExactSectionBeatsEarlierCaseMatch", Many(kTwins), "JOYSTICK MAIN", "k", "upper"},
+    {"ManyFirstCaseMatchWhenNoExact", Many(kTwins), "Joystick Main", "k", "lower"},
+    {"ManyFirstDuplicateSectionRead", Many("[D]\nk=1\n[D]\nk=2\n"), "D", "k", "1"},
     {"FileWithNulStillRead", "[A]\nk=1\n\0junk\n"s, "A", "k", "1"},
     {"EmptyFile", "", "A", "k", std::nullopt},
 };
@@ -289,6 +314,39 @@ const EditCase kEditCases[] = {
      "",
      {W("N", "a", "1"), E("N"), W("N", "b", "2")},
      "[N]\r\nb=2\r\n"},
+    {"WideWriteGoesToFirstDuplicateKey",
+     Wide("k=1\r\nk=2\r\n"),
+     {W("A", "k", "9")},
+     Wide("k=9\r\nk=2\r\n")},
+    {"WideRewriteGrowsPastItsOldSize",
+     "[A]\r\na=1\r\n\r\n[B]\r\n",
+     {E("A"),
+      W("A", "k00", "0"),
+      W("A", "k01", "1"),
+      W("A", "k02", "2"),
+      W("A", "k03", "3"),
+      W("A", "k04", "4"),
+      W("A", "k05", "5"),
+      W("A", "k06", "6"),
+      W("A", "k07", "7"),
+      W("A", "k08", "8"),
+      W("A", "k09", "9"),
+      W("A", "k10", "10"),
+      W("A", "k11", "11"),
+      W("A", "k12", "12"),
+      W("A", "k13", "13"),
+      W("A", "k14", "14"),
+      W("A", "k15", "15"),
+      W("A", "k16", "16"),
+      W("A", "K16", "x"),
+      W("A", "k00", "00")},
+     "[A]\r\nk00=00\r\nk01=1\r\nk02=2\r\nk03=3\r\nk04=4\r\nk05=5\r\nk06=6\r\nk07=7\r\n"
+     "k08=8\r\nk09=9\r\nk10=10\r\nk11=11\r\nk12=12\r\nk13=13\r\nk14=14\r\nk15=15\r\n"
+     "k16=x\r\n\r\n[B]\r\n"},
+    {"ManyEraseOnlyTheExactTwin",
+     Many("[joystick main]\nk=1\n[JOYSTICK MAIN]\nk=2\n"),
+     {E("JOYSTICK MAIN")},
+     Many("[joystick main]\nk=1\n")},
     {"EraseOtherSectionThenAddNew",
      kThree,
      {E("A"), W("N", "n", "1")},
