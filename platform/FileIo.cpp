@@ -156,12 +156,14 @@ Status ReadWholeFile(const std::string& path, std::string& contents) {
     }
     contents.resize(static_cast<size_t>(st.st_size));
     size_t filled = 0;
+    char probe[4096];
     for (;;) {
-        if (filled == contents.size()) {
-            // The file may have grown since fstat; read on until the end.
-            contents.resize(contents.size() + kBlockSize);
-        }
-        const ssize_t got = read(fd, contents.data() + filled, contents.size() - filled);
+        // Read into the string while it has room; past the size fstat gave, into
+        // a small buffer, so that the usual end of file costs no reallocation.
+        const bool roomLeft = filled < contents.size();
+        char* target = roomLeft ? contents.data() + filled : probe;
+        const size_t room = roomLeft ? contents.size() - filled : sizeof probe;
+        const ssize_t got = read(fd, target, room);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -173,6 +175,12 @@ Status ReadWholeFile(const std::string& path, std::string& contents) {
         }
         if (got == 0) {
             break;
+        }
+        if (!roomLeft) {
+            // The file grew since fstat: keep what arrived.
+            contents.append(probe, static_cast<size_t>(got));
+            filled = contents.size();
+            continue;
         }
         filled += static_cast<size_t>(got);
     }
