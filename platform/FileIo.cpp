@@ -1,11 +1,14 @@
 #include "platform/FileIo.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include "platform/PathResolver.h"
 #include "platform/TestHook.h"
@@ -82,17 +85,58 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+// The name of the temporary files of `target`, up to the six random letters.
+std::string TemporaryPrefix(const std::string& target) {
+    return "." + NameOf(target) + ".redazo-";
+}
+
+// Removes the temporary files of `target` that a writer killed mid-way left in
+// its folder. A writer holds a lock on its temporary file until the file is
+// renamed, and the system drops the lock of a process that died; so a file that
+// can be locked is a leftover, and one that cannot is being written right now
+// and stays. Tidying only: a folder that cannot be read is left as it is.
+void RemoveLeftovers(const std::string& folder, const std::string& target) {
+    const std::string prefix = TemporaryPrefix(target);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) {
+        return;
+    }
+    const int dirFd = dirfd(dir);
+    while (const dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strlen(name) != prefix.size() + 6 ||
+            std::strncmp(name, prefix.c_str(), prefix.size()) != 0) {
+            continue;
+        }
+        const int fd = openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat st;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            (void)unlinkat(dirFd, name, 0);
+        }
+        close(fd);
+    }
+    closedir(dir);
+}
+
 // Writes `contents` into a new temporary file beside `target` and renames it
 // over the target. On any failure the temporary file is removed again.
 Status WriteAndRename(const std::string& target, std::string_view contents, mode_t mode,
                       const struct stat* existing, const std::string& shownPath) {
     const std::string folder = FolderOf(target);
-    std::string temporary = folder + "/." + NameOf(target) + ".redazo-XXXXXX";
+    RemoveLeftovers(folder, target);
+    std::string temporary = folder + "/" + TemporaryPrefix(target) + "XXXXXX";
     const int fd = mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return Status::FromErrno(errno, shownPath);
     }
-    int error = CallTestHook("replace.tempfile-created", target);
+    // Held until the rename: it tells RemoveLeftovers that this file is in use.
+    int error = flock(fd, LOCK_EX) != 0 ? errno : 0;
+    if (error == 0) {
+        error = CallTestHook("replace.tempfile-created", target);
+    }
     if (error == 0 && fchmod(fd, mode) != 0) {
         error = errno;
     }
@@ -113,9 +157,6 @@ Status WriteAndRename(const std::string& target, std::string_view contents, mode
     if (error == 0) {
         error = CallTestHook("replace.after-fsync", target);
     }
-    if (close(fd) != 0 && error == 0) {
-        error = errno;
-    }
     if (error == 0) {
         error = CallTestHook("replace.before-rename", target);
     }
@@ -124,8 +165,12 @@ Status WriteAndRename(const std::string& target, std::string_view contents, mode
     }
     if (error != 0) {
         unlink(temporary.c_str());
+        close(fd);
         return Status::FromErrno(error, shownPath);
     }
+    // Closed only now, keeping the lock up to the rename. fsync has already
+    // reported every write error; close has nothing more to say about the data.
+    (void)close(fd);
     CallTestHook("replace.after-rename", target);
     SyncFolder(folder);
     return Status::Ok();

@@ -21,7 +21,8 @@ Status ReadWholeFile(const std::string& path, std::string& contents);
 // target keeps its permission bits; a new one gets `newFileMode` (0644 when not
 // given). A target without any write permission bit is read-only and refused
 // (EACCES, also for root), as the platform refuses it. The folder must exist.
-// No temporary file is left behind, also not after a failure.
+// No temporary file is left behind, also not after a failure; one left by a
+// writer that was killed mid-way is removed by the next replacement of the file.
 Status ReplaceFile(const std::string& path, std::string_view contents,
                    std::optional<mode_t> newFileMode = std::nullopt);
 
