@@ -1,0 +1,124 @@
+#pragma once
+
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <string>
+
+#include "switcher/RecordingWindow.h"
+#include "switcher/SampleTree.h"
+#include "switcher/Switcher.h"
+
+// Runs one switch in a child process, so that a case may limit the child (file
+// size, user) without touching the test program, and so that a hang or a crash
+// shows as such instead of stopping the suite.
+struct SwitchOutcome {
+    bool finished = false;  // the switch returned; false: see `trouble`
+    std::string trouble;    // why it did not: signal, time-out, failed preparation
+    bool skipped = false;   // the preparation could not drop privileges
+    bool result = false;    // what ApplyControlSet returned
+    int questions = 0;      // message boxes shown (the backup question)
+    std::string failure;    // LastFailure()
+    long peakKb = 0;        // the child's peak resident memory
+};
+
+// Drops to the user "nobody"; false when that is impossible (not root).
+inline bool DropToNobody() {
+    const passwd* nobody = getpwnam("nobody");
+    return nobody && setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 &&
+           setuid(nobody->pw_uid) == 0;
+}
+
+// Limits the size of any file the child writes to `bytes`; a write past it
+// fails with EFBIG instead of killing the child, as on a full disk.
+inline bool LimitFileSize(rlim_t bytes) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+inline constexpr int kPrepareFailed = 253;
+inline constexpr int kNotDropped = 252;
+
+// `prepare` runs in the child before the switch; returning false ends the child
+// as failed (or skipped, when `dropsPrivileges` says it failed to drop them).
+inline SwitchOutcome SwitchInChild(const SampleTree& tree, int set, switcher::Answer answer,
+                                   const std::function<bool()>& prepare = {},
+                                   bool dropsPrivileges = false, unsigned timeoutSeconds = 120) {
+    SwitchOutcome outcome;
+    int channel[2];
+    if (pipe(channel) != 0) {
+        outcome.trouble = "pipe failed";
+        return outcome;
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        outcome.trouble = "fork failed";
+        return outcome;
+    }
+    if (child == 0) {
+        close(channel[0]);
+        alarm(timeoutSeconds);
+        if (prepare && !prepare()) {
+            _exit(dropsPrivileges ? kNotDropped : kPrepareFailed);
+        }
+        RecordingWindow window;
+        window.answer = answer;
+        switcher::Switcher core(window, tree.Environment());
+        core.FormCreate();
+        const bool result = core.ApplyControlSet(set);
+        const std::string report = std::string(result ? "1" : "0") +
+                                   static_cast<char>('0' + window.messages.size()) +
+                                   core.LastFailure();
+        size_t sent = 0;
+        while (sent < report.size()) {
+            const ssize_t n = write(channel[1], report.data() + sent, report.size() - sent);
+            if (n <= 0) {
+                _exit(kPrepareFailed);
+            }
+            sent += static_cast<size_t>(n);
+        }
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string report;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(channel[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+        report.append(buffer, static_cast<size_t>(n > 0 ? n : 0));
+    }
+    close(channel[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) {
+        outcome.trouble = "wait failed";
+        return outcome;
+    }
+    outcome.peakKb = usage.ru_maxrss;
+    if (WIFSIGNALED(status)) {
+        outcome.trouble = WTERMSIG(status) == SIGALRM
+                              ? "no end within the time limit"
+                              : "killed by signal " + std::to_string(WTERMSIG(status));
+        return outcome;
+    }
+    if (WEXITSTATUS(status) == kNotDropped) {
+        outcome.skipped = true;
+        outcome.trouble = "cannot drop privileges to 'nobody' (not root?)";
+        return outcome;
+    }
+    if (WEXITSTATUS(status) != 0 || report.size() < 2) {
+        outcome.trouble = "the child failed with status " + std::to_string(WEXITSTATUS(status));
+        return outcome;
+    }
+    outcome.finished = true;
+    outcome.result = report[0] == '1';
+    outcome.questions = report[1] - '0';
+    outcome.failure = report.substr(2);
+    return outcome;
+}
