@@ -57,7 +57,6 @@ ProfileDocument ProfileDocument::Parse(std::string text) {
     // file of shorter lines makes the list grow once or twice.
     doc.lines_.reserve(t.size() / 40 + 16);
     bool newlineFound = false;
-    size_t keyCount = 0;  // of the last section
     size_t begin = 0;
     size_t contentEnd = 0;
     size_t endingLength = 0;
@@ -77,7 +76,6 @@ ProfileDocument ProfileDocument::Parse(std::string text) {
                 doc.preambleEnd_ = index;
             } else {
                 doc.sections_.back().bodyEnd = index;
-                doc.sections_.back().keys.reserve(keyCount);
             }
             Section section;
             section.name.assign(content.substr(syntax.nameBegin, syntax.nameLength));
@@ -85,10 +83,9 @@ ProfileDocument ProfileDocument::Parse(std::string text) {
             section.header = index;
             section.bodyBegin = section.keyEnd = index + 1;
             doc.sections_.push_back(std::move(section));
-            keyCount = 0;
         } else if (syntax.kind == LineKind::Key && !doc.sections_.empty()) {
             doc.sections_.back().keyEnd = index + 1;
-            ++keyCount;
+            ++doc.sections_.back().keyLines;
         }
     }
     const auto lineCount = static_cast<uint32_t>(doc.lines_.size());
@@ -96,17 +93,8 @@ ProfileDocument ProfileDocument::Parse(std::string text) {
         doc.preambleEnd_ = lineCount;
     } else {
         doc.sections_.back().bodyEnd = lineCount;
-        doc.sections_.back().keys.reserve(keyCount);
     }
-
     for (uint32_t i = 0; i < doc.sections_.size(); ++i) {
-        Section& section = doc.sections_[i];
-        SizeKeyTable(section, section.keys.capacity());
-        for (uint32_t line = section.bodyBegin; line < section.keyEnd; ++line) {
-            if (doc.lines_[line].kind == LineKind::Key) {
-                doc.AddKey(section, line, profile::FoldedHash(doc.KeyName(doc.lines_[line])));
-            }
-        }
         doc.IndexSection(i);
     }
     return doc;
@@ -228,9 +216,9 @@ std::vector<std::string> ProfileDocument::KeyNames(std::string_view section) con
     if (found == kNone) {
         return names;
     }
-    const Section& s = sections_[found];
-    names.reserve(s.keys.size());
-    for (const Key& key : s.keys) {
+    const KeyIndex& index = Keys(sections_[found]);
+    names.reserve(index.keys.size());
+    for (const Key& key : index.keys) {
         names.emplace_back(KeyName(LineAt(key.line)));
     }
     return names;
@@ -242,12 +230,12 @@ std::optional<std::string> ProfileDocument::Value(std::string_view section,
     if (found == kNone) {
         return std::nullopt;
     }
-    const Section& s = sections_[found];
-    const size_t position = FindKey(s, key, profile::FoldedHash(key));
+    const KeyIndex& index = Keys(sections_[found]);
+    const size_t position = FindKey(index, key, profile::FoldedHash(key));
     if (position == kNone) {
         return std::nullopt;
     }
-    const Line& line = LineAt(s.keys[position].line);
+    const Line& line = LineAt(index.keys[position].line);
     return std::string(profile::ValueOf(Content(line), line.equals));
 }
 
@@ -261,6 +249,12 @@ std::string ProfileDocument::ReadString(std::string_view section, std::string_vi
 
 void ProfileDocument::WriteString(std::string_view section, std::string_view key,
                                   std::string_view value) {
+    Write(section, key, profile::FoldedHash(key), value);
+}
+
+// WriteString, for a key whose FoldedHash is known.
+void ProfileDocument::Write(std::string_view section, std::string_view key, uint32_t keyHash,
+                            std::string_view value) {
     // A switch writes a section's keys one after the other: the section found
     // last is kept at hand, and its name is known to be fine.
     size_t found = lastWritten_;
@@ -292,18 +286,18 @@ void ProfileDocument::WriteString(std::string_view section, std::string_view key
             s.name.assign(section);
         }
     }
-    const uint32_t keyHash = profile::FoldedHash(key);
-    const size_t position = FindKey(s, key, keyHash);
+    KeyIndex& index = Keys(s);
+    const size_t position = FindKey(index, key, keyHash);
     if (position != kNone) {
-        ReplaceValue(s.keys[position].line, value);
+        ReplaceValue(index.keys[position].line, value);
         return;
     }
     Line line = StoreLine(key, "=", value, newline_);
     line.kind = LineKind::Key;
     line.equals = static_cast<uint32_t>(key.size());
-    const uint32_t index = AddLine(line);
-    s.added.push_back(index);
-    AddKey(s, index, keyHash);
+    const uint32_t added = AddLine(line);
+    s.added.push_back(added);
+    AddKey(index, added, keyHash);
 }
 
 void ProfileDocument::EraseSection(std::string_view section) {
@@ -316,11 +310,47 @@ void ProfileDocument::EraseSection(std::string_view section) {
     s.erased = true;
     // Written again, it most likely gets as many keys as it had; its key index
     // keeps its size.
-    const size_t had = s.keys.size();
-    s.keys.clear();
-    std::fill(s.keyTable.begin(), s.keyTable.end(), 0);
+    KeyIndex& index = s.index;
+    const size_t had = index.built ? index.keys.size() : s.keyLines;
+    index.keys.clear();
+    index.keys.reserve(had);
+    std::fill(index.table.begin(), index.table.end(), 0);
+    SizeKeyTable(index, had);
+    index.built = true;
     s.added.clear();
     s.added.reserve(had);
+}
+
+size_t ProfileDocument::ReplaceSectionFrom(const ProfileDocument& source,
+                                           std::string_view section) {
+    if (&source == this) {
+        // Reads and writes meet in the same stores: copies first.
+        const std::vector<std::string> keys = KeyNames(section);
+        std::vector<std::string> values;
+        values.reserve(keys.size());
+        for (const std::string& key : keys) {
+            values.push_back(ReadString(section, key, "0"));
+        }
+        EraseSection(section);
+        for (size_t k = 0; k < keys.size(); ++k) {
+            WriteString(section, keys[k], values[k]);
+        }
+        return keys.size();
+    }
+    const size_t found = source.FindSection(section, profile::FoldedHash(section), false);
+    EraseSection(section);
+    if (found == kNone) {
+        return 0;
+    }
+    // Every key of the source's section is found by its own name; of duplicates
+    // that is the first, whose value is the one written.
+    const KeyIndex& from = source.Keys(source.sections_[found]);
+    for (const Key& key : from.keys) {
+        const std::string_view name = source.KeyName(source.LineAt(key.line));
+        const Line& line = source.LineAt(from.keys[source.FindKey(from, name, key.hash)].line);
+        Write(section, name, key.hash, profile::ValueOf(source.Content(line), line.equals));
+    }
+    return from.keys.size();
 }
 
 bool ProfileDocument::Refuse(std::string_view section, std::string_view key, std::string_view value,
@@ -467,12 +497,29 @@ void ProfileDocument::IndexSection(uint32_t index) {
     sectionTable_[slot] = index + 1;
 }
 
-size_t ProfileDocument::FindKey(const Section& section, std::string_view key, uint32_t hash) const {
+// The key index of a section, built on first use from its key lines as loaded.
+ProfileDocument::KeyIndex& ProfileDocument::Keys(const Section& section) const {
+    KeyIndex& index = section.index;
+    if (index.built) {
+        return index;
+    }
+    index.built = true;
+    index.keys.reserve(section.keyLines);
+    SizeKeyTable(index, section.keyLines);
+    for (uint32_t line = section.bodyBegin; line < section.keyEnd; ++line) {
+        if (lines_[line].kind == LineKind::Key) {
+            AddKey(index, line, profile::FoldedHash(KeyName(lines_[line])));
+        }
+    }
+    return index;
+}
+
+size_t ProfileDocument::FindKey(const KeyIndex& index, std::string_view key, uint32_t hash) const {
     size_t exact = kNone;
     size_t folded = kNone;
     // Looks at the key at `position`; true when it matches byte for byte.
     auto consider = [&](size_t position) {
-        const Key& candidate = section.keys[position];
+        const Key& candidate = index.keys[position];
         if (candidate.hash != hash) {
             return false;
         }
@@ -486,56 +533,56 @@ size_t ProfileDocument::FindKey(const Section& section, std::string_view key, ui
         }
         return false;
     };
-    if (section.keyTable.empty()) {
-        for (size_t i = 0; i < section.keys.size(); ++i) {
+    if (index.table.empty()) {
+        for (size_t i = 0; i < index.keys.size(); ++i) {
             if (consider(i)) {
                 return i;  // the first exact match
             }
         }
     } else {
-        const size_t mask = section.keyTable.size() - 1;
-        for (size_t slot = hash & mask; section.keyTable[slot] != 0; slot = (slot + 1) & mask) {
-            consider(section.keyTable[slot] - 1);
+        const size_t mask = index.table.size() - 1;
+        for (size_t slot = hash & mask; index.table[slot] != 0; slot = (slot + 1) & mask) {
+            consider(index.table[slot] - 1);
         }
     }
     return exact != kNone ? exact : folded;
 }
 
-void ProfileDocument::AddKey(Section& section, uint32_t line, uint32_t hash) {
-    section.keys.push_back({line, hash});
-    const size_t count = section.keys.size();
-    if (section.keyTable.empty() && count < kIndexedFrom) {
+void ProfileDocument::AddKey(KeyIndex& index, uint32_t line, uint32_t hash) {
+    index.keys.push_back({line, hash});
+    const size_t count = index.keys.size();
+    if (index.table.empty() && count < kIndexedFrom) {
         return;
     }
-    if (section.keyTable.size() < 2 * count) {
-        SizeKeyTable(section, count);  // indexes the new key too
+    if (index.table.size() < 2 * count) {
+        SizeKeyTable(index, count);  // indexes the new key too
         return;
     }
-    IndexKey(section, static_cast<uint32_t>(count - 1));
+    IndexKey(index, static_cast<uint32_t>(count - 1));
 }
 
 // Gives a section of `count` keys an index, when it has none big enough.
-void ProfileDocument::SizeKeyTable(Section& section, size_t count) {
-    if (count < kIndexedFrom || section.keyTable.size() >= 2 * count) {
+void ProfileDocument::SizeKeyTable(KeyIndex& index, size_t count) {
+    if (count < kIndexedFrom || index.table.size() >= 2 * count) {
         return;
     }
-    size_t size = std::max<size_t>(64, section.keyTable.size());
+    size_t size = std::max<size_t>(64, index.table.size());
     while (size < 2 * count) {
         size *= 2;
     }
-    section.keyTable.assign(size, 0);
-    for (size_t i = 0; i < section.keys.size(); ++i) {
-        IndexKey(section, static_cast<uint32_t>(i));
+    index.table.assign(size, 0);
+    for (size_t i = 0; i < index.keys.size(); ++i) {
+        IndexKey(index, static_cast<uint32_t>(i));
     }
 }
 
-void ProfileDocument::IndexKey(Section& section, uint32_t position) {
-    const size_t mask = section.keyTable.size() - 1;
-    size_t slot = section.keys[position].hash & mask;
-    while (section.keyTable[slot] != 0) {
+void ProfileDocument::IndexKey(KeyIndex& index, uint32_t position) {
+    const size_t mask = index.table.size() - 1;
+    size_t slot = index.keys[position].hash & mask;
+    while (index.table[slot] != 0) {
         slot = (slot + 1) & mask;
     }
-    section.keyTable[slot] = position + 1;
+    index.table[slot] = position + 1;
 }
 
 }  // namespace platform

@@ -71,6 +71,13 @@ class ProfileDocument {
     // stood, ahead of other sections of the same name.
     void EraseSection(std::string_view section);
 
+    // Makes `section` hold exactly the keys of the same section of `source`:
+    // does what EraseSection(section) followed by WriteString(section, key,
+    // source.ReadString(section, key, "0")) for every key of
+    // source.KeyNames(section), in order, does, without the copies. Returns the
+    // number of keys so written.
+    size_t ReplaceSectionFrom(const ProfileDocument& source, std::string_view section);
+
   private:
     // One line: its text and ending lie at [begin, begin + length + endingLength)
     // of text_ (lines as loaded) or of added_ (lines written since).
@@ -89,6 +96,13 @@ class ProfileDocument {
         uint32_t hash = 0;
     };
 
+    // The key lines of a section, found by name.
+    struct KeyIndex {
+        bool built = false;
+        std::vector<Key> keys;        // every key line, in file order
+        std::vector<uint32_t> table;  // keys by hash (position + 1), for many keys
+    };
+
     // A "[name]" line and the lines after it, up to the next section line. Of
     // the lines as loaded, [bodyBegin, keyEnd) runs up to the last key line and
     // [keyEnd, bodyEnd) is the tail of comments, blank and other lines after
@@ -102,11 +116,14 @@ class ProfileDocument {
         uint32_t bodyBegin = 0;
         uint32_t keyEnd = 0;
         uint32_t bodyEnd = 0;
+        uint32_t keyLines = 0;  // key lines in [bodyBegin, keyEnd)
         bool live = true;
         bool erased = false;
-        std::vector<Key> keys;           // every key line, in file order
-        std::vector<uint32_t> keyTable;  // keys by hash (position + 1), for many keys
-        std::vector<uint32_t> added;     // key lines written after keyEnd
+        // Built on the first lookup into the section, since most sections of a
+        // settings file are never looked into; a const lookup may build it, so a
+        // document must not be used from two threads at once.
+        mutable KeyIndex index;
+        std::vector<uint32_t> added;  // key lines written after keyEnd
     };
 
     const Line& LineAt(uint32_t index) const;
@@ -124,12 +141,16 @@ class ProfileDocument {
     bool Refuse(std::string_view section, std::string_view key, std::string_view value,
                 bool sectionChecked);
 
+    void Write(std::string_view section, std::string_view key, uint32_t keyHash,
+               std::string_view value);
+
     size_t FindSection(std::string_view name, uint32_t hash, bool includeErased) const;
     void IndexSection(uint32_t section);
-    size_t FindKey(const Section& section, std::string_view key, uint32_t hash) const;
-    void AddKey(Section& section, uint32_t line, uint32_t hash);
-    static void SizeKeyTable(Section& section, size_t count);
-    static void IndexKey(Section& section, uint32_t position);
+    KeyIndex& Keys(const Section& section) const;
+    size_t FindKey(const KeyIndex& index, std::string_view key, uint32_t hash) const;
+    static void AddKey(KeyIndex& index, uint32_t line, uint32_t hash);
+    static void SizeKeyTable(KeyIndex& index, size_t count);
+    static void IndexKey(KeyIndex& index, uint32_t position);
 
     std::string text_;   // the bytes as loaded
     std::string added_;  // the bytes of every line written since

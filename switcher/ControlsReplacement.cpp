@@ -19,7 +19,6 @@ ReplacementSummary ReplaceControlsSections(platform::ProfileDocument& settings,
     std::sort(setSections.begin(), setSections.end());
 
     ReplacementSummary summary;
-    std::vector<std::string> values;
     for (const std::string& section : settingsSections) {
         if (!IsControlsSection(section)) {
             continue;
@@ -27,17 +26,9 @@ ReplacementSummary ReplaceControlsSections(platform::ProfileDocument& settings,
         const auto [first, last] =
             std::equal_range(setSections.begin(), setSections.end(), section);
         for (auto match = first; match != last; ++match) {
-            const std::vector<std::string> keys = controlSet.KeyNames(section);
-            values.clear();
-            for (const std::string& key : keys) {
-                values.push_back(controlSet.ReadString(section, key, "0"));
-            }
-            settings.EraseSection(section);
-            for (size_t k = 0; k < keys.size(); ++k) {
-                settings.WriteString(section, keys[k], values[k]);
-            }
+            // Erases the section and writes the set's keys in the set's order.
+            summary.keys += static_cast<int>(settings.ReplaceSectionFrom(controlSet, section));
             ++summary.sections;
-            summary.keys += static_cast<int>(keys.size());
         }
     }
     return summary;
