@@ -14,7 +14,7 @@ std::string ReadProfileString(const std::string& file, std::string_view section,
 }
 
 Status WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
-                          std::string_view value) {
+                          std::string_view value, ProfileDocument* written) {
     ProfileDocument document;
     if (Status loaded = document.Load(file); !loaded) {
         return loaded;
@@ -22,7 +22,11 @@ Status WriteProfileString(const std::string& file, std::string_view section, std
     document.WriteString(section, key, value);
     // Written even when the value is already there: the caller relies on the
     // file really being replaced (the write probe), so a refusal must show.
-    return document.Save(file);
+    Status saved = document.Save(file);
+    if (saved && written) {
+        *written = std::move(document);
+    }
+    return saved;
 }
 
 Status EraseProfileSection(const std::string& file, std::string_view section) {

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class ProfileDocument;
+
 // The per-call profile-file facility: every call reads the file from disk and
 // every write replaces it on disk at once (through ProfileDocument and
 // ReplaceFile). For the few calls that must really reach the disk, such as the
@@ -19,9 +21,11 @@ std::string ReadProfileString(const std::string& file, std::string_view section,
                               std::string_view key, std::string_view fallback);
 
 // Sets a value, creating the file, the section and the key as needed. The folder
-// must exist.
+// must exist. When the file was written and `written` is given, it receives the
+// document as written, so that a caller going on with the file need not load
+// it again.
 Status WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
-                          std::string_view value);
+                          std::string_view value, ProfileDocument* written = nullptr);
 
 // Removes a section with all its keys.
 Status EraseProfileSection(const std::string& file, std::string_view section);

@@ -10,15 +10,18 @@
 namespace switcher {
 
 // Writes "true" to [IO] TEST, reads it back, and leaves "Done" there. A refused
-// write ends the probe at once.
-bool Switcher::WriteProbePasses(const std::string& settingsFile) {
+// write ends the probe at once. Each step goes to the disk; `settings` receives
+// the document as the last write left it on disk.
+bool Switcher::WriteProbePasses(const std::string& settingsFile,
+                                platform::ProfileDocument& settings) {
     if (platform::Status written = platform::WriteProfileString(settingsFile, "IO", "TEST", "true");
         !written) {
         lastFailure_ = written.message();
         return false;
     }
     const std::string readBack = platform::ReadProfileString(settingsFile, "IO", "TEST", "false");
-    if (platform::Status written = platform::WriteProfileString(settingsFile, "IO", "TEST", "Done");
+    if (platform::Status written =
+            platform::WriteProfileString(settingsFile, "IO", "TEST", "Done", &settings);
         !written) {
         lastFailure_ = written.message();
         return false;
@@ -44,15 +47,13 @@ bool Switcher::ApplyControlSet(int number) {
         }
     }
 
-    if (!WriteProbePasses(settingsFile)) {
+    // The replacement starts from the settings as the probe's last write put
+    // them on disk, rather than reading and parsing the file once more.
+    platform::ProfileDocument settings;
+    if (!WriteProbePasses(settingsFile, settings)) {
         return false;
     }
 
-    platform::ProfileDocument settings;
-    if (platform::Status loaded = settings.Load(settingsFile); !loaded) {
-        lastFailure_ = loaded.message();
-        return false;
-    }
     platform::ProfileDocument controlSet;
     const platform::Status setRead =
         controlSet.Load(InFolder(folders_.ProgramDir, numberText + ".cfg"));

@@ -5,6 +5,10 @@
 #include "switcher/Folders.h"
 #include "switcher/WindowInterface.h"
 
+namespace platform {
+class ProfileDocument;
+}
+
 namespace switcher {
 
 // Where the program runs: the program file and the Wine prefix.
@@ -52,7 +56,7 @@ class Switcher {
     const Environment& environment() const { return environment_; }
 
   private:
-    bool WriteProbePasses(const std::string& settingsFile);
+    bool WriteProbePasses(const std::string& settingsFile, platform::ProfileDocument& settings);
     void RunSwitchCommand(int number);
 
     WindowInterface& window_;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "platform/ProfileDocument.h"
 #include "platform/TestHook.h"
 
 namespace fs = std::filesystem;
@@ -113,6 +114,35 @@ TEST(ProfileFile, WritesThroughSymbolicLink) {
     EXPECT_TRUE(fs::is_symlink(dir / "fs9.cfg"));
     EXPECT_EQ(fs::read_symlink(dir / "fs9.cfg"), "real/fs9.cfg");
     EXPECT_EQ(ReadBytes(dir / "real/fs9.cfg"), "[IO]\nTEST=true\n");
+}
+
+// The document a write hands back is the file as written, and goes on like one
+// loaded from it; a refused write leaves the caller's document alone.
+TEST(ProfileFile, WriteHandsBackTheDocumentItWrote) {
+    TempDir dir;
+    const std::string file = dir / "fs9.cfg";
+    // No ending on the last line, and a lower-case [io]: the write adds an ending
+    // and lands in [io].
+    WriteBytes(file, "[JOYSTICK 1]\nA=1\nB=2\n\n[io]\nX=1");
+
+    platform::ProfileDocument written;
+    ASSERT_TRUE(WriteProfileString(file, "IO", "TEST", "Done", &written));
+    EXPECT_EQ(written.Text(), ReadBytes(file));
+    platform::ProfileDocument loaded;
+    ASSERT_TRUE(loaded.Load(file));
+    for (platform::ProfileDocument* doc : {&written, &loaded}) {
+        doc->EraseSection("JOYSTICK 1");
+        doc->WriteString("JOYSTICK 1", "B", "3");
+        doc->WriteString("io", "y", "2");
+        doc->WriteString("NEW", "k", "v");
+    }
+    EXPECT_EQ(written.Text(), loaded.Text());
+    EXPECT_EQ(written.Text(), "[JOYSTICK 1]\nB=3\n\n[io]\nX=1\nTEST=Done\ny=2\n[NEW]\nk=v\n");
+
+    chmod(file.c_str(), 0444);
+    platform::ProfileDocument untouched = platform::ProfileDocument::Parse("[keep]\n");
+    EXPECT_FALSE(WriteProfileString(file, "IO", "TEST", "true", &untouched));
+    EXPECT_EQ(untouched.Text(), "[keep]\n");
 }
 
 // ---------------------------------------------------------------- failures
