@@ -63,6 +63,13 @@ bool Switcher::ApplyControlSet(int number) {
         lastFailure_ = setRead.message();
         return false;
     }
+    if (!controlSet.Writable()) {
+        // UTF-16 or NUL bytes: what reads as its sections is not what the pilot
+        // wrote, so it is neither applied in part nor passed over in silence.
+        lastFailure_ =
+            InFolder(folders_.ProgramDir, numberText + ".cfg") + ": " + controlSet.Reason();
+        return false;
+    }
 
     // Every section is replaced in memory and the file written once, so that a
     // refused write leaves "fs9.cfg" as it was after the probe.

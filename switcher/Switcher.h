@@ -35,7 +35,8 @@ class Switcher {
 
     // Puts control set `number` into force in "fs9.cfg": backup, write probe,
     // controls sections replaced in one safe write, splash picture. False when
-    // the user declined to go on without a backup, the probe failed, or the new
+    // the user declined to go on without a backup, the probe failed, the control
+    // set could not be read or is not a text file (UTF-16, NUL bytes), or the new
     // settings could not be written; "fs9.cfg" then holds at most the probe key.
     bool ApplyControlSet(int number);
 

@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -25,8 +28,37 @@ struct SwitchOutcome {
     bool result = false;    // what ApplyControlSet returned
     int questions = 0;      // message boxes shown (the backup question)
     std::string failure;    // LastFailure()
-    long peakKb = 0;        // the child's peak resident memory
+    long growthKb = -1;     // how much the switch raised the peak resident memory; -1: unknown
 };
+
+// A line "<name>: <n> kB" of /proc/self/status, in kB; -1 when missing.
+inline long StatusKb(const char* name) {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) {
+        return -1;
+    }
+    char line[256];
+    long value = -1;
+    const size_t length = std::strlen(name);
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, name, length) == 0 && line[length] == ':') {
+            value = std::strtol(line + length + 1, nullptr, 10);
+        }
+    }
+    std::fclose(status);
+    return value;
+}
+
+// Starts the peak resident memory afresh from what is resident now (the child
+// inherits the test program's memory); false when the system cannot.
+inline bool ResetPeakMemory() {
+    FILE* clear = std::fopen("/proc/self/clear_refs", "w");
+    if (!clear) {
+        return false;
+    }
+    const bool written = std::fputs("5", clear) >= 0;
+    return std::fclose(clear) == 0 && written;
+}
 
 // Drops to the user "nobody"; false when that is impossible (not root).
 inline bool DropToNobody() {
@@ -72,10 +104,14 @@ inline SwitchOutcome SwitchInChild(const SampleTree& tree, int set, switcher::An
         window.answer = answer;
         switcher::Switcher core(window, tree.Environment());
         core.FormCreate();
+        const bool measured = ResetPeakMemory();
+        const long before = StatusKb("VmRSS");
         const bool result = core.ApplyControlSet(set);
+        const long peak = StatusKb("VmHWM");
+        const long growth = measured && before >= 0 && peak >= 0 ? peak - before : -1;
         const std::string report = std::string(result ? "1" : "0") +
                                    static_cast<char>('0' + window.messages.size()) +
-                                   core.LastFailure();
+                                   std::to_string(growth) + "\n" + core.LastFailure();
         size_t sent = 0;
         while (sent < report.size()) {
             const ssize_t n = write(channel[1], report.data() + sent, report.size() - sent);
@@ -95,12 +131,10 @@ inline SwitchOutcome SwitchInChild(const SampleTree& tree, int set, switcher::An
     }
     close(channel[0]);
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child) {
+    if (waitpid(child, &status, 0) != child) {
         outcome.trouble = "wait failed";
         return outcome;
     }
-    outcome.peakKb = usage.ru_maxrss;
     if (WIFSIGNALED(status)) {
         outcome.trouble = WTERMSIG(status) == SIGALRM
                               ? "no end within the time limit"
@@ -119,6 +153,8 @@ inline SwitchOutcome SwitchInChild(const SampleTree& tree, int set, switcher::An
     outcome.finished = true;
     outcome.result = report[0] == '1';
     outcome.questions = report[1] - '0';
-    outcome.failure = report.substr(2);
+    const size_t lineEnd = report.find('\n');
+    outcome.growthKb = std::strtol(report.c_str() + 2, nullptr, 10);
+    outcome.failure = lineEnd == std::string::npos ? "" : report.substr(lineEnd + 1);
     return outcome;
 }
