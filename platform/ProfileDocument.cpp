@@ -249,17 +249,18 @@ std::string ProfileDocument::ReadString(std::string_view section, std::string_vi
 
 void ProfileDocument::WriteString(std::string_view section, std::string_view key,
                                   std::string_view value) {
-    Write(section, key, profile::FoldedHash(key), value);
+    Write(section, key, profile::FoldedHash(key), value, false);
 }
 
-// WriteString, for a key whose FoldedHash is known.
+// WriteString, for a key whose FoldedHash is known. `storable` when the key and
+// the value are known to pass Refuse, as those of a key line of a text file do.
 void ProfileDocument::Write(std::string_view section, std::string_view key, uint32_t keyHash,
-                            std::string_view value) {
+                            std::string_view value, bool storable) {
     // A switch writes a section's keys one after the other: the section found
     // last is kept at hand, and its name is known to be fine.
     size_t found = lastWritten_;
     const bool known = found != kNone && lastWrittenName_ == section;
-    if (opaque_ || Refuse(section, key, value, known)) {
+    if (opaque_ || ((!known || !storable) && Refuse(section, key, value, known))) {
         return;
     }
     if (!known) {
@@ -315,6 +316,7 @@ void ProfileDocument::EraseSection(std::string_view section) {
     index.keys.clear();
     index.keys.reserve(had);
     std::fill(index.table.begin(), index.table.end(), 0);
+    index.sharedHash = false;
     SizeKeyTable(index, had);
     index.built = true;
     s.added.clear();
@@ -342,13 +344,30 @@ size_t ProfileDocument::ReplaceSectionFrom(const ProfileDocument& source,
     if (found == kNone) {
         return 0;
     }
-    // Every key of the source's section is found by its own name; of duplicates
-    // that is the first, whose value is the one written.
     const KeyIndex& from = source.Keys(source.sections_[found]);
+    // Room for the new lines, growing as a string grows.
+    size_t bytes = added_.size();
+    for (const Key& key : from.keys) {
+        bytes += source.LineAt(key.line).length + newline_.size();
+    }
+    if (bytes > added_.capacity()) {
+        added_.reserve(std::max(bytes, 2 * added_.capacity()));
+    }
+    // The key lines of a text file hold no line break, "=" in the key or outer
+    // blanks; only a file with NUL bytes, which never passes as Writable, has
+    // keys or values that a write refuses.
+    const bool storable = source.reason_.empty();
+    // Every key is read by its own name: of duplicates the first is found, whose
+    // value is the one written. When no two keys share a hash, that is the key
+    // itself.
+    const bool lookUp = from.table.empty() || from.sharedHash;
     for (const Key& key : from.keys) {
         const std::string_view name = source.KeyName(source.LineAt(key.line));
-        const Line& line = source.LineAt(from.keys[source.FindKey(from, name, key.hash)].line);
-        Write(section, name, key.hash, profile::ValueOf(source.Content(line), line.equals));
+        const Line& line = lookUp
+                               ? source.LineAt(from.keys[source.FindKey(from, name, key.hash)].line)
+                               : source.LineAt(key.line);
+        Write(section, name, key.hash, profile::ValueOf(source.Content(line), line.equals),
+              storable);
     }
     return from.keys.size();
 }
@@ -578,8 +597,12 @@ void ProfileDocument::SizeKeyTable(KeyIndex& index, size_t count) {
 
 void ProfileDocument::IndexKey(KeyIndex& index, uint32_t position) {
     const size_t mask = index.table.size() - 1;
-    size_t slot = index.keys[position].hash & mask;
+    const uint32_t hash = index.keys[position].hash;
+    size_t slot = hash & mask;
     while (index.table[slot] != 0) {
+        if (index.keys[index.table[slot] - 1].hash == hash) {
+            index.sharedHash = true;
+        }
         slot = (slot + 1) & mask;
     }
     index.table[slot] = position + 1;

@@ -101,6 +101,7 @@ class ProfileDocument {
         bool built = false;
         std::vector<Key> keys;        // every key line, in file order
         std::vector<uint32_t> table;  // keys by hash (position + 1), for many keys
+        bool sharedHash = false;      // two keys in the table have the same hash
     };
 
     // A "[name]" line and the lines after it, up to the next section line. Of
@@ -142,7 +143,7 @@ class ProfileDocument {
                 bool sectionChecked);
 
     void Write(std::string_view section, std::string_view key, uint32_t keyHash,
-               std::string_view value);
+               std::string_view value, bool storable);
 
     size_t FindSection(std::string_view name, uint32_t hash, bool includeErased) const;
     void IndexSection(uint32_t section);

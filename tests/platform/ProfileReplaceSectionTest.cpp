@@ -68,6 +68,16 @@ class Generator {
         for (size_t s = 0; s < sections; ++s) {
             text += (OneIn(6) ? "  [" : "[") + SectionName() + (OneIn(6) ? " ] x" : "]") + Ending();
             const size_t keys = OneIn(3) ? 20 + Below(30) : Below(6);
+            if (keys >= 20 && OneIn(2)) {
+                // Many distinct names, at most one of them twice or in two cases.
+                const size_t twin = OneIn(2) ? Below(keys) : keys;
+                for (size_t k = 0; k < keys; ++k) {
+                    const size_t of = k == twin ? Below(keys) : k;
+                    text += (k == twin && OneIn(2) ? "u" : "U") + std::to_string(of) + "=" +
+                            Value() + Ending();
+                }
+                continue;
+            }
             for (size_t k = 0; k < keys; ++k) {
                 switch (Below(12)) {
                     case 0:
