@@ -1,9 +1,10 @@
 // The replacement of the controls sections at a switch, on a settings file of
 // about 400 KB (60 controls sections of 100 keys), through ProfileDocument:
-// load the settings file and the control set, erase and rewrite every controls
-// section both hold, save once. Beside it the floor, the least any way of doing
-// it must spend: read both files and replace the settings file once with the
-// same safe replacement (fsync included), parsing nothing.
+// load the settings file and the control set, replace every controls section
+// both hold as a switch does (switcher::ReplaceControlsSections), save once.
+// Beside it the floor, the least any way of doing it must spend: read both
+// files and replace the settings file once with the same safe replacement
+// (fsync included), parsing nothing.
 //
 //   ProfileReplaceFloor     the floor
 //   ProfileReplace          the replacement
@@ -34,6 +35,7 @@
 #include "SettingsFixture.h"
 #include "platform/FileIo.h"
 #include "platform/ProfileDocument.h"
+#include "switcher/ControlsReplacement.h"
 
 namespace {
 
@@ -76,41 +78,6 @@ class Files {
     }
 };
 
-bool IsControlsSection(std::string_view name) {
-    const std::string_view head = name.substr(0, 8);
-    return name.size() >= 8 && (head == "JOYSTICK" || head == "KEYBOARD" || head == "CONTROLS");
-}
-
-// The controls sections of `set` that `settings` also holds, each erased in
-// `settings` and written again key by key in the set's order, the way a switch
-// does it. Returns the number of sections replaced.
-int ReplaceControlsSections(platform::ProfileDocument& settings,
-                            const platform::ProfileDocument& set) {
-    std::vector<std::string> ours = settings.SectionNames();
-    std::vector<std::string> theirs = set.SectionNames();
-    std::sort(ours.begin(), ours.end());
-    std::sort(theirs.begin(), theirs.end());
-    int replaced = 0;
-    std::vector<std::string> values;
-    for (const std::string& section : ours) {
-        if (!IsControlsSection(section) ||
-            !std::binary_search(theirs.begin(), theirs.end(), section)) {
-            continue;
-        }
-        const std::vector<std::string> keys = set.KeyNames(section);
-        values.clear();
-        for (const std::string& key : keys) {
-            values.push_back(set.ReadString(section, key, "0"));
-        }
-        settings.EraseSection(section);
-        for (size_t k = 0; k < keys.size(); ++k) {
-            settings.WriteString(section, keys[k], values[k]);
-        }
-        ++replaced;
-    }
-    return replaced;
-}
-
 // One replacement as a switch makes it: load both files, replace, save once.
 // Returns the number of sections replaced, or -1 on a failure.
 int Replace(const Files& files) {
@@ -119,7 +86,7 @@ int Replace(const Files& files) {
     if (!settings.Load(files.settingsPath) || !set.Load(files.controlSetPath)) {
         return -1;
     }
-    const int replaced = ReplaceControlsSections(settings, set);
+    const int replaced = switcher::ReplaceControlsSections(settings, set).sections;
     return settings.Save(files.settingsPath) ? replaced : -1;
 }
 
@@ -282,7 +249,7 @@ void ProfileReplaceInMemory(benchmark::State& state) {
             platform::ProfileDocument::Parse(files.fixture.settings);
         const platform::ProfileDocument set =
             platform::ProfileDocument::Parse(files.fixture.controlSet);
-        ReplaceControlsSections(settings, set);
+        switcher::ReplaceControlsSections(settings, set);
         std::string text = settings.Text();
         benchmark::DoNotOptimize(text.data());
     }
