@@ -109,7 +109,7 @@ inline uint32_t FoldedHash(std::string_view name) {
     if (size >= 8) {
         // The first and the last eight bytes, which overlap in shorter names;
         // longer names mix in the words between.
-        first = LoadWord(p);
+        first = FoldWord(LoadWord(p));
         last = LoadWord(p + size - 8);
         for (size_t i = 8; i + 8 < size; i += 8) {
             first = (first ^ FoldWord(LoadWord(p + i))) * 0xFF51AFD7ED558CCDull;
