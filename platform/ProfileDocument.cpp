@@ -345,13 +345,22 @@ size_t ProfileDocument::ReplaceSectionFrom(const ProfileDocument& source,
         return 0;
     }
     const KeyIndex& from = source.Keys(source.sections_[found]);
-    // Room for the new lines, growing as a string grows.
+    // Room for the new lines. A switch replaces most sections of the source
+    // one after the other: when the stores must grow, they get room for all of
+    // the source at once, rather than growing (and being copied) step by step.
     size_t bytes = added_.size();
     for (const Key& key : from.keys) {
         bytes += source.LineAt(key.line).length + newline_.size();
     }
     if (bytes > added_.capacity()) {
-        added_.reserve(std::max(bytes, 2 * added_.capacity()));
+        added_.reserve(std::max({bytes, 2 * added_.capacity(),
+                                 added_.size() + source.text_.size() + source.added_.size()}));
+    }
+    const size_t lines = written_.size() + from.keys.size();
+    if (lines > written_.capacity()) {
+        written_.reserve(
+            std::max({lines, 2 * written_.capacity(),
+                      written_.size() + source.lines_.size() + source.written_.size()}));
     }
     // The key lines of a text file hold no line break, "=" in the key or outer
     // blanks; only a file with NUL bytes, which never passes as Writable, has
