@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@ struct ChildEnd {
 // (name, value), standard output and error as ours, and waits for its end.
 inline ChildEnd RunChild(const std::string& program, const std::vector<std::string>& arguments,
                          const std::vector<std::pair<std::string, std::string>>& variables = {}) {
+    std::fflush(stdout);  // or the child would print it again
     const pid_t child = fork();
     if (child < 0) {
         return {false, -1};

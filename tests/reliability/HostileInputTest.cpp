@@ -138,6 +138,13 @@ std::string Describe(const std::string& path) {
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer keeps freed memory aside and shadows all of it.
+constexpr bool kMeasuresMemory = false;
+#else
+constexpr bool kMeasuresMemory = true;
+#endif
+
 struct Tally {
     int handled = 0;
     int refused = 0;
@@ -178,12 +185,12 @@ void Check(const char* role, const Input& hostile, const std::string& settings,
     ASSERT_TRUE(outcome.finished) << outcome.trouble;
 
     const size_t size = hostile.bytes.size() + (isSettings ? set.size() : settings.size());
-#if !defined(__SANITIZE_ADDRESS__)
-    // The file is held a few times over (as read, parsed, written); the rest is
-    // the program's own small need.
-    EXPECT_LE(outcome.growthKb, static_cast<long>(5 * size / 1024 + 16 * 1024))
-        << "for " << size << " bytes";
-#endif
+    if (kMeasuresMemory && outcome.growthKb >= 0) {
+        // The file is held a few times over (as read, parsed, written); the rest
+        // is the program's own small need.
+        EXPECT_LE(outcome.growthKb, static_cast<long>(5 * size / 1024 + 16 * 1024))
+            << "for " << size << " bytes";
+    }
 
     if (!expected.empty()) {
         EXPECT_TRUE(outcome.result) << outcome.failure;

@@ -89,6 +89,7 @@ inline SwitchOutcome SwitchInChild(const SampleTree& tree, int set, switcher::An
         outcome.trouble = "pipe failed";
         return outcome;
     }
+    std::fflush(stdout);  // or the child would print it again
     const pid_t child = fork();
     if (child < 0) {
         outcome.trouble = "fork failed";
