@@ -52,21 +52,22 @@ ProfileDocument ProfileDocument::Parse(std::string text) {
         doc.bomLength_ = 3;
     }
 
-    profile::LineSplitter splitter(t, doc.bomLength_);
     // Room for lines of 40 bytes on average, as settings files have them; a
     // file of shorter lines makes the list grow once or twice.
     doc.lines_.reserve(t.size() / 40 + 16);
     bool newlineFound = false;
-    size_t begin = 0;
-    size_t contentEnd = 0;
-    size_t endingLength = 0;
-    while (splitter.Next(begin, contentEnd, endingLength)) {
+    for (size_t next = doc.bomLength_; next < t.size();) {
+        const profile::ScannedLine scanned = profile::ScanLine(t, next);
+        const size_t begin = scanned.begin;
+        const size_t contentEnd = scanned.contentEnd;
+        const size_t endingLength = scanned.endingLength;
+        const profile::LineSyntax& syntax = scanned.syntax;
+        next = contentEnd + endingLength;
         if (!newlineFound && endingLength != 0) {
             doc.newline_.assign(t.substr(contentEnd, endingLength));
             newlineFound = true;
         }
         const std::string_view content = t.substr(begin, contentEnd - begin);
-        const profile::LineSyntax syntax = profile::ClassifyLine(content);
         const auto index = static_cast<uint32_t>(doc.lines_.size());
         doc.lines_.push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(content.size()),
                               syntax.equals, static_cast<uint8_t>(endingLength), syntax.kind,

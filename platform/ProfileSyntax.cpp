@@ -1,6 +1,11 @@
 #include "platform/ProfileSyntax.h"
 
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::profile {
 
@@ -16,40 +21,120 @@ char FoldAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHigh = 0x8080808080808080ull;
+
+// The offset of the first byte whose high bit is set in `hits`.
+size_t FirstHit(uint64_t hits) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return static_cast<size_t>(std::countr_zero(hits)) / 8;
+    } else {
+        return static_cast<size_t>(std::countl_zero(hits)) / 8;
+    }
+}
+
+// The position of the first CR or LF in data[from, size), or of the first
+// `also` when kAlso; `size` when there is none. Sixteen bytes at a time where
+// the processor has SSE2 (every x86-64 has), then eight at a time: a byte below
+// 0x0E (CR, LF and a few other control bytes such as the tab) or equal to `also`
+// marks the word, and the marked bytes are looked at one by one.
+template <bool kAlso>
+inline size_t FindBreak(const char* data, size_t from, size_t size, char also = '\0') {
+    size_t i = from;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i other = _mm_set1_epi8(also);
+    for (; i + 16 <= size; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        __m128i found = _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr));
+        if constexpr (kAlso) {
+            found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, other));
+        }
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(found));
+        if (mask != 0) {
+            return i + static_cast<size_t>(std::countr_zero(mask));
+        }
+    }
+#endif
+    const uint64_t alsoWord = kOnes * static_cast<unsigned char>(also);
+    for (; i + 8 <= size; i += 8) {
+        const uint64_t word = LoadWord(data + i);
+        // The lowest marked byte is always a true one; those above it may not be.
+        uint64_t hits = (word - kOnes * 0x0E) & ~word & kHigh;
+        if constexpr (kAlso) {
+            const uint64_t same = word ^ alsoWord;
+            hits |= (same - kOnes) & ~same & kHigh;
+        }
+        while (hits != 0) {
+            const size_t at = i + FirstHit(hits);
+            const char c = data[at];
+            if (c == '\n' || c == '\r' || (kAlso && c == also)) {
+                return at;
+            }
+            hits &= hits - 1;
+        }
+    }
+    for (; i < size; ++i) {
+        const char c = data[i];
+        if (c == '\n' || c == '\r' || (kAlso && c == also)) {
+            return i;
+        }
+    }
+    return size;
+}
+
 }  // namespace
 
-LineSyntax ClassifyLine(std::string_view line) {
-    LineSyntax syntax;
-    size_t first = 0;
-    while (first < line.size() && IsBlank(line[first])) {
+ScannedLine ScanLine(std::string_view text, size_t from) {
+    const char* const data = text.data();
+    const size_t size = text.size();
+    ScannedLine line;
+    LineSyntax& syntax = line.syntax;
+    line.begin = from;
+    size_t first = from;
+    while (first < size && IsBlank(data[first])) {
         ++first;
     }
-    if (first == line.size()) {
-        return syntax;
-    }
-    if (line[first] == '[') {
+    size_t end = first;  // of the line's text
+    const char lead = first < size ? data[first] : '\n';
+    if (lead == '\n' || lead == '\r') {
+        // Blank.
+    } else if (lead == '[') {
         syntax.kind = LineKind::Section;
-        size_t close = line.find(']', first + 1);
-        if (close == std::string_view::npos) {
-            close = line.size();
-        }
-        const std::string_view name = TrimBlanks(line.substr(first + 1, close - first - 1));
-        syntax.nameBegin = static_cast<uint32_t>(name.data() - line.data());
+        const size_t close = FindBreak<true>(data, first + 1, size, ']');
+        end = close < size && data[close] == ']' ? FindBreak<false>(data, close + 1, size) : close;
+        const std::string_view name = TrimBlanks(text.substr(first + 1, close - first - 1));
+        syntax.nameBegin = static_cast<uint32_t>(name.data() - (data + from));
         syntax.nameLength = static_cast<uint32_t>(name.size());
-        return syntax;
-    }
-    if (line[first] == ';') {
+    } else if (lead == ';') {
         syntax.kind = LineKind::Comment;
-        return syntax;
+        end = FindBreak<false>(data, first + 1, size);
+    } else {
+        const size_t equals = FindBreak<true>(data, first, size, '=');
+        if (equals < size && data[equals] == '=') {
+            syntax.kind = LineKind::Key;
+            syntax.equals = static_cast<uint32_t>(equals - from);
+            end = FindBreak<false>(data, equals + 1, size);
+        } else {
+            syntax.kind = LineKind::Other;
+            end = equals;
+        }
     }
-    const size_t equals = line.find('=', first);
-    if (equals == std::string_view::npos) {
-        syntax.kind = LineKind::Other;
-        return syntax;
+    line.contentEnd = end;
+    if (end == size) {
+        line.endingLength = 0;
+    } else if (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') {
+        line.endingLength = 2;
+    } else {
+        line.endingLength = 1;
     }
-    syntax.kind = LineKind::Key;
-    syntax.equals = static_cast<uint32_t>(equals);
-    return syntax;
+    return line;
+}
+
+LineSyntax ClassifyLine(std::string_view line) {
+    // The text of a line holds no line break: the scan ends at its end.
+    return line.empty() ? LineSyntax() : ScanLine(line, 0).syntax;
 }
 
 bool LineSplitter::Next(size_t& begin, size_t& contentEnd, size_t& endingLength) {
@@ -58,31 +143,20 @@ bool LineSplitter::Next(size_t& begin, size_t& contentEnd, size_t& endingLength)
         return false;
     }
     const char* const data = text_.data();
-    // The next LF and the next CR are searched for only once they lie behind,
-    // so that a file without one of them is not searched again for every line.
-    auto next = [&](size_t& found, char c) {
-        if (found < position_ || found == kUnknown) {
-            const void* at = std::memchr(data + position_, c, size - position_);
-            found = at ? static_cast<size_t>(static_cast<const char*>(at) - data) : size;
-        }
-    };
-    next(nextLf_, '\n');
-    next(nextCr_, '\r');
     begin = position_;
-    if (nextCr_ < nextLf_) {
-        contentEnd = nextCr_;
-        endingLength = nextCr_ + 1 == nextLf_ && nextLf_ < size ? 2 : 1;
+    contentEnd = FindBreak<false>(data, position_, size);
+    if (contentEnd == size) {
+        endingLength = 0;
+    } else if (data[contentEnd] == '\r' && contentEnd + 1 < size && data[contentEnd + 1] == '\n') {
+        endingLength = 2;
     } else {
-        contentEnd = nextLf_;
-        endingLength = nextLf_ < size ? 1 : 0;
+        endingLength = 1;
     }
     position_ = contentEnd + endingLength;
     return true;
 }
 
 bool HoldsLineBreakOrNul(std::string_view text, char also) {
-    constexpr uint64_t kOnes = 0x0101010101010101ull;
-    constexpr uint64_t kHigh = 0x8080808080808080ull;
     const uint64_t alsoWord = kOnes * static_cast<unsigned char>(also);
     // Whether one of eight bytes is below 0x0E (which takes in NUL, LF and CR)
     // or equals `also`; a hit is looked at byte by byte.

@@ -29,6 +29,21 @@ struct LineSyntax {
 // there is none, trimmed.
 LineSyntax ClassifyLine(std::string_view line);
 
+// One line of a text: its text is [begin, contentEnd), its ending the
+// `endingLength` bytes after that, and `syntax` is what ClassifyLine says of its
+// text (positions relative to `begin`).
+struct ScannedLine {
+    size_t begin = 0;
+    size_t contentEnd = 0;
+    size_t endingLength = 0;
+    LineSyntax syntax;
+};
+
+// Cuts the line that starts at `from` (at most the size of `text`) and
+// classifies it, looking at each byte once: LineSplitter::Next and ClassifyLine
+// in one pass.
+ScannedLine ScanLine(std::string_view text, size_t from);
+
 // `text` without the spaces and tabs around it.
 inline std::string_view TrimBlanks(std::string_view text) {
     size_t begin = 0;
@@ -65,9 +80,6 @@ class LineSplitter {
   private:
     std::string_view text_;
     size_t position_;
-    static constexpr size_t kUnknown = static_cast<size_t>(-1);
-    size_t nextLf_ = kUnknown;  // the next LF at or after position_, or the size
-    size_t nextCr_ = kUnknown;  // the same for CR
 };
 
 // Whether `text` holds a NUL, LF or CR byte, or the byte `also` when it is not NUL.
