@@ -20,3 +20,6 @@ BUILD_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-dejavu-core
 )
+# What scripts/run needs on top to run its demo without a display: a virtual X server,
+# a stand-in for the user's mouse and keyboard, and screenshots.
+RUN_PACKAGES=(xvfb xauth xdotool imagemagick)

@@ -1,0 +1,78 @@
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WindowFixture.h"
+#include "window/WindowTexts.h"
+
+using gradientbutton::TColor;
+using gradientbutton::TGradientButton;
+
+namespace {
+
+std::vector<TGradientButton*> ButtonsOf(window::Tf_main& f_main) {
+    return {f_main.b_primary, f_main.b_secondary, f_main.b_another,
+            f_main.b_less,    f_main.b_more,      f_main.b_quit};
+}
+
+std::vector<TColor> ColoursOf(window::Tf_main& f_main) {
+    std::vector<TColor> colours;
+    for (TGradientButton* button : ButtonsOf(f_main)) {
+        colours.push_back(button->FontColor());
+    }
+    return colours;
+}
+
+}  // namespace
+
+TEST_F(WindowTest, EscEndsTheProgramAndF1ShowsTheAboutBoxWhicheverButtonHasTheFocus) {
+    LayOut(tree, {.simulator = true});
+    for (size_t i = 0; i < 6; ++i) {
+        CreateOnTree();
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
+        TGradientButton* focused = ButtonsOf(*f_main)[i];
+        SCOPED_TRACE(focused->Name().toStdString());
+        focused->setFocus();
+        Settle();
+        const std::vector<TColor> colours = ColoursOf(*f_main);
+        log.clear();
+        closer.boxes.clear();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        Settle();
+        ASSERT_EQ(closer.boxes.size(), 1u);
+        const BoxCloser::Box& about = closer.boxes[0];
+        EXPECT_EQ(about.title, "Redazo 1.1 by Vaziv");
+        EXPECT_EQ(about.text,
+                  "Утилита для быстрого переключения\nмежду настройками управления (до "
+                  "10)\nMicrosoft Flight Simulator`а 2004.\n\nверсия 1.1.");
+        EXPECT_EQ(about.icon, QMessageBox::Information);
+        EXPECT_EQ(about.buttons, QStringList{"OK"});
+        EXPECT_TRUE(focused->Focused());
+        EXPECT_EQ(ColoursOf(*f_main), colours);
+        EXPECT_FALSE(f_main->EndRequested());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        Settle();
+        EXPECT_EQ(log, (std::vector<std::string>{"box Redazo 1.1 by Vaziv", "end"}));
+        EXPECT_EQ(closer.boxes.size(), 1u);  // Esc asks nothing
+    }
+}
+
+TEST_F(WindowTest, TheAboutTextHasAGraveAccentBeforeTheCaseEnding) {
+    const std::string text(window::kAboutText);
+    EXPECT_EQ(text.size(), 118u);
+    EXPECT_NE(text.find("Simulator\x60\xE0 2004.\n\n"), std::string::npos);
+}
+
+TEST_F(WindowTest, TheExitButtonEndsTheProgramWithoutAQuestion) {
+    Create({.simulator = true});
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    QTest::mouseClick(f_main->b_quit, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(log, std::vector<std::string>{"end"});
+    EXPECT_TRUE(closer.boxes.empty());
+}

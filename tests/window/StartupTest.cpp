@@ -1,0 +1,155 @@
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WindowFixture.h"
+#include "switcher/Messages.h"
+#include "window/Application.h"
+#include "window/WindowTexts.h"
+
+using gradientbutton::DecodeWindows1251;
+using switcher::Message;
+
+namespace {
+
+QMessageBox::Icon IconOf(switcher::MessageKind kind) {
+    switch (kind) {
+        case switcher::MessageKind::Error:
+            return QMessageBox::Critical;
+        case switcher::MessageKind::Warning:
+            return QMessageBox::Warning;
+        case switcher::MessageKind::Question:
+            return QMessageBox::Question;
+        case switcher::MessageKind::Information:
+            return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The boxes seen are the messages expected, each with its title, text, icon and one OK
+// button, modal to the application and on top.
+void ExpectBoxes(const std::vector<BoxCloser::Box>& seen, const std::vector<Message>& expected) {
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE("box " + std::to_string(i));
+        EXPECT_EQ(seen[i].title, DecodeWindows1251(expected[i].title));
+        EXPECT_EQ(seen[i].text, DecodeWindows1251(expected[i].text));
+        EXPECT_EQ(seen[i].icon, IconOf(expected[i].kind));
+        EXPECT_EQ(seen[i].buttons, QStringList{"OK"});
+        EXPECT_EQ(seen[i].modality, Qt::ApplicationModal);
+        EXPECT_TRUE(seen[i].onTop);
+    }
+}
+
+// Stops a wrongly entered event loop after a long while, so that a fault fails the test
+// instead of hanging it.
+class LoopGuard {
+  public:
+    LoopGuard() {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            fired = true;
+            QApplication::exit(1);
+        });
+        timer_.start(60000);
+    }
+    bool fired = false;
+
+  private:
+    QTimer timer_;
+};
+
+}  // namespace
+
+TEST(Startup, ChecksShowTheirBoxesInOrderAndEndWhereAFileIsMissing) {
+    using namespace switcher;
+    struct Case {
+        const char* name;
+        Files files;
+        const char* appData;  // right-hand side in user.reg; nullptr: the sample's folder
+        std::vector<Message> boxes;
+        bool ends;
+        bool rowOff;
+    };
+    const Case cases[] = {
+        {"everything there", {.simulator = true}, nullptr, {}, false, false},
+        {"no fs9.exe", {}, nullptr, {SimulatorMissingMessage()}, false, false},
+        {"AppData a number, no fs9.exe",
+         {},
+         "dword:00000001",
+         {RegistryErrorMessage(), SimulatorMissingMessage(), SettingsMissingMessage()},
+         true,
+         false},
+        {"AppData missing", {.simulator = true}, "", {SettingsMissingMessage()}, true, false},
+        {"no fs9.exe, no fs9.cfg",
+         {.settings = false},
+         nullptr,
+         {SimulatorMissingMessage(), SettingsMissingMessage()},
+         true,
+         false},
+        {"no fs9.cfg, no 1.cfg",
+         {.simulator = true, .settings = false, .set1 = false},
+         nullptr,
+         {SettingsMissingMessage()},
+         true,
+         false},
+        {"no 1.cfg",
+         {.simulator = true, .set1 = false},
+         nullptr,
+         {PrimarySetMissingMessage()},
+         true,
+         false},
+        {"no 2.cfg",
+         {.simulator = true, .set2 = false},
+         nullptr,
+         {SecondarySetMissingMessage()},
+         true,
+         false},
+        {"no 3.cfg", {.simulator = true, .set3 = false}, nullptr, {}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleTree sample;
+        LayOut(sample, c.files);
+        if (c.appData) {
+            sample.SetAppData(c.appData);
+        }
+        BoxCloser boxes;
+        window::Tf_main form(sample.Environment(), {[] {}});
+        form.show();
+        Settle();
+
+        ExpectBoxes(boxes.boxes, c.boxes);
+        EXPECT_EQ(form.EndRequested(), c.ends);
+        EXPECT_EQ(form.b_less->isEnabled(), !c.rowOff);
+        EXPECT_EQ(form.b_another->isEnabled(), !c.rowOff);
+        EXPECT_EQ(form.b_more->isEnabled(), !c.rowOff);
+        EXPECT_EQ(form.b_another->ButtonText(),
+                  c.rowOff ? std::string() : std::string(window::kAnotherText));
+        EXPECT_EQ(form.b_another->Tag(), 3);
+    }
+}
+
+TEST_F(WindowTest, AnEndAskedForAtTheStartLetsEveryStartBoxShowAndSkipsTheEventLoop) {
+    // The registry value cannot be read (0x001), the simulator is missing (0x003), so
+    // the settings file is not found (0x002): three boxes, each waiting for its answer,
+    // then the program ends without entering its event loop.
+    LayOut(tree, {});
+    tree.SetAppData("dword:00000001");
+    LoopGuard guard;
+
+    const int code = window::RunApplication(tree.Environment());
+
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(guard.fired);
+    EXPECT_EQ(log, (std::vector<std::string>{BoxOf(switcher::RegistryErrorMessage()),
+                                             BoxOf(switcher::SimulatorMissingMessage()),
+                                             BoxOf(switcher::SettingsMissingMessage())}));
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        EXPECT_EQ(qobject_cast<window::Tf_main*>(widget), nullptr) << "the window outlived the run";
+    }
+}

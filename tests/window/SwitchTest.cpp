@@ -1,0 +1,218 @@
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "StandInWine.h"
+#include "WindowFixture.h"
+#include "switcher/Messages.h"
+#include "window/Application.h"
+
+using gradientbutton::TGradientButton;
+using switcher::Message;
+
+namespace {
+
+constexpr gradientbutton::TColor kSilver = 0xC0C0C0;
+constexpr gradientbutton::TColor kWhite = 0xFFFFFF;
+constexpr gradientbutton::TColor kPaleYellow = 0x80FFFF;
+
+}  // namespace
+
+TEST_F(WindowTest, AClickedSwitchReportsReadyMovesTheFocusToExitAndTheReleaseTakesItBack) {
+    Create();  // no fs9.exe
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    closer.boxes.clear();
+    log.clear();
+
+    QTest::mouseClick(f_main->b_secondary, Qt::LeftButton);
+    Settle();
+
+    EXPECT_EQ(log, std::vector<std::string>{BoxOf(switcher::ReadyMessage(2))});
+    ASSERT_EQ(closer.boxes.size(), 1u);
+    EXPECT_EQ(closer.boxes[0].text,
+              gradientbutton::DecodeWindows1251(switcher::ReadyMessage(2).text));
+    EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Information);
+    EXPECT_EQ(ReadBytes(tree.Settings()), fixtures::kExpectedAfterSet2);
+    EXPECT_EQ(ReadBytes(tree.Backup()), fixtures::kSettings);
+    // The switch gave the focus to the exit button; the button's release, which follows
+    // the click, took it back.
+    EXPECT_TRUE(f_main->b_secondary->Focused());
+    EXPECT_EQ(f_main->b_secondary->FontColor(), kWhite);
+    EXPECT_EQ(f_main->b_quit->FontColor(), kSilver);
+    EXPECT_EQ(f_main->b_primary->FontColor(), kSilver);
+    EXPECT_FALSE(f_main->EndRequested());
+}
+
+TEST_F(WindowTest, ASwitchByTheEnterKeyReportsReadyAndLeavesTheFocusOnExit) {
+    Create();
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    f_main->b_secondary->setFocus();
+    Settle();
+    log.clear();
+
+    QTest::keyClick(f_main->b_secondary, Qt::Key_Return);
+    Settle();
+
+    EXPECT_EQ(log, std::vector<std::string>{BoxOf(switcher::ReadyMessage(2))});
+    EXPECT_TRUE(f_main->b_quit->Focused());
+    EXPECT_EQ(f_main->b_quit->FontColor(), kPaleYellow);
+    EXPECT_EQ(f_main->b_secondary->FontColor(), kSilver);
+    EXPECT_EQ(ReadBytes(tree.Settings()), fixtures::kExpectedAfterSet2);
+}
+
+TEST_F(WindowTest, AFailedSwitchReportsItsCodeAndMovesNoFocus) {
+    struct Case {
+        std::function<TGradientButton*(window::Tf_main&)> button;
+        Message failure;
+    };
+    const Case cases[] = {
+        {[](window::Tf_main& f) { return f.b_primary; }, switcher::SwitchFailedMessage(1)},
+        {[](window::Tf_main& f) { return f.b_secondary; }, switcher::SwitchFailedMessage(2)},
+        {[](window::Tf_main& f) { return f.b_another; }, switcher::SwitchFailedMessage(3)},
+    };
+    for (const Case& c : cases) {
+        SampleTree sample;
+        LayOut(sample, {});
+        chmod(sample.Settings().c_str(), 0444);  // read-only: the switch cannot write it
+        f_main = std::make_unique<window::Tf_main>(sample.Environment(),
+                                                   window::Tf_main::Services{[] {}});
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
+        TGradientButton* button = c.button(*f_main);
+        SCOPED_TRACE(button->Name().toStdString());
+        button->setFocus();
+        Settle();
+        log.clear();
+        closer.boxes.clear();
+
+        QTest::keyClick(button, Qt::Key_Return);
+        Settle();
+
+        EXPECT_EQ(log, std::vector<std::string>{BoxOf(c.failure)});
+        ASSERT_EQ(closer.boxes.size(), 1u);
+        EXPECT_EQ(closer.boxes[0].text, gradientbutton::DecodeWindows1251(c.failure.text));
+        EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Critical);
+        EXPECT_TRUE(button->Focused());
+        EXPECT_EQ(ReadBytes(sample.Settings()), fixtures::kSettings);
+        f_main.reset();
+    }
+}
+
+TEST_F(WindowTest, TheBackupQuestionOffersYesAndNoWithNoPreselected) {
+    struct Case {
+        QString answer;
+        std::vector<std::string> boxes;
+        std::string settings;
+    };
+    const Case cases[] = {
+        {"Нет",
+         {BoxOf(switcher::BackupQuestion()), BoxOf(switcher::SwitchFailedMessage(2))},
+         fixtures::kSettings},
+        {"Да",
+         {BoxOf(switcher::BackupQuestion()), BoxOf(switcher::ReadyMessage(2))},
+         fixtures::kExpectedAfterSet2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        SampleTree sample;
+        LayOut(sample, {});
+        WriteBytes(sample.Backup(), "old backup");
+        chmod(sample.Backup().c_str(), 0444);  // the backup cannot be replaced
+        window::Tf_main form(sample.Environment(), {[] {}});
+        form.show();
+        Settle();
+        log.clear();
+        closer.boxes.clear();
+        closer.Answer(c.answer);
+
+        QTest::mouseClick(form.b_secondary, Qt::LeftButton);
+        Settle();
+
+        EXPECT_EQ(log, c.boxes);
+        ASSERT_FALSE(closer.boxes.empty());
+        EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Question);
+        EXPECT_EQ(closer.boxes[0].buttons, (QStringList{"Да", "Нет"}));
+        EXPECT_EQ(closer.boxes[0].defaultButton, "Нет");
+        EXPECT_EQ(ReadBytes(sample.Settings()), c.settings);
+    }
+}
+
+TEST_F(WindowTest, NoSecondSwitchStartsWhileABoxIsOpen) {
+    Create();
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    log.clear();
+    bool pressedWhileOpen = false;
+    closer.whileOpen = [&](QMessageBox&) {
+        // The user presses set 1 in the window behind the box.
+        const QPoint centre = f_main->b_primary->geometry().center();
+        QTest::mousePress(f_main->windowHandle(), Qt::LeftButton, {}, centre);
+        pressedWhileOpen = f_main->b_primary->Pressed();
+    };
+
+    QTest::mouseClick(f_main->b_secondary, Qt::LeftButton);
+    Settle();
+
+    EXPECT_FALSE(pressedWhileOpen);
+    EXPECT_EQ(log, std::vector<std::string>{BoxOf(switcher::ReadyMessage(2))});
+    EXPECT_EQ(ReadBytes(tree.Settings()), fixtures::kExpectedAfterSet2);
+}
+
+// The whole program, from its start to its end, through its own event loop.
+TEST_F(WindowTest, TheProgramEndsThroughItsEventLoopAfterExitEscOrAStartedSimulator) {
+    enum class How { ExitButton, Esc, SwitchWithSimulator };
+    for (How how : {How::ExitButton, How::Esc, How::SwitchWithSimulator}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        SampleTree sample;
+        LayOut(sample, {.simulator = true});
+        StandInWine wine(sample.dir);
+        log.clear();
+        bool acted = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* form = qobject_cast<window::Tf_main*>(widget);
+                if (!form) {
+                    continue;
+                }
+                acted = QTest::qWaitForWindowActive(form);
+                switch (how) {
+                    case How::ExitButton:
+                        QTest::mouseClick(form->b_quit, Qt::LeftButton);
+                        break;
+                    case How::Esc:
+                        QTest::keyClick(form, Qt::Key_Escape);
+                        break;
+                    case How::SwitchWithSimulator:
+                        QTest::mouseClick(form->b_secondary, Qt::LeftButton);
+                        break;
+                }
+            }
+        });
+        bool hung = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            hung = true;
+            QApplication::exit(1);
+        });
+        guard.start(60000);
+
+        EXPECT_EQ(window::RunApplication(sample.Environment()), 0);
+
+        EXPECT_TRUE(acted);
+        EXPECT_FALSE(hung);
+        EXPECT_TRUE(log.empty());  // no box on any of these ways
+        if (how == How::SwitchWithSimulator) {
+            EXPECT_EQ(wine.Started(), sample.Simulator());
+            EXPECT_EQ(ReadBytes(sample.Settings()), fixtures::kExpectedAfterSet2);
+        } else {
+            EXPECT_EQ(ReadBytes(sample.Settings()), fixtures::kSettings);
+        }
+    }
+}

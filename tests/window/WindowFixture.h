@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BoxCloser.h"
+#include "gradientbutton/TGradientButton.h"
+#include "gradientbutton/Windows1251.h"
+#include "switcher/Fixtures.h"
+#include "switcher/SampleTree.h"
+#include "switcher/WindowInterface.h"
+#include "window/Tf_main.h"
+
+// Delivers every pending event, and the events that those post in turn.
+inline void Settle() {
+    for (int round = 0; round < 3; ++round) {
+        QApplication::processEvents();
+    }
+}
+
+// The files of a pilot's set-up, each of which a case may leave out.
+struct Files {
+    bool simulator = false;  // fs9.exe
+    bool settings = true;    // fs9.cfg
+    bool set1 = true;
+    bool set2 = true;
+    bool set3 = true;
+};
+
+inline void LayOut(const SampleTree& tree, const Files& files) {
+    if (files.simulator) {
+        WriteBytes(tree.Simulator(), "MZ");
+    }
+    if (files.settings) {
+        WriteBytes(tree.Settings(), fixtures::kSettings);
+    }
+    if (files.set1) {
+        WriteBytes(tree.Set(1), "[KEYBOARD_MAIN]\nA=SET_1\n");
+    }
+    if (files.set2) {
+        WriteBytes(tree.Set(2), fixtures::kSet2);
+    }
+    if (files.set3) {
+        WriteBytes(tree.Set(3), "[KEYBOARD_MAIN]\nA=SET_3\n");
+    }
+}
+
+// The title of a message box as the user reads it.
+inline std::string BoxOf(const switcher::Message& message) {
+    return "box " + gradientbutton::DecodeWindows1251(message.title).toStdString();
+}
+
+// A main window on a sample Wine prefix. Boxes are answered by `closer`; the boxes and
+// the moment the program is ended are written to `log`, in order.
+class WindowTest : public ::testing::Test {
+  protected:
+    void Create(const Files& files = {}) {
+        LayOut(tree, files);
+        CreateOnTree();
+    }
+    void CreateOnTree() {
+        f_main = std::make_unique<window::Tf_main>(
+            tree.Environment(), window::Tf_main::Services{[this] { log.push_back("end"); }});
+    }
+    // Shows the window, which runs the start-up checks, and waits until it is active.
+    void ShowActive() {
+        f_main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f_main.get()));
+        f_main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f_main.get()));
+        Settle();
+    }
+
+    SampleTree tree;
+    std::vector<std::string> log;
+    BoxCloser closer{&log};
+    std::unique_ptr<window::Tf_main> f_main;
+};

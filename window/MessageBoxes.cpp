@@ -1,0 +1,85 @@
+#include "window/MessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+#include "gradientbutton/Windows1251.h"
+#include "window/WindowTexts.h"
+
+namespace window {
+
+namespace {
+
+QMessageBox::Icon IconOf(switcher::MessageKind kind) {
+    switch (kind) {
+        case switcher::MessageKind::Error:
+            return QMessageBox::Critical;
+        case switcher::MessageKind::Warning:
+            return QMessageBox::Warning;
+        case switcher::MessageKind::Question:
+            return QMessageBox::Question;
+        case switcher::MessageKind::Information:
+            return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A box with no owner window that stays on top and blocks the whole application.
+void PrepareBox(QMessageBox& box, QMessageBox::Icon icon, const QString& title,
+                const QString& text) {
+    box.setIcon(icon);
+    box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+// Shows the box until the user closes it, then gives the activation back to the window
+// that had it, as the desktop does when a box without an owner closes.
+void Exec(QMessageBox& box) {
+    const QPointer<QWidget> previous = QApplication::activeWindow();
+    box.exec();
+    if (previous && previous->isVisible()) {
+        previous->activateWindow();
+    }
+}
+
+}  // namespace
+
+switcher::Answer ShowMessageBox(const switcher::Message& message) {
+    QMessageBox box;
+    PrepareBox(box, IconOf(message.kind), gradientbutton::DecodeWindows1251(message.title),
+               gradientbutton::DecodeWindows1251(message.text));
+    if (message.kind != switcher::MessageKind::Question) {
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        Exec(box);
+        return switcher::Answer::Ok;
+    }
+    QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    Exec(box);
+    return box.clickedButton() == yes ? switcher::Answer::Yes : switcher::Answer::No;
+}
+
+QString ExceptionText(const std::string& message) {
+    QString text = QString::fromStdString(message);
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('.'))) {
+        text += QLatin1Char('.');
+    }
+    return text;
+}
+
+void ShowExceptionBox(const std::string& message) {
+    QMessageBox box;
+    PrepareBox(box, QMessageBox::Critical, QString::fromLatin1(kApplicationTitle),
+               ExceptionText(message));
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    Exec(box);
+}
+
+}  // namespace window

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+#include "switcher/WindowInterface.h"
+
+namespace window {
+
+// Shows a message of the program in a box of its own and returns when the user has
+// closed it: the title and text decoded from Windows-1251, the icon and buttons of its
+// kind ("OK", or "Да" and "Нет" with "Нет" preselected for a question), on top of every
+// window and modal to the whole application, so that no second command can start while
+// it is open. Closing a question with Esc or the window frame answers No.
+switcher::Answer ShowMessageBox(const switcher::Message& message);
+
+// The text of the box for an error that escaped a handler: its message, ending with a
+// full stop.
+QString ExceptionText(const std::string& message);
+
+// Shows an error that escaped a handler or the start: titled "Redazo", error icon, OK.
+// `message` is the exception's own text, UTF-8.
+void ShowExceptionBox(const std::string& message);
+
+}  // namespace window

@@ -1,0 +1,19 @@
+#include <QApplication>
+
+#include "switcher/Switcher.h"
+#include "window/Application.h"
+#include "window/WindowTexts.h"
+
+int main(int argc, char** argv) {
+    // One pixel is one pixel: the window and its font keep their size whatever the
+    // desktop's scale. On a desktop with X11 we use it directly: Wayland lets no program
+    // centre its window or keep it on top.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(window::kApplicationTitle));
+    window::RunApplication(switcher::CurrentEnvironment());
+    return 0;
+}
