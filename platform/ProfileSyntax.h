@@ -116,33 +116,35 @@ inline uint32_t FoldedHash(std::string_view name) {
     using detail::LoadWord;
     const char* p = name.data();
     const size_t size = name.size();
-    uint64_t first = 0;
-    uint64_t last = 0;
+    // Every word is folded before it is mixed in, so that names that differ
+    // only in the case of ASCII letters hash alike.
+    uint64_t hash = size * 0x9E3779B97F4A7C15ull;
+    auto mix = [&hash](uint64_t folded) {
+        hash = (hash ^ folded) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    };
     if (size >= 8) {
-        // The first and the last eight bytes, which overlap in shorter names;
-        // longer names mix in the words between.
-        first = FoldWord(LoadWord(p));
-        last = LoadWord(p + size - 8);
-        for (size_t i = 8; i + 8 < size; i += 8) {
-            first = (first ^ FoldWord(LoadWord(p + i))) * 0xFF51AFD7ED558CCDull;
-            first ^= first >> 32;
+        // Eight bytes at a time; the last eight overlap the ones before them
+        // when the size is not a multiple of eight.
+        for (size_t i = 0; i + 8 < size; i += 8) {
+            mix(FoldWord(LoadWord(p + i)));
         }
+        mix(FoldWord(LoadWord(p + size - 8)));
     } else if (size >= 4) {
         uint32_t head;
         uint32_t tail;
         std::memcpy(&head, p, sizeof head);
         std::memcpy(&tail, p + size - 4, sizeof tail);
-        first = head;
-        last = tail;
+        mix(FoldWord(head | (uint64_t{tail} << 32)));
     } else {
+        uint64_t word = 0;
         for (size_t k = 0; k < size; ++k) {
-            first = (first << 8) | static_cast<unsigned char>(p[k]);
+            word = (word << 8) | static_cast<unsigned char>(p[k]);
         }
+        mix(FoldWord(word));
     }
-    uint64_t hash =
-        (FoldWord(first) * 0x9E3779B97F4A7C15ull) ^ (FoldWord(last) * 0xC4CEB9FE1A85EC53ull) ^ size;
     hash ^= hash >> 29;
-    hash *= 0xFF51AFD7ED558CCDull;
+    hash *= 0xC4CEB9FE1A85EC53ull;
     return static_cast<uint32_t>(hash >> 32);
 }
 
