@@ -23,3 +23,6 @@ BUILD_PACKAGES=(
 # What scripts/run needs on top to run its demo without a display: a virtual X server,
 # a stand-in for the user's mouse and keyboard, and screenshots.
 RUN_PACKAGES=(xvfb xauth xdotool imagemagick)
+# What .ci/run needs on top: clang with the libFuzzer runtime for the fuzz target,
+# and Valgrind for the memory check of the core tests.
+CI_PACKAGES=(clang libclang-rt-14-dev valgrind)
