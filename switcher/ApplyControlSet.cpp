@@ -19,10 +19,18 @@ bool Switcher::WriteProbePasses(const std::string& settingsFile,
         lastFailure_ = written.message();
         return false;
     }
-    const std::string readBack = platform::ReadProfileString(settingsFile, "IO", "TEST", "false");
-    if (platform::Status written =
-            platform::WriteProfileString(settingsFile, "IO", "TEST", "Done", &settings);
-        !written) {
+    // The file read back is the one "Done" is written into: as the per-call
+    // read and write would do it, with one reading of the file for both.
+    const bool readable = static_cast<bool>(settings.Load(settingsFile));
+    const std::string readBack = readable ? settings.ReadString("IO", "TEST", "false") : "false";
+    platform::Status written = platform::Status::Ok();
+    if (readable) {
+        settings.WriteString("IO", "TEST", "Done");
+        written = settings.Save(settingsFile);
+    } else {
+        written = platform::WriteProfileString(settingsFile, "IO", "TEST", "Done", &settings);
+    }
+    if (!written) {
         lastFailure_ = written.message();
         return false;
     }
