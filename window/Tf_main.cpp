@@ -13,7 +13,9 @@
 #include <utility>
 
 #include "gradientbutton/TGradientButton.h"
+#include "window/FurtherSetCaption.h"
 #include "window/MessageBoxes.h"
+#include "window/ToneBeeper.h"
 #include "window/WindowFont.h"
 #include "window/WindowTexts.h"
 
@@ -50,6 +52,7 @@ std::function<void()> OrDefault(std::function<void()> endApplication) {
 Tf_main::Tf_main(switcher::Environment environment, Services services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       runner_(ShowExceptionBox, OrDefault(std::move(services.endApplication))),
+      beeper_(services.beeper ? std::move(services.beeper) : std::make_shared<ToneBeeper>()),
       core_(*this, std::move(environment)) {
     setObjectName(QStringLiteral("f_main"));
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
@@ -79,7 +82,7 @@ void Tf_main::BuildControls() {
     // Created in the tab order, so the first button to take the focus is set 1.
     b_primary = AddButton("b_primary", {12, 218, 300, 25}, kPrimaryText);
     b_secondary = AddButton("b_secondary", {12, 250, 300, 25}, kSecondaryText);
-    b_another = AddButton("b_another", {31, 282, 262, 25}, kAnotherText);
+    b_another = AddButton("b_another", {31, 282, 262, 25}, FurtherSetCaption(3));
     b_another->SetTag(3);
     b_less = AddButton("b_less", {12, 282, 18, 25}, kLessText);
     b_more = AddButton("b_more", {294, 282, 18, 25}, kMoreText);
@@ -129,13 +132,11 @@ void Tf_main::WireHandlers() {
          &Tf_main::b_secondaryExit},
         {b_quit, &Tf_main::b_quitClick, &Tf_main::b_quitEnter, &Tf_main::b_quitExit},
         {b_another, &Tf_main::b_anotherClick, &Tf_main::b_anotherEnter, &Tf_main::b_anotherExit},
-        {b_less, nullptr, &Tf_main::b_lessEnter, &Tf_main::b_lessExit},
-        {b_more, nullptr, &Tf_main::b_moreEnter, &Tf_main::b_moreExit},
+        {b_less, &Tf_main::b_lessClick, &Tf_main::b_lessEnter, &Tf_main::b_lessExit},
+        {b_more, &Tf_main::b_moreClick, &Tf_main::b_moreEnter, &Tf_main::b_moreExit},
     };
     for (const Wiring& w : wiring) {
-        if (w.click) {
-            w.button->OnClick = [this, h = w.click] { Handle(h); };
-        }
+        w.button->OnClick = [this, h = w.click] { Handle(h); };
         w.button->OnEnter = [this, h = w.enter] { Handle(h); };
         w.button->OnExit = [this, h = w.exit] { Handle(h); };
     }

@@ -3,10 +3,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "switcher/Switcher.h"
 #include "switcher/WindowInterface.h"
+#include "window/Beeper.h"
 #include "window/HandlerRunner.h"
 
 class QLabel;
@@ -17,6 +19,16 @@ class TGradientButton;
 }
 
 namespace window {
+
+// What the window does beyond itself; tests replace it.
+struct WindowServices {
+    // Ends the program once the end was requested and the handlers have returned;
+    // by default it stops the application's event loop with exit code 0.
+    std::function<void()> endApplication = nullptr;
+    // The tone of a refused step of the further-set selector; by default the sound
+    // card's, or the desktop's bell where there is none.
+    std::shared_ptr<Beeper> beeper = nullptr;
+};
 
 // The program's only window: a small borderless, always-on-top window of 325 x 375
 // pixels, centred on the screen, with the background picture and six gradient buttons:
@@ -31,12 +43,7 @@ class Tf_main : public QWidget, private switcher::WindowInterface {
     Q_OBJECT
 
   public:
-    // What the window does beyond itself; tests replace it.
-    struct Services {
-        // Ends the program once the end was requested and the handlers have returned;
-        // by default it stops the application's event loop with exit code 0.
-        std::function<void()> endApplication;
-    };
+    using Services = WindowServices;
 
     explicit Tf_main(switcher::Environment environment, Services services = {});
     ~Tf_main() override;
@@ -65,6 +72,8 @@ class Tf_main : public QWidget, private switcher::WindowInterface {
     void b_anotherClick();
     void b_quitClick();
     void hk_f1Click();
+    void b_lessClick();
+    void b_moreClick();
     void b_primaryEnter();
     void b_primaryExit();
     void b_secondaryEnter();
@@ -87,6 +96,10 @@ class Tf_main : public QWidget, private switcher::WindowInterface {
                                                std::string_view text);
     void WireHandlers();
     void Handle(void (Tf_main::*handler)());
+    // Writes the caption of the further-set number into the further-set button.
+    void UpdateAnotherCaption();
+    // Moves the further-set number by `step` when that set's file exists, else beeps.
+    void StepFurtherSet(int step);
 
     // What the switching core asks of the window.
     switcher::Answer ShowMessage(const switcher::Message& message) override;
@@ -96,6 +109,7 @@ class Tf_main : public QWidget, private switcher::WindowInterface {
     void FocusQuitButton() override;
 
     HandlerRunner runner_;
+    std::shared_ptr<Beeper> beeper_;
     switcher::Switcher core_;
     bool shown_ = false;  // FormShow has run
 };

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "switcher/Switcher.h"
 #include "window/Application.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(window::kApplicationTitle));
+    // The icon of the taskbar button and of every box.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/redazo/redazo.ico")));
     window::RunApplication(switcher::CurrentEnvironment());
     return 0;
 }

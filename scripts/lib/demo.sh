@@ -94,6 +94,8 @@ demo_session() {
     local prefix=$demo/prefix
     local program=$prefix/drive_c/FS9/Redazo/redazo
     local settings=$prefix/drive_c/users/pilot/AppData/Roaming/Microsoft/FS9
+    export XDG_RUNTIME_DIR=$demo/runtime
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
     WINEPREFIX=$prefix "$program" &
     local pid=$!
     trap 'kill $pid 2>/dev/null || true' EXIT

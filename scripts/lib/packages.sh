@@ -18,7 +18,7 @@ ensure_packages() {
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev fonts-dejavu-core
+    qt6-base-dev fonts-dejavu-core libasound2-dev
 )
 # What scripts/run needs on top to run its demo without a display: a virtual X server,
 # a stand-in for the user's mouse and keyboard, and screenshots.

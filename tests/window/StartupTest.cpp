@@ -119,7 +119,7 @@ TEST(Startup, ChecksShowTheirBoxesInOrderAndEndWhereAFileIsMissing) {
             sample.SetAppData(c.appData);
         }
         BoxCloser boxes;
-        window::Tf_main form(sample.Environment(), {[] {}});
+        window::Tf_main form(sample.Environment(), {.endApplication = [] {}});
         form.show();
         Settle();
 

@@ -82,8 +82,8 @@ TEST_F(WindowTest, AFailedSwitchReportsItsCodeAndMovesNoFocus) {
         SampleTree sample;
         LayOut(sample, {});
         chmod(sample.Settings().c_str(), 0444);  // read-only: the switch cannot write it
-        f_main = std::make_unique<window::Tf_main>(sample.Environment(),
-                                                   window::Tf_main::Services{[] {}});
+        f_main = std::make_unique<window::Tf_main>(
+            sample.Environment(), window::Tf_main::Services{.endApplication = [] {}});
         ASSERT_NO_FATAL_FAILURE(ShowActive());
         TGradientButton* button = c.button(*f_main);
         SCOPED_TRACE(button->Name().toStdString());
@@ -125,7 +125,7 @@ TEST_F(WindowTest, TheBackupQuestionOffersYesAndNoWithNoPreselected) {
         LayOut(sample, {});
         WriteBytes(sample.Backup(), "old backup");
         chmod(sample.Backup().c_str(), 0444);  // the backup cannot be replaced
-        window::Tf_main form(sample.Environment(), {[] {}});
+        window::Tf_main form(sample.Environment(), {.endApplication = [] {}});
         form.show();
         Settle();
         log.clear();

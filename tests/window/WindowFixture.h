@@ -66,7 +66,8 @@ class WindowTest : public ::testing::Test {
     }
     void CreateOnTree() {
         f_main = std::make_unique<window::Tf_main>(
-            tree.Environment(), window::Tf_main::Services{[this] { log.push_back("end"); }});
+            tree.Environment(),
+            window::Tf_main::Services{.endApplication = [this] { log.push_back("end"); }});
     }
     // Shows the window, which runs the start-up checks, and waits until it is active.
     void ShowActive() {

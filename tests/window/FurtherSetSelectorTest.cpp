@@ -1,0 +1,199 @@
+#include <QStringEncoder>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "WindowFixture.h"
+#include "switcher/Messages.h"
+#include "window/Beeper.h"
+#include "window/FurtherSetCaption.h"
+
+namespace {
+
+// Counts the tones asked for instead of playing them.
+class CountingBeeper : public window::Beeper {
+  public:
+    void Beep(int frequencyHz, int durationMs) override {
+        ++beeps;
+        EXPECT_EQ(frequencyHz, 100);
+        EXPECT_EQ(durationMs, 100);
+    }
+    int beeps = 0;
+};
+
+// The caption of a further set as the user reads it, in Windows-1251 bytes.
+std::string Caption(const char* numberUtf8) {
+    QStringEncoder encoder("windows-1251");
+    const QByteArray bytes = encoder.encode("ДРУГИЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ  -  < " +
+                                            QString::fromUtf8(numberUtf8) + " >");
+    return bytes.toStdString();
+}
+
+}  // namespace
+
+TEST(FurtherSetCaption, WritesEachNumberWithItsLookAlikeLetters) {
+    struct Case {
+        int number;
+        const char* shown;  // UTF-8
+        size_t bytes;
+    };
+    const Case cases[] = {{3, "З", 39}, {4, "Ч", 39}, {5, "5", 39},
+                          {7, "7", 39}, {9, "9", 39}, {10, "IO", 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(window::FurtherSetCaption(c.number), Caption(c.shown));
+        EXPECT_EQ(window::FurtherSetCaption(c.number).size(), c.bytes);
+    }
+    // The look-alikes are letters, not digits: Cyrillic Ze and Che, Latin I and O.
+    EXPECT_EQ(window::FurtherSetCaption(3)[36], '\xC7');
+    EXPECT_EQ(window::FurtherSetCaption(4)[36], '\xD7');
+    EXPECT_EQ(window::FurtherSetCaption(10).substr(36), "IO >");
+}
+
+class SelectorTest : public WindowTest {
+  protected:
+    // A window whose program folder holds sets 1 and 2 and the further sets `further`.
+    void CreateWith(const SampleTree& sample, const std::set<int>& further) {
+        LayOut(sample, {.simulator = true, .set3 = false});
+        for (int n : further) {
+            WriteBytes(sample.Set(n), "[KEYBOARD_MAIN]\r\nA=SET_" + std::to_string(n) + "\r\n");
+        }
+        f_main = std::make_unique<window::Tf_main>(
+            sample.Environment(),
+            window::Tf_main::Services{.endApplication = [this] { log.push_back("end"); },
+                                      .beeper = beeper});
+    }
+    // Clicks "<" for each '<' and ">" for each '>' in `keys`.
+    void Click(const std::string& keys) {
+        for (char key : keys) {
+            QTest::mouseClick(key == '<' ? f_main->b_less : f_main->b_more, Qt::LeftButton);
+        }
+        Settle();
+    }
+
+    std::shared_ptr<CountingBeeper> beeper = std::make_shared<CountingBeeper>();
+};
+
+TEST_F(SelectorTest, StepsOnlyOntoExistingSetsWithinThreeToTen) {
+    const std::set<int> all = {3, 4, 5, 6, 7, 8, 9, 10};
+    struct Case {
+        const char* name;
+        std::set<int> further;
+        std::string keys;
+        int number;
+        const char* shown;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"up to ten", all, ">>>>>>>", 10, "IO", 0},
+        {"past ten: silent", all, ">>>>>>>>>", 10, "IO", 0},
+        {"up one", all, ">", 4, "Ч", 0},
+        {"below three: silent", all, "<", 3, "З", 0},
+        {"up and all the way back", all, ">>>>>>><<<<<<<<", 3, "З", 0},
+        {"up to seven", all, ">>>>", 7, "7", 0},
+        {"gap at five", {3, 4, 6}, ">>", 4, "Ч", 1},
+        {"gap at five, again", {3, 4, 6}, ">>>", 4, "Ч", 2},
+        {"gap at five, then down", {3, 4, 6}, ">><", 3, "З", 1},
+        {"four missing: five is never reached", {3, 5}, ">", 3, "З", 1},
+        {"ten missing", {3, 4, 5, 6, 7, 8, 9}, ">>>>>>>", 9, "9", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleTree sample;
+        beeper->beeps = 0;
+        CreateWith(sample, c.further);
+        ASSERT_NO_FATAL_FAILURE(ShowActive());
+
+        Click(c.keys);
+
+        EXPECT_EQ(f_main->b_another->Tag(), c.number);
+        EXPECT_EQ(f_main->b_another->ButtonText(), Caption(c.shown));
+        EXPECT_EQ(beeper->beeps, c.beeps);
+        EXPECT_TRUE(log.empty());  // no box, no end
+        f_main.reset();
+    }
+}
+
+TEST_F(SelectorTest, AStepChangesOnlyTheNumberAndItsCaption) {
+    CreateWith(tree, {3, 4});
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    const std::string settings = ReadBytes(tree.Settings());
+
+    Click(">");
+
+    EXPECT_EQ(f_main->b_another->Tag(), 4);
+    // The click's own release leaves the focus on ">"; nothing else changes.
+    EXPECT_TRUE(f_main->b_more->Focused());
+    EXPECT_EQ(f_main->b_more->FontColor(), 0xFFFFFFu);
+    EXPECT_EQ(f_main->b_primary->FontColor(), 0xC0C0C0u);
+    EXPECT_EQ(ReadBytes(tree.Settings()), settings);
+    EXPECT_FALSE(std::filesystem::exists(tree.Backup()));
+}
+
+TEST_F(SelectorTest, StaysOffForTheWholeRunWhenSetThreeWasMissingAtStart) {
+    CreateWith(tree, {4, 5, 6, 7, 8, 9, 10});
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+
+    Click("><>>");
+    QTest::mouseClick(f_main->b_another, Qt::LeftButton);
+    Settle();
+
+    EXPECT_FALSE(f_main->b_less->isEnabled());
+    EXPECT_FALSE(f_main->b_another->isEnabled());
+    EXPECT_FALSE(f_main->b_more->isEnabled());
+    EXPECT_EQ(f_main->b_another->Tag(), 3);
+    EXPECT_EQ(f_main->b_another->ButtonText(), "");
+    EXPECT_EQ(beeper->beeps, 0);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(std::filesystem::exists(tree.Backup()));  // no switch happened
+}
+
+TEST_F(SelectorTest, TheFurtherSetButtonAppliesTheChosenSet) {
+    CreateWith(tree, {3, 4, 5});
+    std::filesystem::remove(tree.Simulator());  // the switch reports instead of starting
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    log.clear();
+    closer.boxes.clear();
+
+    Click(">>");
+    QTest::mouseClick(f_main->b_another, Qt::LeftButton);
+    Settle();
+
+    EXPECT_EQ(log, std::vector<std::string>{BoxOf(switcher::ReadyMessage(5))});
+    ASSERT_EQ(closer.boxes.size(), 1u);
+    EXPECT_EQ(closer.boxes[0].text,
+              gradientbutton::DecodeWindows1251(switcher::ReadyMessage(5).text));
+    EXPECT_NE(ReadBytes(tree.Settings()).find("A=SET_5\r\n"), std::string::npos);
+    EXPECT_EQ(f_main->b_another->Tag(), 5);  // a switch does not change the number
+}
+
+TEST_F(SelectorTest, AnErrorInAStepIsShownAndTheWindowGoesOn) {
+    class FailingBeeper : public window::Beeper {
+      public:
+        void Beep(int, int) override { throw std::bad_alloc(); }
+    };
+    CreateWith(tree, {3});
+    f_main = std::make_unique<window::Tf_main>(
+        tree.Environment(),
+        window::Tf_main::Services{.endApplication = [this] { log.push_back("end"); },
+                                  .beeper = std::make_shared<FailingBeeper>()});
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+
+    Click(">");
+
+    EXPECT_EQ(log, std::vector<std::string>{"box Redazo"});
+    ASSERT_EQ(closer.boxes.size(), 1u);
+    EXPECT_EQ(closer.boxes[0].text, "std::bad_alloc.");
+    EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(f_main->isVisible());
+    EXPECT_EQ(f_main->b_another->Tag(), 3);
+    Click("<");  // the window still answers
+    EXPECT_EQ(log.size(), 1u);
+}

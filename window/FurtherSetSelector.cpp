@@ -1,0 +1,52 @@
+#include "gradientbutton/TGradientButton.h"
+#include "platform/Existence.h"
+#include "switcher/Folders.h"
+#include "switcher/Messages.h"
+#include "window/FurtherSetCaption.h"
+#include "window/Tf_main.h"
+
+// The further-set selector: "<" and ">" choose one of the sets 3 to 10, whose number the
+// further-set button keeps in its Tag.
+
+namespace window {
+
+namespace {
+
+constexpr int kFirstFurtherSet = 3;
+constexpr int kLastFurtherSet = 10;
+// The tone of a refused step.
+constexpr int kBeepHz = 100;
+constexpr int kBeepMs = 100;
+
+}  // namespace
+
+void Tf_main::b_lessClick() {
+    StepFurtherSet(-1);
+}
+
+void Tf_main::b_moreClick() {
+    StepFurtherSet(+1);
+}
+
+void Tf_main::StepFurtherSet(int step) {
+    const int number = b_another->Tag();
+    const int next = number + step;
+    if (next < kFirstFurtherSet || next > kLastFurtherSet) {
+        return;  // at either end of the range: nothing, not even a sound
+    }
+    // Only onto a set whose file exists; a missing one is never skipped over.
+    const std::string set =
+        switcher::InFolder(core_.folders().ProgramDir, switcher::NumberText(next) + ".cfg");
+    if (!platform::Exists(set)) {
+        beeper_->Beep(kBeepHz, kBeepMs);
+        return;
+    }
+    b_another->SetTag(next);
+    UpdateAnotherCaption();
+}
+
+void Tf_main::UpdateAnotherCaption() {
+    b_another->SetButtonText(FurtherSetCaption(b_another->Tag()));
+}
+
+}  // namespace window
