@@ -17,12 +17,15 @@ ensure_packages() {
 # What the build and the tests need.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    googletest libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
     qt6-base-dev fonts-dejavu-core libasound2-dev
 )
 # What scripts/run needs on top to run its demo without a display: a virtual X server,
 # a stand-in for the user's mouse and keyboard, and screenshots.
 RUN_PACKAGES=(xvfb xauth xdotool imagemagick)
+# What the end-to-end tests need on top: the same X server and xdotool, xwd for the
+# screenshots, and Python for their driver.
+E2E_PACKAGES=("${RUN_PACKAGES[@]}" x11-apps python3)
 # What .ci/run needs on top: clang with the libFuzzer runtime for the fuzz target,
 # and Valgrind for the memory check of the core tests.
 CI_PACKAGES=(clang libclang-rt-14-dev valgrind)

@@ -1,0 +1,321 @@
+#!/usr/bin/env python3
+"""Redazo end to end: the built program in a sample simulator tree, on a virtual X
+server, driven with real clicks and keys; one scenario per run.
+
+    e2e.py --list
+    e2e.py --scenario NAME --program redazo --cli redazo-cli --source-dir SRC --shots DIR
+
+Screenshots of every step go to DIR/NAME/NN-step.png, with the program's output and
+the X server's log beside them. Exit status: 0 passed, 1 failed, 77 cannot run here.
+"""
+
+import argparse
+import os
+import shutil
+import stat
+import sys
+import time
+
+import checks
+from session import (SKIP, TAB_ORDER, WAIT, Failure, Session, needed_tools,
+                     inner, stop_signals_raise, text_colours)
+
+WARNING_NO_SIMULATOR = "0x003"
+READY = "^готово$"
+ABOUT = r"^Redazo 1\.1 by Vaziv$"
+LIMIT = 150  # seconds for a whole scenario; CTest allows a little more
+
+
+# --- scenario pieces ----------------------------------------------------------------
+
+def with_simulator(tree):
+    tree.add_simulator()
+
+
+def start_past_warning(s):
+    """Starts the program in a tree without fs9.exe: the warning comes before the window."""
+    s.start()
+    s.answer(WARNING_NO_SIMULATOR, "warning 0x003", "Return")
+    return s.main_window()
+
+
+def start_quiet(s):
+    s.start()
+    main = s.main_window()
+    s.expect_no_window(WARNING_NO_SIMULATOR, "warning 0x003")
+    return main
+
+
+def choose(s, main, clicks):
+    """Clicks the buttons in turn; after "<" or ">" waits for the caption to change."""
+    for button in clicks:
+        if button in ("less", "more"):
+            before = s.grab(main).region(*inner("another"))
+            s.click(main, button)
+            s.wait_picture(main, lambda image: image.region(*inner("another")) != before,
+                           "a new further-set caption")
+            s.shot(f"after-{button}")
+        else:
+            s.click(main, button)
+
+
+def end_with_escape(s, main):
+    s.press(main, "Escape")
+    s.expect_exit(0)
+
+
+def wait_wine_call(s, record):
+    deadline = time.monotonic() + WAIT
+    while not os.path.exists(record):
+        if time.monotonic() > deadline:
+            raise Failure("the stand-in wine was not called")
+        time.sleep(0.05)
+    lines = open(record).read().splitlines()
+    return lines
+
+
+def focused(name):
+    """A condition on a window picture: `name` shows its focus colour, no other does."""
+    def condition(image):
+        for button, (white, yellow) in text_colours(image).items():
+            if button == name:
+                colour_shown = yellow if name == "quit" else white
+                other = white if name == "quit" else yellow
+                if colour_shown < 5 or other:
+                    return False
+            elif white or yellow:
+                return False
+        return True
+    return condition
+
+
+# --- scenarios ----------------------------------------------------------------------
+
+def switch_ready(number, clicks):
+    """No fs9.exe: the switch reports that the simulator is ready; the window stays."""
+    def run(s):
+        before = s.tree.snapshot()
+        main = start_past_warning(s)
+        s.shot("window")
+        choose(s, main, clicks)
+        s.answer(READY, "ready box", "Return")
+        s.shot("after-switch")
+        checks.expect_switched(s, before, number)
+        s.expect_running()
+        end_with_escape(s, main)
+    return run
+
+
+def switch_launch(number, clicks):
+    """fs9.exe present: the switch starts it through wine and the program ends with 0."""
+    def run(s):
+        with_simulator(s.tree)
+        record = s.stand_in_wine()
+        before = s.tree.snapshot()
+        main = start_quiet(s)
+        s.shot("window")
+        choose(s, main, clicks)
+        s.expect_exit(0)
+        s.shot("after-switch")
+        call = wait_wine_call(s, record)
+        expected = [os.path.realpath(s.tree.simulator),
+                    "WINEPREFIX=" + os.path.realpath(s.tree.prefix)]
+        got = [os.path.realpath(call[0]) if call else None,
+               "WINEPREFIX=" + os.path.realpath(call[-1].split("=", 1)[1]) if call else None]
+        if len(call) != 2 or got != expected:
+            raise Failure(f"wine was called with {call!r}, expected {expected!r}")
+        checks.expect_switched(s, before, number, arrange=with_simulator)
+    return run
+
+
+def missing_settings(s):
+    """No fs9.cfg: after the warning about fs9.exe, error 0x002, and the program ends."""
+    os.remove(s.tree.settings)
+    s.start()
+    s.wait_window(WARNING_NO_SIMULATOR, "warning 0x003")
+    s.expect_no_window("0x002", "error 0x002 before the warning")
+    s.answer(WARNING_NO_SIMULATOR, "warning 0x003", "Return")
+    s.answer("0x002", "error 0x002", "Return")
+    s.expect_exit(0)
+    s.shot("ended")
+    if os.path.exists(s.tree.settings) or os.path.exists(s.tree.backup):
+        raise Failure("the program made fs9.cfg or fs9.backup although it had none")
+
+
+def read_only_settings(s):
+    """fs9.cfg without write bits: error 0x007, the file as it was, the window stays."""
+    with_simulator(s.tree)
+    os.chmod(s.tree.settings, 0o444)
+    before = s.tree.snapshot()
+    main = start_quiet(s)
+    s.click(main, "primary")
+    s.answer("0x007", "error 0x007", "Return")
+    s.shot("after-error")
+    checks.expect_unchanged(s.tree, before, "a refused switch")
+    if stat.S_IMODE(os.stat(s.tree.settings).st_mode) != 0o444:
+        raise Failure("fs9.cfg lost its read-only mode")
+    s.expect_running()
+    if main not in s.visible("^Redazo$"):
+        raise Failure("the main window went away after the error")
+    end_with_escape(s, main)
+
+
+def backup_refused_no(s):
+    """fs9.backup is a folder: question 0x004; No (the default) cancels the switch."""
+    with_simulator(s.tree)
+    os.mkdir(s.tree.backup)
+    before = s.tree.snapshot()
+    main = start_quiet(s)
+    s.click(main, "primary")
+    s.answer("0x004", "question 0x004", "Return")
+    s.answer("0x007", "error 0x007", "Return")
+    checks.expect_unchanged(s.tree, before, "a cancelled switch")
+    if not os.path.isdir(s.tree.backup):
+        raise Failure("the folder fs9.backup was replaced")
+    end_with_escape(s, main)
+
+
+def backup_refused_yes(s):
+    """fs9.backup is a folder: question 0x004; Yes switches without the backup."""
+    def arrange(tree):
+        os.mkdir(tree.backup)
+    arrange(s.tree)
+    before = s.tree.snapshot()
+    main = start_past_warning(s)
+    s.click(main, "primary")
+    s.answer("0x004", "question 0x004", "Tab", "space")
+    s.answer(READY, "ready box", "Return")
+    checks.expect_switched(s, before, 1, without_backup=True, arrange=arrange)
+    if not os.path.isdir(s.tree.backup):
+        raise Failure("the folder fs9.backup was replaced")
+    end_with_escape(s, main)
+
+
+def escape(s):
+    """Esc ends the program at once, with 0, and touches no file."""
+    with_simulator(s.tree)
+    before = s.tree.snapshot()
+    main = start_quiet(s)
+    s.shot("window")
+    end_with_escape(s, main)
+    checks.expect_unchanged(s.tree, before, "Esc")
+    if os.path.exists(s.tree.backup):
+        raise Failure("Esc made a backup")
+
+
+def quit_button(s):
+    """A click on the exit button ends the program with 0."""
+    with_simulator(s.tree)
+    before = s.tree.snapshot()
+    main = start_quiet(s)
+    s.click(main, "quit")
+    s.expect_exit(0)
+    checks.expect_unchanged(s.tree, before, "the exit button")
+
+
+def about_box(s):
+    """F1 shows the about box; Esc or Enter closes it and the window looks as before."""
+    with_simulator(s.tree)
+    main = start_quiet(s)
+    first = s.wait_picture(main, focused("primary"), "the first focus on set 1")
+    s.shot("window")
+    for key in ("Escape", "Return"):
+        s.press(main, "F1")
+        s.answer(ABOUT, f"about box closed with {key}", key)
+        s.expect_running()
+        s.wait_picture(main, lambda image: image.rows == first.rows,
+                       f"the window as before the about box ({key})")
+        s.shot(f"after-about-{key}")
+    end_with_escape(s, main)
+
+
+def tab_walk(s):
+    """Tab walks the six buttons and around; Shift+Tab walks back. Focus colours follow."""
+    with_simulator(s.tree)
+    main = start_quiet(s)
+    s.wait_picture(main, focused("primary"), "the first focus on set 1")
+    s.shot("focus-primary", main)
+    order = TAB_ORDER[1:] + TAB_ORDER[:1]
+    for button in order:
+        s.press(main, "Tab")
+        s.wait_picture(main, focused(button), f"the focus on {button} after Tab")
+        s.shot(f"tab-{button}", main)
+    for button in ("quit", "more"):
+        s.press(main, "shift+Tab")
+        s.wait_picture(main, focused(button), f"the focus on {button} after Shift+Tab")
+        s.shot(f"shift-tab-{button}", main)
+    end_with_escape(s, main)
+
+
+def refused_step(s):
+    """">" goes from set 3 to 4; from 4 it is refused, as 5.cfg is missing. The button
+    then applies set 4: had the step gone on to 5, error 0x008 would come instead."""
+    before = s.tree.snapshot()
+    main = start_past_warning(s)
+    choose(s, main, ["more"])
+    s.click(main, "more")
+    s.click(main, "another")
+    s.answer(READY, "ready box", "Return")
+    s.shot("after-switch")
+    s.expect_no_window("0x008", "error 0x008")
+    checks.expect_switched(s, before, 4)
+    end_with_escape(s, main)
+
+
+SCENARIOS = {
+    "switch-set1-ready": switch_ready(1, ["primary"]),
+    "switch-set2-ready": switch_ready(2, ["secondary"]),
+    "switch-set4-ready": switch_ready(4, ["more", "another"]),
+    "switch-set1-launch": switch_launch(1, ["primary"]),
+    "switch-set2-launch": switch_launch(2, ["secondary"]),
+    "switch-set4-launch": switch_launch(4, ["more", "another"]),
+    "missing-settings": missing_settings,
+    "read-only-settings": read_only_settings,
+    "backup-refused-no": backup_refused_no,
+    "backup-refused-yes": backup_refused_yes,
+    "escape": escape,
+    "quit-button": quit_button,
+    "about-box": about_box,
+    "tab-walk": tab_walk,
+    "refused-step": refused_step,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--list", action="store_true")
+    parser.add_argument("--scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("--program")
+    parser.add_argument("--cli")
+    parser.add_argument("--source-dir")
+    parser.add_argument("--shots")
+    args = parser.parse_args()
+    if args.list:
+        print(";".join(SCENARIOS))
+        return 0
+    if not all((args.scenario, args.program, args.cli, args.source_dir, args.shots)):
+        parser.error("--scenario, --program, --cli, --source-dir and --shots are needed")
+
+    missing = [tool for tool in needed_tools() if shutil.which(tool) is None]
+    if missing:
+        print(f"skipped: {', '.join(missing)} not installed (scripts/test installs them)")
+        return SKIP
+    stop_signals_raise(LIMIT)
+    session = None
+    try:
+        session = Session(args.scenario, args.program, args.cli, args.source_dir, args.shots)
+        SCENARIOS[args.scenario](session)
+    except Failure as failure:
+        print(f"FAILED {args.scenario}: {failure}", file=sys.stderr)
+        if session is not None:
+            print(f"screenshots and logs: {session.shots}", file=sys.stderr)
+        return 1
+    finally:
+        if session is not None:
+            session.close()
+    print(f"passed {args.scenario}; screenshots in {session.shots}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

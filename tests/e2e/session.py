@@ -1,0 +1,312 @@
+"""One end-to-end run: a virtual X server, a sample simulator tree, the program started
+in it as a pilot would, and the mouse, keyboard and eyes of that pilot (xdotool, xwd).
+
+Every wait is bounded; whatever happens, `close` ends the program and the X server.
+"""
+
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from xwd_image import XwdImage
+
+WAIT = 20.0  # seconds any one thing may take to show
+SKIP = 77  # exit code for "cannot run here", registered with CTest
+
+# The buttons of the main window: left, top, width, height in the window.
+BUTTONS = {
+    "primary": (12, 218, 300, 25),
+    "secondary": (12, 250, 300, 25),
+    "another": (31, 282, 262, 25),
+    "less": (12, 282, 18, 25),
+    "more": (294, 282, 18, 25),
+    "quit": (12, 338, 300, 25),
+}
+TAB_ORDER = ["primary", "secondary", "another", "less", "more", "quit"]
+
+WHITE = (255, 255, 255)
+PALE_YELLOW = (255, 255, 128)
+
+
+class Failure(Exception):
+    pass
+
+
+class Skip(Exception):
+    pass
+
+
+def needed_tools():
+    return ["Xvfb", "xdotool", "xwd"]
+
+
+class VirtualDisplay:
+    """Xvfb on a display number it picks itself (-displayfd)."""
+
+    def __init__(self, log_path):
+        read_end, write_end = os.pipe()
+        self.log = open(log_path, "wb")
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp", "-noreset"],
+            stdout=self.log, stderr=subprocess.STDOUT, pass_fds=(write_end,))
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + WAIT
+        try:
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                    raise Failure("Xvfb gave no display number in time")
+                piece = os.read(read_end, 16)
+                if not piece:
+                    raise Failure("Xvfb ended before giving its display number")
+                number += piece
+        finally:
+            os.close(read_end)
+        self.name = ":" + number.decode().strip()
+
+    def close(self):
+        _end(self.process)
+        self.log.close()
+
+
+def _end(process, grace=5.0):
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait(timeout=grace)
+
+
+class Session:
+    """A scenario's world: display, tree, program, screenshots."""
+
+    def __init__(self, name, program, cli, source_dir, shots_root):
+        self.name = name
+        self.program_built = program
+        self.cli_built = cli
+        self.source_dir = source_dir
+        self.shots = os.path.join(shots_root, name)
+        shutil.rmtree(self.shots, ignore_errors=True)
+        os.makedirs(self.shots)
+        self.step = 0
+        self.process = None
+        self.display = None
+        self.temp = tempfile.mkdtemp(prefix="redazo-e2e-")
+        self.display = VirtualDisplay(os.path.join(self.shots, "xvfb.log"))
+        runtime = os.path.join(self.temp, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.bin = os.path.join(self.temp, "bin")
+        os.mkdir(self.bin)
+        self.env = dict(os.environ)
+        self.env.update(DISPLAY=self.display.name, XDG_RUNTIME_DIR=runtime,
+                        PATH=self.bin + os.pathsep + os.environ.get("PATH", ""))
+        for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WINEPREFIX", "XAUTHORITY"):
+            self.env.pop(variable, None)
+        self.tree = self.lay_out("tree")
+
+    # --- the sample tree -------------------------------------------------------------
+
+    def lay_out(self, name):
+        """A fresh sample tree (the one scripts/run shows) under the temporary folder."""
+        tree = Tree(os.path.join(self.temp, name))
+        subprocess.run(
+            ["bash", "-c", '. scripts/lib/demo.sh && make_demo_tree "$1" "$2" "$3"', "lay_out",
+             tree.root, self.program_built, self.cli_built],
+            cwd=self.source_dir, check=True, timeout=60, stdout=subprocess.DEVNULL)
+        return tree
+
+    def stand_in_wine(self):
+        """A `wine` first on PATH that records its arguments and WINEPREFIX, then ends."""
+        record = os.path.join(self.temp, "wine-call")
+        script = os.path.join(self.bin, "wine")
+        with open(script, "w") as out:
+            out.write("#!/bin/sh\n"
+                      f"{{ printf '%s\\n' \"$@\"; printf 'WINEPREFIX=%s\\n' \"$WINEPREFIX\"; }}"
+                      f" >'{record}.part' && mv '{record}.part' '{record}'\n")
+        os.chmod(script, 0o755)
+        return record
+
+    # --- the program -----------------------------------------------------------------
+
+    def start(self):
+        env = dict(self.env, WINEPREFIX=self.tree.prefix)
+        self.output = open(os.path.join(self.shots, "program.log"), "wb")
+        self.process = subprocess.Popen([self.tree.program], env=env, cwd=self.temp,
+                                        stdout=self.output, stderr=subprocess.STDOUT)
+
+    def wait_exit(self, timeout=WAIT):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.shot("still-running")
+            raise Failure(f"the program did not end within {timeout:.0f} s")
+
+    def expect_exit(self, code=0):
+        got = self.wait_exit()
+        if got != code:
+            raise Failure(f"the program ended with {got}, expected {code}; see program.log")
+
+    def expect_running(self):
+        if self.process.poll() is not None:
+            raise Failure(f"the program ended ({self.process.returncode}) but should still run")
+
+    def close(self):
+        _end(self.process)
+        if self.process is not None:
+            self.output.close()
+        if self.display is not None:
+            self.display.close()
+        shutil.rmtree(self.temp, ignore_errors=True)
+
+    # --- X: windows, keys, mouse -----------------------------------------------------
+
+    def xdotool(self, *args, timeout=WAIT):
+        try:
+            done = subprocess.run(["xdotool", *args], env=self.env, timeout=timeout,
+                                  capture_output=True, text=True)
+        except subprocess.TimeoutExpired:
+            return None
+        return done
+
+    def visible(self, title):
+        """The ids of the visible windows whose title matches the regular expression."""
+        done = self.xdotool("search", "--onlyvisible", "--name", title, timeout=5)
+        if done is None:
+            return []
+        return done.stdout.split()
+
+    def wait_window(self, title, what):
+        done = self.xdotool("search", "--sync", "--onlyvisible", "--name", title)
+        if done is None or not done.stdout.split():
+            self.shot("missing-" + re.sub(r"\W+", "-", what))
+            raise Failure(f"no {what} (window titled /{title}/) within {WAIT:.0f} s")
+        return done.stdout.split()[0]
+
+    def wait_gone(self, window, title, what):
+        deadline = time.monotonic() + WAIT
+        while window in self.visible(title):
+            if time.monotonic() > deadline:
+                self.shot("stuck-" + re.sub(r"\W+", "-", what))
+                raise Failure(f"the {what} did not close within {WAIT:.0f} s")
+            time.sleep(0.05)
+
+    def expect_no_window(self, title, what):
+        if self.visible(title):
+            self.shot("unexpected-" + re.sub(r"\W+", "-", what))
+            raise Failure(f"a {what} is showing (window titled /{title}/)")
+
+    def press(self, window, *keys):
+        self.xdotool("windowfocus", "--sync", window, timeout=5)
+        self.xdotool("key", "--clearmodifiers", *keys)
+
+    def answer(self, title, what, *keys):
+        """Waits for a message box, screenshots it, answers it with keys, waits for it to go."""
+        box = self.wait_window(title, what)
+        self.shot(re.sub(r"\W+", "-", what))
+        self.press(box, *keys)
+        self.wait_gone(box, title, what)
+        return box
+
+    def click(self, window, button):
+        left, top, width, height = BUTTONS[button]
+        self.xdotool("mousemove", "--window", window, str(left + width // 2),
+                     str(top + height // 2), "click", "1")
+
+    def main_window(self):
+        return self.wait_window("^Redazo$", "main window")
+
+    # --- pictures --------------------------------------------------------------------
+
+    def grab(self, window="root"):
+        args = ["xwd", "-silent", "-display", self.display.name]
+        args += ["-root"] if window == "root" else ["-id", window]
+        try:
+            done = subprocess.run(args, capture_output=True, timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            raise Failure("xwd took too long")
+        if done.returncode != 0:
+            raise Failure(f"xwd failed: {done.stderr.decode(errors='replace').strip()}")
+        return XwdImage(done.stdout)
+
+    def shot(self, step, window="root"):
+        """Saves the screen (or one window) as NN-step.png; returns the picture."""
+        self.step += 1
+        image = self.grab(window)
+        image.save_png(os.path.join(self.shots, f"{self.step:02d}-{step}.png"))
+        return image
+
+    def wait_picture(self, window, condition, what):
+        """Grabs the window until `condition(image)` holds; returns that image."""
+        deadline = time.monotonic() + WAIT
+        while True:
+            image = self.grab(window)
+            if condition(image):
+                return image
+            if time.monotonic() > deadline:
+                self.step += 1
+                image.save_png(os.path.join(self.shots, f"{self.step:02d}-failed-{what}.png"))
+                raise Failure(f"the window never showed {what}")
+            time.sleep(0.05)
+
+
+def inner(button):
+    """A button's face without its border: left, top, width, height in the window."""
+    left, top, width, height = BUTTONS[button]
+    return (left + 3, top + 3, width - 6, height - 6)
+
+
+def text_colours(image):
+    """For each button, how many pixels of its face are white and pale yellow."""
+    return {name: (image.count(WHITE, *inner(name)), image.count(PALE_YELLOW, *inner(name)))
+            for name in BUTTONS}
+
+
+class Tree:
+    """Paths of a sample tree laid out by make_demo_tree."""
+
+    def __init__(self, root):
+        self.root = root
+        self.prefix = os.path.join(root, "prefix")
+        self.simulator_dir = os.path.join(self.prefix, "drive_c", "FS9")
+        self.program_dir = os.path.join(self.simulator_dir, "Redazo")
+        self.program = os.path.join(self.program_dir, "redazo")
+        self.cli = os.path.join(self.program_dir, "redazo-cli")
+        self.settings_dir = os.path.join(self.prefix, "drive_c", "users", "pilot", "AppData",
+                                         "Roaming", "Microsoft", "FS9")
+        self.settings = os.path.join(self.settings_dir, "fs9.cfg")
+        self.backup = os.path.join(self.settings_dir, "fs9.backup")
+        self.splash = os.path.join(self.simulator_dir, "Uires", "dlgsplash.bmp")
+        self.simulator = os.path.join(self.simulator_dir, "fs9.exe")
+
+    def set_file(self, number, ext="cfg"):
+        return os.path.join(self.program_dir, f"{number}.{ext}")
+
+    def add_simulator(self):
+        with open(self.simulator, "wb") as out:
+            out.write(b"MZ stand-in for the simulator\n")
+
+    def snapshot(self):
+        """The bytes of every file a switch may touch (None where absent or a folder)."""
+        def read(path):
+            return open(path, "rb").read() if os.path.isfile(path) else None
+        return {name: read(getattr(self, name)) for name in ("settings", "backup", "splash")}
+
+
+def stop_signals_raise(limit):
+    """SIGTERM (CTest's timeout) and a watchdog of `limit` seconds end the scenario
+    through its clean-up path, so no program or X server is left behind."""
+    def handler(signum, _frame):
+        raise Failure(f"stopped by signal {signum} (the whole scenario may take {limit} s)")
+    signal.signal(signal.SIGTERM, handler)
+    signal.signal(signal.SIGALRM, handler)
+    signal.alarm(limit)
