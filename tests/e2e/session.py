@@ -112,6 +112,11 @@ class Session:
                         PATH=self.bin + os.pathsep + os.environ.get("PATH", ""))
         for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WINEPREFIX", "XAUTHORITY"):
             self.env.pop(variable, None)
+        # A sanitizer build reports leaks at exit; the D-Bus library's are not ours.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+        self.env["LSAN_OPTIONS"] = ":".join(
+            filter(None, [os.environ.get("LSAN_OPTIONS"), "suppressions=" + suppressions,
+                          "print_suppressions=0"]))
         self.tree = self.lay_out("tree")
 
     # --- the sample tree -------------------------------------------------------------
