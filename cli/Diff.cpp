@@ -48,6 +48,12 @@ int Diff(Session& session, const Arguments& arguments, Output& output) {
         output.Error(read.message());
         return failed;
     }
+    if (!controlSet.Writable()) {
+        // The switch refuses such a set (UTF-16, NUL bytes); so does its preview.
+        output.Error("set " + switcher::NumberText(arguments.set) +
+                     " cannot be applied: " + setFile + ": " + controlSet.Reason());
+        return failed;
+    }
     const SwitchPreview preview = PreviewSwitch(before, controlSet);
     if (!preview.refusal.empty()) {
         output.Error("set " + switcher::NumberText(arguments.set) +
