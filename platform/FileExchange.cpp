@@ -12,20 +12,13 @@
 #include <string_view>
 
 #include "platform/FileIo.h"
+#include "platform/PathParts.h"
 #include "platform/PathResolver.h"
 #include "platform/TestHook.h"
 
 namespace platform {
 
 namespace {
-
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // A failure reported for the link target `target`, told with the name the caller gave.
 Status AsNamed(const Status& status, const std::string& target, const std::string& shown) {
@@ -34,15 +27,6 @@ Status AsNamed(const Status& status, const std::string& target, const std::strin
         return Status::Error(status.error(), shown + message.substr(target.size()));
     }
     return status;
-}
-
-void SyncFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        // Some file systems cannot flush a folder; the rename itself has happened.
-        (void)fsync(fd);
-        close(fd);
-    }
 }
 
 // The file `path` finally names, links followed, and its attributes; refuses

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/PathParts.h"
 #include "platform/PathResolver.h"
 #include "platform/TestHook.h"
 
@@ -19,19 +20,6 @@ namespace {
 
 constexpr size_t kBlockSize = 64 * 1024;
 constexpr int kMaxLinkDepth = 40;
-
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // Follows a chain of symbolic links to the path that is finally written. A link
 // whose target does not exist yet yields that target, which is then created.
@@ -73,16 +61,6 @@ bool WriteAll(int fd, std::string_view data, const std::string& path, int& error
         }
     }
     return true;
-}
-
-// Flushes a folder's entries, so that a rename in it survives a power cut.
-void SyncFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        // Some file systems cannot flush a folder; the rename itself has happened.
-        (void)fsync(fd);
-        close(fd);
-    }
 }
 
 // The name of the temporary files of `target`, up to the six random letters.
@@ -177,6 +155,15 @@ Status WriteAndRename(const std::string& target, std::string_view contents, mode
 }
 
 }  // namespace
+
+void SyncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        // Some file systems cannot flush a folder; the rename itself has happened.
+        (void)fsync(fd);
+        close(fd);
+    }
+}
 
 Status ReadWholeFile(const std::string& path, std::string& contents) {
     contents.clear();

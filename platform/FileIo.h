@@ -26,6 +26,11 @@ Status ReadWholeFile(const std::string& path, std::string& contents);
 Status ReplaceFile(const std::string& path, std::string_view contents,
                    std::optional<mode_t> newFileMode = std::nullopt);
 
+// Flushes a folder's entries to disk, so that a rename in it survives a power
+// cut. A file system that cannot flush a folder is not a failure: the rename
+// has happened all the same.
+void SyncFolder(const std::string& folder);
+
 // Copies `source` over `target`, replacing the target whole as ReplaceFile does.
 // A new target gets the source's permission bits.
 Status CopyFile(const std::string& source, const std::string& target);
