@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "gradientbutton/Windows1251.h"
+#include "window/ApplicationIcon.h"
 #include "window/WindowTexts.h"
 
 namespace window {
@@ -30,6 +31,7 @@ QMessageBox::Icon IconOf(switcher::MessageKind kind) {
 void PrepareBox(QMessageBox& box, QMessageBox::Icon icon, const QString& title,
                 const QString& text) {
     box.setIcon(icon);
+    box.setWindowIcon(ApplicationIcon());
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

@@ -2,17 +2,19 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QIcon>
+#include <QImageReader>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
 #include <QThread>
+#include <QTimer>
 
 #include <utility>
 
 #include "gradientbutton/TGradientButton.h"
+#include "window/ApplicationIcon.h"
 #include "window/FurtherSetCaption.h"
 #include "window/MessageBoxes.h"
 #include "window/ToneBeeper.h"
@@ -47,6 +49,14 @@ std::function<void()> OrDefault(std::function<void()> endApplication) {
     };
 }
 
+// The picture behind the buttons, read by Qt's own BMP reader: a reader left to guess
+// the format would load and ask every image plugin first.
+QPixmap BackgroundPicture() {
+    QImageReader reader(QStringLiteral(":/redazo/background.bmp"), "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 }  // namespace
 
 Tf_main::Tf_main(switcher::Environment environment, Services services)
@@ -56,7 +66,6 @@ Tf_main::Tf_main(switcher::Environment environment, Services services)
       core_(*this, std::move(environment)) {
     setObjectName(QStringLiteral("f_main"));
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/redazo/redazo.ico")));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(WindowFont());
     BuildControls();
@@ -76,7 +85,7 @@ void Tf_main::BuildControls() {
     background = new QLabel(this);
     background->setObjectName(QStringLiteral("background"));
     background->setGeometry(0, 0, kClientWidth, kClientHeight);
-    background->setPixmap(QPixmap(QStringLiteral(":/redazo/background.bmp")));
+    background->setPixmap(BackgroundPicture());
     background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Created in the tab order, so the first button to take the focus is set 1.
@@ -152,6 +161,9 @@ void Tf_main::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_) {
         shown_ = true;
+        // The icon once the window is on the screen: reading it takes longer than
+        // showing the window.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ApplicationIcon()); });
         Handle(&Tf_main::FormShow);
     }
 }

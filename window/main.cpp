@@ -1,8 +1,9 @@
 #include <QApplication>
-#include <QIcon>
+#include <QTimer>
 
 #include "switcher/Switcher.h"
 #include "window/Application.h"
+#include "window/ApplicationIcon.h"
 #include "window/WindowTexts.h"
 
 int main(int argc, char** argv) {
@@ -15,8 +16,9 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(window::kApplicationTitle));
-    // The icon of the taskbar button and of every box.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/redazo/redazo.ico")));
+    // The icon of the taskbar button and of every box, once the event loop runs: the
+    // window shows first. Boxes that come before it carry the icon themselves.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(window::ApplicationIcon()); });
     window::RunApplication(switcher::CurrentEnvironment());
     return 0;
 }
