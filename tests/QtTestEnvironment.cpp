@@ -1,5 +1,6 @@
-// Every window test runs on real Qt widgets on the offscreen platform, which needs no
-// display. The application object lives from before the first test to after the last.
+// The widget tests (gradient button, window) run on real Qt widgets on the offscreen
+// platform, which needs no display. The application object lives from before the
+// first test to after the last.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ class QtEnvironment : public ::testing::Environment {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
         static int argc = 1;
-        static char name[] = "test_window";
+        static char name[] = "redazo-widget-tests";
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
     }
