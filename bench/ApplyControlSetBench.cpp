@@ -19,6 +19,7 @@
 
 #include "FileSystemName.h"
 #include "SettingsFixture.h"
+#include "SwitchFloor.h"
 #include "platform/FileIo.h"
 #include "switcher/Switcher.h"
 
@@ -73,14 +74,6 @@ struct Tree {
     std::string fileSystem;
 };
 
-bool Floor(const Tree& tree) {
-    std::string settings;
-    std::string controlSet;
-    return platform::ReadWholeFile(tree.settings, settings) &&
-           platform::ReadWholeFile(tree.controlSet, controlSet) &&
-           platform::ReplaceFile(tree.settings, settings);
-}
-
 void ApplyControlSetVsFloor(benchmark::State& state) {
     Tree tree;
     SilentWindow window;
@@ -93,7 +86,7 @@ void ApplyControlSetVsFloor(benchmark::State& state) {
     Seconds applySpent{0};
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        if (!Floor(tree)) {
+        if (!bench::SwitchFloor(tree.settings, tree.controlSet)) {
             state.SkipWithError("file access failed");
             return;
         }

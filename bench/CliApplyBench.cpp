@@ -30,12 +30,16 @@
 #include <vector>
 
 #include "FileSystemName.h"
+#include "Runs.h"
 #include "SettingsFixture.h"
+#include "SwitchFloor.h"
 #include "platform/FileIo.h"
 
 extern char** environ;
 
 namespace {
+
+using bench::Runs;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -120,39 +124,6 @@ bool Apply(const Prefix& prefix) {
                    "2"}) == 0;
 }
 
-bool Floor(const Prefix& prefix, std::string& settings, std::string& set) {
-    return platform::ReadWholeFile(prefix.settingsPath, settings) &&
-           platform::ReadWholeFile(prefix.setPath, set) &&
-           platform::ReplaceFile(prefix.settingsPath, settings);
-}
-
-// The median seconds per iteration of the longest runs of one benchmark.
-class Runs {
-  public:
-    void Add(const benchmark::State& state, Seconds spent) {
-        runs_.emplace_back(state.iterations(),
-                           spent.count() / static_cast<double>(state.iterations()));
-    }
-    bool Empty() const { return runs_.empty(); }
-    double Median() const {
-        benchmark::IterationCount most = 0;
-        for (const auto& run : runs_) {
-            most = std::max(most, run.first);
-        }
-        std::vector<double> seconds;
-        for (const auto& run : runs_) {
-            if (run.first == most) {
-                seconds.push_back(run.second);
-            }
-        }
-        std::sort(seconds.begin(), seconds.end());
-        return seconds.empty() ? 0 : seconds[seconds.size() / 2];
-    }
-
-  private:
-    std::vector<std::pair<benchmark::IterationCount, double>> runs_;
-};
-
 struct Summary {
     Runs floor, apply, start, pairedFloor, pairedApply;
     size_t fileSize = 0;
@@ -190,14 +161,12 @@ const Prefix& Prepare(benchmark::State& state) {
 
 void CliApplyFloor(benchmark::State& state) {
     const Prefix& prefix = Prepare(state);
-    std::string settings, set;
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
-        if (!Floor(prefix, settings, set)) {
+        if (!bench::SwitchFloor(prefix.settingsPath, prefix.setPath)) {
             state.SkipWithError("file access failed");
             return;
         }
-        benchmark::DoNotOptimize(set.data());
     }
     summary.floor.Add(state, Clock::now() - start);
 }
@@ -229,11 +198,10 @@ void CliStart(benchmark::State& state) {
 
 void CliApplyVsFloor(benchmark::State& state) {
     const Prefix& prefix = Prepare(state);
-    std::string settings, set;
     Seconds floorSpent{0}, applySpent{0};
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        if (!Floor(prefix, settings, set)) {
+        if (!bench::SwitchFloor(prefix.settingsPath, prefix.setPath)) {
             state.SkipWithError("file access failed");
             return;
         }

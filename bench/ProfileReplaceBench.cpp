@@ -32,12 +32,16 @@
 
 #include "FileSystemName.h"
 #include "HeapCounter.h"
+#include "Runs.h"
 #include "SettingsFixture.h"
+#include "SwitchFloor.h"
 #include "platform/FileIo.h"
 #include "platform/ProfileDocument.h"
 #include "switcher/ControlsReplacement.h"
 
 namespace {
+
+using bench::Runs;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -90,45 +94,6 @@ int Replace(const Files& files) {
     return settings.Save(files.settingsPath) ? replaced : -1;
 }
 
-// The floor: read both files, replace the settings file with what was read.
-// Fresh buffers every time, as a switch starts without any.
-bool Floor(const Files& files) {
-    std::string settings;
-    std::string set;
-    return platform::ReadWholeFile(files.settingsPath, settings) &&
-           platform::ReadWholeFile(files.controlSetPath, set) &&
-           platform::ReplaceFile(files.settingsPath, settings);
-}
-
-// Seconds per iteration of the runs of one benchmark. The library first runs a
-// benchmark briefly to choose the number of iterations; only the runs with the
-// most iterations (several with --benchmark_repetitions) count.
-class Runs {
-  public:
-    void Add(const benchmark::State& state, Seconds spent) {
-        runs_.emplace_back(state.iterations(),
-                           spent.count() / static_cast<double>(state.iterations()));
-    }
-    bool Empty() const { return runs_.empty(); }
-    double Median() const {
-        benchmark::IterationCount most = 0;
-        for (const auto& run : runs_) {
-            most = std::max(most, run.first);
-        }
-        std::vector<double> seconds;
-        for (const auto& run : runs_) {
-            if (run.first == most) {
-                seconds.push_back(run.second);
-            }
-        }
-        std::sort(seconds.begin(), seconds.end());
-        return seconds.empty() ? 0 : seconds[seconds.size() / 2];
-    }
-
-  private:
-    std::vector<std::pair<benchmark::IterationCount, double>> runs_;
-};
-
 // What the runs measured, printed when the program ends.
 struct Summary {
     Runs floor;
@@ -180,7 +145,7 @@ void ProfileReplaceFloor(benchmark::State& state) {
     const Files& files = Prepare(state);
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
-        if (!Floor(files)) {
+        if (!bench::SwitchFloor(files.settingsPath, files.controlSetPath)) {
             state.SkipWithError("file access failed");
             return;
         }
@@ -221,7 +186,7 @@ void ProfileReplaceVsFloor(benchmark::State& state) {
     Seconds replaceSpent{0};
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        if (!Floor(files)) {
+        if (!bench::SwitchFloor(files.settingsPath, files.controlSetPath)) {
             state.SkipWithError("file access failed");
             return;
         }
