@@ -1,4 +1,3 @@
-
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
 #include "platform/ProfileDocument.h"
@@ -62,9 +61,9 @@ bool Switcher::ApplyControlSet(int number) {
         return false;
     }
 
+    const std::string setFile = InFolder(folders_.ProgramDir, numberText + ".cfg");
     platform::ProfileDocument controlSet;
-    const platform::Status setRead =
-        controlSet.Load(InFolder(folders_.ProgramDir, numberText + ".cfg"));
+    const platform::Status setRead = controlSet.Load(setFile);
     if (!setRead) {
         // A missing set simply has no sections; one that exists but cannot be
         // read must not pass for an applied set.
@@ -74,8 +73,7 @@ bool Switcher::ApplyControlSet(int number) {
     if (!controlSet.Writable()) {
         // UTF-16 or NUL bytes: what reads as its sections is not what the pilot
         // wrote, so it is neither applied in part nor passed over in silence.
-        lastFailure_ =
-            InFolder(folders_.ProgramDir, numberText + ".cfg") + ": " + controlSet.Reason();
+        lastFailure_ = setFile + ": " + controlSet.Reason();
         return false;
     }
 
