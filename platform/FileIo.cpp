@@ -101,8 +101,9 @@ void RemoveLeftovers(const std::string& folder, const std::string& target) {
 
 // Writes `contents` into a new temporary file beside `target` and renames it
 // over the target. On any failure the temporary file is removed again.
+// `ownerLike`, when given, is the file whose owner the new one keeps where we may.
 Status WriteAndRename(const std::string& target, std::string_view contents, mode_t mode,
-                      const struct stat* existing, const std::string& shownPath) {
+                      const struct stat* ownerLike, const std::string& shownPath) {
     const std::string folder = FolderOf(target);
     RemoveLeftovers(folder, target);
     std::string temporary = folder + "/" + TemporaryPrefix(target) + "XXXXXX";
@@ -118,10 +119,10 @@ Status WriteAndRename(const std::string& target, std::string_view contents, mode
     if (error == 0 && fchmod(fd, mode) != 0) {
         error = errno;
     }
-    if (error == 0 && existing &&
-        (existing->st_uid != geteuid() || existing->st_gid != getegid())) {
+    if (error == 0 && ownerLike &&
+        (ownerLike->st_uid != geteuid() || ownerLike->st_gid != getegid())) {
         // Keep the owner where we may (we run as root); otherwise the file is ours.
-        (void)fchown(fd, existing->st_uid, existing->st_gid);
+        (void)fchown(fd, ownerLike->st_uid, ownerLike->st_gid);
     }
     if (error == 0) {
         WriteAll(fd, contents, target, error);
@@ -221,8 +222,16 @@ Status ReadWholeFile(const std::string& path, std::string& contents) {
     return Status::Ok();
 }
 
-Status ReplaceFile(const std::string& path, std::string_view contents,
-                   std::optional<mode_t> newFileMode) {
+namespace {
+
+// How a file that does not exist yet is made: its permission bits and, where we
+// may, its owner (as another file's, for a copy).
+struct NewFile {
+    mode_t mode = 0644;
+    const struct stat* ownerLike = nullptr;
+};
+
+Status ReplaceWhole(const std::string& path, std::string_view contents, const NewFile& newFile) {
     std::string target;
     int error = 0;
     if (!FollowLinks(ResolvePath(path), target, error)) {
@@ -248,21 +257,39 @@ Status ReplaceFile(const std::string& path, std::string_view contents,
     if (int injected = CallTestHook("replace.open-target", target)) {
         return Status::FromErrno(injected, path);
     }
-    const mode_t mode = exists ? (st.st_mode & 07777) : newFileMode.value_or(0644);
-    return WriteAndRename(target, contents, mode, exists ? &st : nullptr, path);
+    const mode_t mode = exists ? (st.st_mode & 07777) : newFile.mode;
+    return WriteAndRename(target, contents, mode, exists ? &st : newFile.ownerLike, path);
 }
 
-Status CopyFile(const std::string& source, const std::string& target) {
+// Copies `source` over `target`; a new target is made like the source, with
+// `addedBits` on top of its permission bits.
+Status CopyWhole(const std::string& source, const std::string& target, mode_t addedBits) {
     std::string contents;
     if (Status read = ReadWholeFile(source, contents); !read) {
         return read;
     }
     struct stat st;
-    std::optional<mode_t> mode;
+    NewFile newFile;
     if (stat(ResolvePath(source).c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
+        newFile.mode = (st.st_mode & 07777) | addedBits;
+        newFile.ownerLike = &st;
     }
-    return ReplaceFile(target, contents, mode);
+    return ReplaceWhole(target, contents, newFile);
+}
+
+}  // namespace
+
+Status ReplaceFile(const std::string& path, std::string_view contents,
+                   std::optional<mode_t> newFileMode) {
+    return ReplaceWhole(path, contents, NewFile{newFileMode.value_or(0644), nullptr});
+}
+
+Status CopyFile(const std::string& source, const std::string& target) {
+    return CopyWhole(source, target, 0);
+}
+
+Status CopyToBackup(const std::string& source, const std::string& backup) {
+    return CopyWhole(source, backup, S_IWUSR);
 }
 
 }  // namespace platform

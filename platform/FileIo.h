@@ -32,7 +32,12 @@ Status ReplaceFile(const std::string& path, std::string_view contents,
 void SyncFolder(const std::string& folder);
 
 // Copies `source` over `target`, replacing the target whole as ReplaceFile does.
-// A new target gets the source's permission bits.
+// A new target gets the source's permission bits and, where we may, its owner.
 Status CopyFile(const std::string& source, const std::string& target);
+
+// Copies `source` over `backup` as CopyFile does, except that a new backup is
+// always writable by its owner: a read-only source must not leave a backup that
+// refuses the next copy. A backup that exists and is read-only stays refused.
+Status CopyToBackup(const std::string& source, const std::string& backup);
 
 }  // namespace platform

@@ -15,7 +15,7 @@ bool Switcher::WriteProbePasses(const std::string& settingsFile,
                                 platform::ProfileDocument& settings) {
     if (platform::Status written = platform::WriteProfileString(settingsFile, "IO", "TEST", "true");
         !written) {
-        lastFailure_ = written.message();
+        Fail(written);
         return false;
     }
     // The file read back is the one "Done" is written into: as the per-call
@@ -30,11 +30,11 @@ bool Switcher::WriteProbePasses(const std::string& settingsFile,
         written = platform::WriteProfileString(settingsFile, "IO", "TEST", "Done", &settings);
     }
     if (!written) {
-        lastFailure_ = written.message();
+        Fail(written);
         return false;
     }
     if (readBack != "true") {
-        lastFailure_ = settingsFile + ": [IO] TEST read back \"" + readBack + "\", not \"true\"";
+        Fail(settingsFile + ": [IO] TEST read back \"" + readBack + "\", not \"true\"");
         return false;
     }
     return true;
@@ -44,12 +44,15 @@ bool Switcher::ApplyControlSet(int number) {
     const std::string numberText = NumberText(number);
     const std::string settingsFile = InFolder(folders_.SettingsDir, "fs9.cfg");
     lastFailure_.clear();
+    lastError_ = 0;
 
     if (platform::Status copied =
-            platform::CopyFile(settingsFile, InFolder(folders_.SettingsDir, "fs9.backup"));
+            platform::CopyToBackup(settingsFile, InFolder(folders_.SettingsDir, "fs9.backup"));
         !copied) {
-        lastFailure_ = copied.message();
-        if (window_.ShowMessage(BackupQuestion()) != Answer::Yes) {
+        Fail(copied);
+        Message question = BackupQuestion();
+        question.details = FailureDetails();
+        if (window_.ShowMessage(question) != Answer::Yes) {
             return false;
         }
     }
@@ -67,13 +70,13 @@ bool Switcher::ApplyControlSet(int number) {
     if (!setRead) {
         // A missing set simply has no sections; one that exists but cannot be
         // read must not pass for an applied set.
-        lastFailure_ = setRead.message();
+        Fail(setRead);
         return false;
     }
     if (!controlSet.Writable()) {
         // UTF-16 or NUL bytes: what reads as its sections is not what the pilot
         // wrote, so it is neither applied in part nor passed over in silence.
-        lastFailure_ = setFile + ": " + controlSet.Reason();
+        Fail(setFile + ": " + controlSet.Reason());
         return false;
     }
 
@@ -81,7 +84,7 @@ bool Switcher::ApplyControlSet(int number) {
     // refused write leaves "fs9.cfg" as it was after the probe.
     if (ReplaceControlsSections(settings, controlSet).sections > 0) {
         if (platform::Status saved = settings.Save(settingsFile); !saved) {
-            lastFailure_ = saved.message();
+            Fail(saved);
             return false;
         }
     }

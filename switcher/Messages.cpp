@@ -115,7 +115,11 @@ constexpr std::string_view kWarningTitle =
 constexpr std::string_view kReadyTitle = "\xE3\xEE\xF2\xEE\xE2\xEE";
 
 Message Make(std::string_view text, std::string_view title, MessageKind kind) {
-    return Message{std::string(text), std::string(title), kind};
+    Message message;
+    message.text = text;
+    message.title = title;
+    message.kind = kind;
+    return message;
 }
 
 std::string ErrorTitle(int code) {

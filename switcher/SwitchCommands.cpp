@@ -22,7 +22,9 @@ void Switcher::b_anotherClick(int furtherSet) {
 
 void Switcher::RunSwitchCommand(int number) {
     if (!ApplyControlSet(number)) {
-        window_.ShowMessage(SwitchFailedMessage(number));
+        Message failed = SwitchFailedMessage(number);
+        failed.details = FailureDetails();
+        window_.ShowMessage(failed);
         return;
     }
     const std::string simulator = InFolder(folders_.SimulatorDir, "fs9.exe");

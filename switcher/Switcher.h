@@ -7,7 +7,8 @@
 
 namespace platform {
 class ProfileDocument;
-}
+class Status;
+}  // namespace platform
 
 namespace switcher {
 
@@ -52,6 +53,10 @@ class Switcher {
     // ("<folder>/fs9.cfg: read-only"); empty when nothing failed. A backup that
     // could not be made is told here too when the user went on without it.
     const std::string& LastFailure() const { return lastFailure_; }
+    // LastFailure() with the system's error named, as the window shows it in the
+    // details of its box: "<folder>/fs9.cfg: read-only (EACCES)". Empty when
+    // nothing failed.
+    std::string FailureDetails() const;
 
     const Folders& folders() const { return folders_; }
     const Environment& environment() const { return environment_; }
@@ -59,11 +64,15 @@ class Switcher {
   private:
     bool WriteProbePasses(const std::string& settingsFile, platform::ProfileDocument& settings);
     void RunSwitchCommand(int number);
+    // Keeps why the switch failed.
+    void Fail(const platform::Status& status);
+    void Fail(std::string failure);
 
     WindowInterface& window_;
     Environment environment_;
     Folders folders_;
     std::string lastFailure_;
+    int lastError_ = 0;  // the errno of the failure; 0 when it has none
 };
 
 }  // namespace switcher

@@ -14,11 +14,14 @@ enum class MessageKind {
 enum class Answer { Ok, Yes, No };
 
 // A message box: text and title are Windows-1251 byte strings. Every box stays
-// on top and has no owner window.
+// on top and has no owner window. `details`, UTF-8, says exactly what went wrong
+// (the file and the system's reason), for the box to offer beside its text;
+// empty when there is nothing to add.
 struct Message {
     std::string text;
     std::string title;
     MessageKind kind = MessageKind::Error;
+    std::string details;
 };
 
 // What the switching core needs of the main window. The window implements it;

@@ -7,6 +7,7 @@
 
 #include "gradientbutton/Windows1251.h"
 #include "window/ApplicationIcon.h"
+#include "window/DetailsTexts.h"
 #include "window/WindowTexts.h"
 
 namespace window {
@@ -55,6 +56,11 @@ switcher::Answer ShowMessageBox(const switcher::Message& message) {
     QMessageBox box;
     PrepareBox(box, IconOf(message.kind), gradientbutton::DecodeWindows1251(message.title),
                gradientbutton::DecodeWindows1251(message.text));
+    if (!message.details.empty()) {
+        // What exactly went wrong, behind the box's details button.
+        InstallDetailsButtonTexts();
+        box.setDetailedText(QString::fromStdString(message.details));
+    }
     if (message.kind != switcher::MessageKind::Question) {
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         Exec(box);

@@ -12,7 +12,8 @@ namespace window {
 // closed it: the title and text decoded from Windows-1251, the icon and buttons of its
 // kind ("OK", or "Да" and "Нет" with "Нет" preselected for a question), on top of every
 // window and modal to the whole application, so that no second command can start while
-// it is open. Closing a question with Esc or the window frame answers No.
+// it is open. Closing a question with Esc or the window frame answers No. The message's
+// details, where it has any, are offered behind the box's details button.
 switcher::Answer ShowMessageBox(const switcher::Message& message);
 
 // The text of the box for an error that escaped a handler: its message, ending with a

@@ -42,8 +42,11 @@ void Tf_main::b_quitClick() {
 }
 
 void Tf_main::hk_f1Click() {
-    ShowMessage(switcher::Message{std::string(kAboutText), std::string(kAboutTitle),
-                                  switcher::MessageKind::Information});
+    switcher::Message about;
+    about.text = kAboutText;
+    about.title = kAboutTitle;
+    about.kind = switcher::MessageKind::Information;
+    ShowMessage(about);
 }
 
 void Tf_main::b_primaryEnter() {

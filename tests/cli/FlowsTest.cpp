@@ -158,3 +158,28 @@ TEST(Flows, FindsItsFoldersFromWhereItLies) {
     EXPECT_EQ(defaultPrefix.out.substr(0, defaultPrefix.out.find('\n')),
               "prefix: " + f.tree.Prefix() + "/.wine");
 }
+
+// A pilot makes fs9.cfg read-only to keep the simulator from rewriting it. The switch
+// fails, but the backup it made does not carry the read-only mode: once fs9.cfg is
+// writable again, switching and restoring work with no help.
+TEST(Flows, AReadOnlySettingsFileLeavesNoBackupThatBlocksLaterSwitches) {
+    CliFixture f;
+    chmod(f.tree.Settings().c_str(), 0444);
+
+    const CliResult refused = f.Run({"apply", "2"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("not applied"), std::string::npos) << refused.err;
+    struct stat backup {};
+    ASSERT_EQ(stat(f.tree.Backup().c_str(), &backup), 0);
+    EXPECT_EQ(backup.st_mode & 07777, 0644u);
+
+    chmod(f.tree.Settings().c_str(), 0644);
+    const CliResult applied = f.Run({"apply", "2"});
+    ASSERT_EQ(applied.status, 0) << applied.err;
+    EXPECT_EQ(ReadBytes(f.tree.Settings()), fixtures::kExpectedAfterSet2);
+    EXPECT_EQ(ReadBytes(f.tree.Backup()), fixtures::kSettings);
+
+    const CliResult restored = f.Run({"restore"});
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(ReadBytes(f.tree.Settings()), fixtures::kSettings);
+}

@@ -251,3 +251,57 @@ TEST(CopyFile, AMissingSourceFailsAndLeavesTheTarget) {
     EXPECT_EQ(status.error(), ENOENT);
     EXPECT_EQ(ReadBytes(dir / "fs9.backup"), "keep");
 }
+
+// A backup made of a read-only source is writable by its owner, so the next backup
+// can replace it; otherwise it is made like the source. A backup the user made
+// read-only stays refused.
+TEST(CopyToBackup, MakesABackupItsOwnerCanWriteAndRefusesAReadOnlyOne) {
+    struct Case {
+        const char* what;
+        mode_t sourceMode;
+        int existingBackupMode;  // -1: no backup yet
+        int error;
+        mode_t backupMode;
+    };
+    const Case cases[] = {
+        {"read-only source", 0444, -1, 0, 0644},
+        {"read-only source, owner only", 0400, -1, 0, 0600},
+        {"writable source", 0640, -1, 0, 0640},
+        {"existing backup keeps its bits", 0444, 0664, 0, 0664},
+        {"read-only backup", 0644, 0444, EACCES, 0444},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        WriteBytes(dir / "fs9.cfg", "settings");
+        chmod((dir / "fs9.cfg").c_str(), c.sourceMode);
+        if (c.existingBackupMode >= 0) {
+            WriteBytes(dir / "fs9.backup", "older");
+            chmod((dir / "fs9.backup").c_str(), static_cast<mode_t>(c.existingBackupMode));
+        }
+
+        const platform::Status status = platform::CopyToBackup(dir / "fs9.cfg", dir / "fs9.backup");
+
+        EXPECT_EQ(status.error(), c.error);
+        EXPECT_EQ(ReadBytes(dir / "fs9.backup"), c.error == 0 ? "settings" : "older");
+        EXPECT_EQ(ModeOf(dir / "fs9.backup"), c.backupMode);
+    }
+}
+
+// Run by root for a pilot's files, a new copy belongs to the source's owner.
+TEST(CopyToBackup, ANewBackupBelongsToTheSourcesOwner) {
+    TempDir dir;
+    WriteBytes(dir / "fs9.cfg", "settings");
+    if (!GiveToNobody(dir.path())) {
+        GTEST_SKIP() << "cannot give the file to 'nobody' (not root?)";
+    }
+    struct stat source {};
+    ASSERT_EQ(stat((dir / "fs9.cfg").c_str(), &source), 0);
+
+    ASSERT_TRUE(platform::CopyToBackup(dir / "fs9.cfg", dir / "fs9.backup"));
+
+    struct stat backup {};
+    ASSERT_EQ(stat((dir / "fs9.backup").c_str(), &backup), 0);
+    EXPECT_EQ(backup.st_uid, source.st_uid);
+    EXPECT_EQ(backup.st_gid, source.st_gid);
+}

@@ -144,3 +144,49 @@ TEST(RefusedWrites, FailOrSucceedAsPromisedAndLeaveWhatFailedUnchanged) {
         }
     }
 }
+
+// What the window offers behind the details button of its failure box: the file that
+// failed and the system's error, named as the pilot can look it up.
+TEST(RefusedWrites, TheDetailsNameTheFileAndTheError) {
+    struct Case {
+        const char* what;
+        std::function<void(const SampleTree&)> arrange;
+        bool asNobody;
+        std::function<std::string(const SampleTree&)> file;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"read-only settings file", [](const SampleTree& t) { chmod(t.Settings().c_str(), 0444); },
+         false, [](const SampleTree& t) { return t.Settings(); }, "EACCES"},
+        {"read-only settings folder",
+         [](const SampleTree& t) {
+             GiveToNobody(t.dir.path());
+             chmod(t.SettingsDir().c_str(), 0555);
+         },
+         true, [](const SampleTree& t) { return t.Settings(); }, "EACCES"},
+        {"control set the user cannot read",
+         [](const SampleTree& t) {
+             GiveToNobody(t.dir.path());
+             chown(t.Set(2).c_str(), 0, 0);
+             chmod(t.Set(2).c_str(), 0600);
+         },
+         true, [](const SampleTree& t) { return t.Set(2); }, "EACCES"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SampleTree tree;
+        WriteBytes(tree.Settings(), fixtures::kSettings);
+        WriteBytes(tree.Set(2), fixtures::kSet2);
+        c.arrange(tree);
+        const SwitchOutcome outcome = SwitchInChild(
+            tree, 2, Answer::Yes, [&] { return !c.asNobody || DropToNobody(); }, c.asNobody);
+        if (outcome.skipped) {
+            GTEST_SKIP() << outcome.trouble;
+        }
+        ASSERT_TRUE(outcome.finished) << outcome.trouble;
+        EXPECT_FALSE(outcome.result);
+        EXPECT_EQ(outcome.details.rfind(c.file(tree) + ": ", 0), 0u) << outcome.details;
+        EXPECT_TRUE(outcome.details.ends_with(std::string(" (") + c.error + ")"))
+            << outcome.details;
+    }
+}

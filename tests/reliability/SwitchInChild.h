@@ -28,6 +28,7 @@ struct SwitchOutcome {
     bool result = false;    // what ApplyControlSet returned
     int questions = 0;      // message boxes shown (the backup question)
     std::string failure;    // LastFailure()
+    std::string details;    // FailureDetails()
     long growthKb = -1;     // how much the switch raised the peak resident memory; -1: unknown
 };
 
@@ -110,9 +111,9 @@ inline SwitchOutcome SwitchInChild(const SampleTree& tree, int set, switcher::An
         const bool result = core.ApplyControlSet(set);
         const long peak = StatusKb("VmHWM");
         const long growth = measured && before >= 0 && peak >= 0 ? peak - before : -1;
-        const std::string report = std::string(result ? "1" : "0") +
-                                   static_cast<char>('0' + window.messages.size()) +
-                                   std::to_string(growth) + "\n" + core.LastFailure();
+        const std::string report =
+            std::string(result ? "1" : "0") + static_cast<char>('0' + window.messages.size()) +
+            std::to_string(growth) + "\n" + core.LastFailure() + '\0' + core.FailureDetails();
         size_t sent = 0;
         while (sent < report.size()) {
             const ssize_t n = write(channel[1], report.data() + sent, report.size() - sent);
@@ -156,6 +157,9 @@ inline SwitchOutcome SwitchInChild(const SampleTree& tree, int set, switcher::An
     outcome.questions = report[1] - '0';
     const size_t lineEnd = report.find('\n');
     outcome.growthKb = std::strtol(report.c_str() + 2, nullptr, 10);
-    outcome.failure = lineEnd == std::string::npos ? "" : report.substr(lineEnd + 1);
+    const std::string failures = lineEnd == std::string::npos ? "" : report.substr(lineEnd + 1);
+    const size_t separator = failures.find('\0');
+    outcome.failure = failures.substr(0, separator);
+    outcome.details = separator == std::string::npos ? "" : failures.substr(separator + 1);
     return outcome;
 }

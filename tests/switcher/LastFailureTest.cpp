@@ -86,3 +86,34 @@ TEST(LastFailure, NamesAControlSetThatCannotBeRead) {
     EXPECT_FALSE(core.ApplyControlSet(3));
     EXPECT_EQ(core.LastFailure(), tree.Set(3) + ": Is a directory");
 }
+
+// The details add the system's error to the failure, where there is one.
+TEST(LastFailure, DetailsAddTheErrorsName) {
+    struct Case {
+        const char* what;
+        platform::TestHook hook;
+        mode_t settingsMode;
+        std::string details;  // after the settings folder and "/"
+    };
+    const Case cases[] = {
+        {"read-only settings", nullptr, 0444, "fs9.cfg: read-only (EACCES)"},
+        {"disk full at the probe", RefuseRenamesOfSettings, 0644,
+         "fs9.cfg: No space left on device (ENOSPC)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SampleTree tree;
+        WriteBytes(tree.Settings(), fixtures::kSettings);
+        WriteBytes(tree.Set(2), fixtures::kSet2);
+        chmod(tree.Settings().c_str(), c.settingsMode);
+        RecordingWindow window;
+        switcher::Switcher core(window, tree.Environment());
+        core.FormCreate();
+
+        platform::SetTestHook(c.hook);
+        EXPECT_FALSE(core.ApplyControlSet(2));
+        platform::SetTestHook(nullptr);
+
+        EXPECT_EQ(core.FailureDetails(), tree.SettingsDir() + "/" + c.details);
+    }
+}

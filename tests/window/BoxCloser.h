@@ -22,8 +22,10 @@ class BoxCloser {
     struct Box {
         QString title;
         QString text;
+        QString details;        // the text behind the details button; empty without one
+        QString detailsButton;  // that button's text
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QStringList buttons;
+        QStringList buttons;  // the answers, in order
         QString defaultButton;
         Qt::WindowModality modality = Qt::NonModal;
         bool onTop = false;
@@ -53,9 +55,13 @@ class BoxCloser {
         Box seen;
         seen.title = box->windowTitle();
         seen.text = box->text();
+        seen.details = box->detailedText();
         seen.icon = box->icon();
         for (QAbstractButton* button : box->buttons()) {
-            seen.buttons << button->text();
+            // The details button shows more text; it is no answer to the box.
+            (box->buttonRole(button) == QMessageBox::ActionRole ? seen.detailsButton
+                                                                : seen.buttons.emplace_back()) =
+                button->text();
         }
         seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
         seen.modality = box->windowModality();

@@ -216,3 +216,68 @@ TEST_F(WindowTest, TheProgramEndsThroughItsEventLoopAfterExitEscOrAStartedSimula
         }
     }
 }
+
+// A failed switch and the backup question keep their text, title, icon and buttons, and
+// say behind the details button which file failed and with which error.
+TEST_F(WindowTest, TheBoxesOfAFailedSwitchNameTheFileAndTheErrorInTheirDetails) {
+    struct Case {
+        const char* what;
+        std::function<void(const SampleTree&)> arrange;
+        Message box;
+        QStringList buttons;
+        std::function<std::string(const SampleTree&)> file;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"read-only settings",
+         [](const SampleTree& t) { chmod(t.Settings().c_str(), 0444); },
+         switcher::SwitchFailedMessage(2),
+         {"OK"},
+         [](const SampleTree& t) { return t.Settings(); },
+         "EACCES"},
+        {"control set that cannot be read",
+         [](const SampleTree& t) {
+             std::filesystem::remove(t.Set(2));
+             std::filesystem::create_directory(t.Set(2));
+         },
+         switcher::SwitchFailedMessage(2),
+         {"OK"},
+         [](const SampleTree& t) { return t.Set(2); },
+         "EISDIR"},
+        {"read-only backup",
+         [](const SampleTree& t) {
+             WriteBytes(t.Backup(), "old backup");
+             chmod(t.Backup().c_str(), 0444);
+         },
+         switcher::BackupQuestion(),
+         {"Да", "Нет"},
+         [](const SampleTree& t) { return t.Backup(); },
+         "EACCES"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SampleTree sample;
+        LayOut(sample, {});
+        c.arrange(sample);
+        window::Tf_main form(sample.Environment(), {.endApplication = [] {}});
+        form.show();
+        Settle();
+        closer.boxes.clear();
+
+        QTest::mouseClick(form.b_secondary, Qt::LeftButton);
+        Settle();
+
+        ASSERT_FALSE(closer.boxes.empty());
+        const BoxCloser::Box& box = closer.boxes[0];
+        EXPECT_EQ(box.title, gradientbutton::DecodeWindows1251(c.box.title));
+        EXPECT_EQ(box.text, gradientbutton::DecodeWindows1251(c.box.text));
+        EXPECT_EQ(box.buttons, c.buttons);
+        if (c.box.kind == switcher::MessageKind::Question) {
+            EXPECT_EQ(box.defaultButton, "Нет");
+        }
+        EXPECT_EQ(box.detailsButton, "Подробнее...");
+        EXPECT_TRUE(box.details.contains(QString::fromStdString(c.file(sample))))
+            << box.details.toStdString();
+        EXPECT_TRUE(box.details.contains(QLatin1String(c.error))) << box.details.toStdString();
+    }
+}

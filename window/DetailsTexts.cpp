@@ -1,0 +1,46 @@
+#include "window/DetailsTexts.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+#include <cstring>
+
+namespace window {
+
+namespace {
+
+// Translates only the two texts of QMessageBox's details button; everything else
+// keeps Qt's own text.
+class DetailsButtonTranslator : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char*,
+                      int) const override {
+        if (!context || !sourceText || std::strcmp(context, "QMessageBox") != 0) {
+            return {};
+        }
+        if (std::strcmp(sourceText, "Show Details...") == 0) {
+            return QStringLiteral("Подробнее...");
+        }
+        if (std::strcmp(sourceText, "Hide Details...") == 0) {
+            return QStringLiteral("Скрыть подробности...");
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+void InstallDetailsButtonTexts() {
+    static DetailsButtonTranslator* const translator = [] {
+        auto* installed = new DetailsButtonTranslator(QApplication::instance());
+        QApplication::installTranslator(installed);
+        return installed;
+    }();
+    (void)translator;
+}
+
+}  // namespace window
