@@ -1,5 +1,7 @@
 #include "cli/Arguments.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -23,6 +25,9 @@ std::optional<Command> CommandNamed(std::string_view name) {
     if (name == "restore") {
         return Command::Restore;
     }
+    if (name == "save") {
+        return Command::Save;
+    }
     return std::nullopt;
 }
 
@@ -38,6 +43,8 @@ const char* NameOf(Command command) {
             return "apply";
         case Command::Restore:
             return "restore";
+        case Command::Save:
+            return "save";
         case Command::None:
             break;
     }
@@ -66,15 +73,18 @@ std::optional<int> SetNumber(std::string_view text) {
 struct CommandOption {
     const char* name;
     bool Arguments::*flag;
-    Command first;
-    Command second;
+    std::array<Command, 3> commands;  // Command::None fills the places not needed
+
+    bool IsFor(Command command) const {
+        return std::find(commands.begin(), commands.end(), command) != commands.end();
+    }
 };
 
 const CommandOption kCommandOptions[] = {
-    {"--exit-code", &Arguments::exitCode, Command::Diff, Command::Diff},
-    {"--without-backup", &Arguments::withoutBackup, Command::Apply, Command::Apply},
-    {"--launch", &Arguments::launch, Command::Apply, Command::Apply},
-    {"--force", &Arguments::force, Command::Apply, Command::Restore},
+    {"--exit-code", &Arguments::exitCode, {Command::Diff}},
+    {"--without-backup", &Arguments::withoutBackup, {Command::Apply}},
+    {"--launch", &Arguments::launch, {Command::Apply}},
+    {"--force", &Arguments::force, {Command::Apply, Command::Restore, Command::Save}},
 };
 
 }  // namespace
@@ -173,7 +183,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     }
     a.command = *command;
     size_t used = 1;
-    if (a.command == Command::Diff || a.command == Command::Apply) {
+    if (a.command == Command::Diff || a.command == Command::Apply || a.command == Command::Save) {
         if (positional.size() < 2) {
             parsed.error = std::string(NameOf(a.command)) + " needs a set number, 1 to 10";
             return parsed;
@@ -191,7 +201,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         return parsed;
     }
     for (const CommandOption& option : kCommandOptions) {
-        if (a.*option.flag && a.command != option.first && a.command != option.second) {
+        if (a.*option.flag && !option.IsFor(a.command)) {
             parsed.error =
                 std::string("option ") + option.name + " is not for " + NameOf(a.command);
             return parsed;
@@ -205,7 +215,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
 
 std::string UsageLine() {
     return "usage: redazo-cli [--prefix DIR] [--program-dir DIR] "
-           "(where | list | diff N | apply N | restore) [options]";
+           "(where | list | diff N | apply N | save N | restore) [options]";
 }
 
 std::string VersionLine() {
@@ -231,6 +241,9 @@ std::string HelpText() {
            "  apply N      switch to set N as the window does: backup fs9.backup, write\n"
            "               test, controls sections replaced, splash picture\n"
            "  restore      swap fs9.cfg and fs9.backup; a second restore undoes the first\n"
+           "  save N       make set N of the controls sections of fs9.cfg as they stand\n"
+           "               (set them up in the simulator and close it first); an existing\n"
+           "               N.cfg is replaced only with --force, which shows what changes\n"
            "\n"
            "Options:\n"
            "  --prefix DIR          the Wine prefix (default: WINEPREFIX, else ~/.wine)\n"
@@ -241,7 +254,8 @@ std::string HelpText() {
            "  --exit-code           diff: exit 1 when something would change\n"
            "  --without-backup      apply: go on when fs9.backup cannot be made\n"
            "  --launch              apply: then start fs9.exe through wine\n"
-           "  --force               apply, restore: even while the simulator is running\n"
+           "  --force               apply, restore, save: even while the simulator is\n"
+           "                        running; save: over an existing N.cfg\n"
            "  --help, --version\n"
            "\n"
            "Exit status: 0 done; 1 failed (the switch, a file that cannot be read or\n"

@@ -5,21 +5,21 @@
 
 namespace cli {
 
-enum class Command { None, Where, List, Diff, Apply, Restore };
+enum class Command { None, Where, List, Diff, Apply, Restore, Save };
 
 enum class ColorMode { Auto, Always, Never };
 
 // The command line, as understood.
 struct Arguments {
     Command command = Command::None;
-    int set = 0;             // diff and apply: 1 to 10
+    int set = 0;             // diff, apply and save: 1 to 10
     std::string prefix;      // empty: WINEPREFIX, else ~/.wine
     std::string programDir;  // empty: the folder of this program
     ColorMode color = ColorMode::Auto;
     bool exitCode = false;       // diff: exit 1 when something would change
     bool withoutBackup = false;  // apply: go on when the backup cannot be made
     bool launch = false;         // apply: start the simulator afterwards
-    bool force = false;          // apply, restore: even while the simulator runs
+    bool force = false;  // apply, restore, save: even while the simulator runs; save: over N.cfg
     bool help = false;
     bool version = false;
 };

@@ -18,6 +18,7 @@ int List(Session& session, Output& output);
 int Diff(Session& session, const Arguments& arguments, Output& output);
 int Apply(Session& session, const Arguments& arguments, Output& output);
 int Restore(Session& session, const Arguments& arguments, Output& output);
+int Save(Session& session, const Arguments& arguments, Output& output);
 
 // True, after saying why on standard error, when the simulator runs in the
 // session's prefix and --force was not given: the command must then stop with

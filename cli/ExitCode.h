@@ -7,7 +7,7 @@ enum ExitCode : int {
     kDone = 0,
     kFailed = 1,            // the switch or another step failed; diff --exit-code: a change
     kUsage = 2,             // the command line is wrong; diff --exit-code: it failed
-    kSimulatorRunning = 3,  // apply or restore refused while the simulator runs
+    kSimulatorRunning = 3,  // apply, restore or save refused while the simulator runs
 };
 
 }  // namespace cli

@@ -46,6 +46,8 @@ int Run(const std::vector<std::string>& arguments, Output& output) {
             return Apply(session, a, output);
         case Command::Restore:
             return Restore(session, a, output);
+        case Command::Save:
+            return Save(session, a, output);
         case Command::None:
             break;
     }

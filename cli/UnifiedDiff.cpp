@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/LineDiff.h"
+#include "cli/VisibleText.h"
 #include "platform/ProfileSyntax.h"
 
 namespace cli {
@@ -52,19 +53,6 @@ std::vector<long> EnclosingSections(const std::vector<Line>& lines) {
 std::string_view SectionName(const Line& line) {
     const platform::profile::LineSyntax syntax = platform::profile::ClassifyLine(line.content);
     return line.content.substr(syntax.nameBegin, syntax.nameLength);
-}
-
-// The text shown for a line's content: control characters as ^X.
-void AppendVisible(std::string& out, std::string_view content) {
-    for (const char c : content) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
-            out += '^';
-            out += static_cast<char>(byte ^ 0x40);
-        } else {
-            out += c;
-        }
-    }
 }
 
 enum class Kind { Same, Deleted, Inserted };

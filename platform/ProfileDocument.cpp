@@ -246,6 +246,30 @@ std::string ProfileDocument::ReadString(std::string_view section, std::string_vi
     return value ? std::move(*value) : std::string(fallback);
 }
 
+std::vector<ProfileDocument::TextLine> ProfileDocument::ParsedSectionLines(
+    std::string_view section) const {
+    std::vector<TextLine> lines;
+    const size_t found = FindSection(section, profile::FoldedHash(section), false);
+    if (found == kNone || sections_[found].header >= lines_.size()) {
+        return lines;
+    }
+    const Section& s = sections_[found];
+    lines.reserve(s.bodyEnd - s.header);
+    for (uint32_t i = s.header; i < s.bodyEnd; ++i) {
+        const Line& line = lines_[i];
+        const std::string& store = line.added ? added_ : text_;
+        lines.push_back(
+            {size_t{i} + 1, Content(line),
+             std::string_view(store).substr(size_t{line.begin} + line.length, line.endingLength),
+             line.kind});
+    }
+    return lines;
+}
+
+const std::string& ProfileDocument::LineEnding() const {
+    return newline_;
+}
+
 // ---------------------------------------------------------------- editing
 
 void ProfileDocument::WriteString(std::string_view section, std::string_view key,

@@ -57,6 +57,24 @@ class ProfileDocument {
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view fallback) const;
 
+    // One line of the parsed text.
+    struct TextLine {
+        size_t number = 0;         // counted from 1
+        std::string_view content;  // without the ending
+        std::string_view ending;   // "\r\n", "\n", "\r", or empty for a last line without one
+        profile::LineKind kind = profile::LineKind::Blank;
+    };
+    // The lines of a section as they stand in the parsed text: its "[name]"
+    // line and every line after it up to the next section line, of duplicate
+    // sections the first, as reads find it. None when there is no such
+    // section, or when it was made by a write. Meant for a document as parsed:
+    // lines written since are left out. Valid while the document lives
+    // unchanged.
+    std::vector<TextLine> ParsedSectionLines(std::string_view section) const;
+    // The ending that written lines get: that of the text's first line that
+    // has one, CR LF for a text without any.
+    const std::string& LineEnding() const;
+
     // Sets a key's value, creating the section (at the end of the file) and the
     // key (after the last key line of its section) as needed. An existing key
     // line keeps its spacing and line ending; only the value's bytes change. A

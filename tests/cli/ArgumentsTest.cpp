@@ -13,7 +13,7 @@ namespace {
 
 // A compact picture of what was understood, for comparing in tables.
 std::string Describe(const Arguments& a) {
-    const char* names[] = {"none", "where", "list", "diff", "apply", "restore"};
+    const char* names[] = {"none", "where", "list", "diff", "apply", "restore", "save"};
     std::string text = names[static_cast<int>(a.command)];
     if (a.set) {
         text += " " + std::to_string(a.set);
@@ -58,6 +58,8 @@ TEST(Arguments, UnderstandsEveryCommandAndOption) {
         {{"apply", "2", "--without-backup", "--launch", "--force"},
          "apply 2 without-backup launch force"},
         {{"restore", "--force"}, "restore force"},
+        {{"save", "3"}, "save 3"},
+        {{"--force", "save", "10", "--program-dir", "/r"}, "save 10 program-dir=/r force"},
         {{"--", "where"}, "where"},
         {{"--prefix", "-odd-name", "where"}, "where prefix=-odd-name"},
         {{"--help"}, "none help"},
@@ -88,6 +90,13 @@ TEST(Arguments, NamesTheProblemOfAWrongCommandLine) {
         {{"apply", "02"}, "set number must be 1 to 10, not '02'"},
         {{"apply", "+2"}, "set number must be 1 to 10, not '+2'"},
         {{"apply", "2x"}, "set number must be 1 to 10, not '2x'"},
+        {{"save"}, "save needs a set number, 1 to 10"},
+        {{"save", "0"}, "set number must be 1 to 10, not '0'"},
+        {{"save", "3", "4"}, "unexpected argument '4'"},
+        {{"save", "3", "--without-backup"}, "option --without-backup is not for save"},
+        {{"save", "3", "--exit-code"}, "option --exit-code is not for save"},
+        {{"save", "3", "--color=never"}, "option --color is not for save"},
+        {{"save", "3", "--force=yes"}, "option --force takes no value"},
         {{"diff", "-1"}, "unknown option '-1'"},
         {{"where", "now"}, "unexpected argument 'now'"},
         {{"apply", "2", "3"}, "unexpected argument '3'"},

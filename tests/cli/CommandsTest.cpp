@@ -56,6 +56,26 @@ const std::string kApplied2 =
     "applied: {program}/2.cfg -> {settings}\n"
     "splash: {program}/2.bmp -> {splash}\n";
 
+// The set that `save` makes of the pilot's fs9.cfg: its controls sections.
+const std::string kSaved =
+    "[CONTROLS]\r\n"
+    "Controls_Default=Standard\r\n"
+    "Controls_Current=Standard\r\n"
+    "\r\n"
+    "[JOYSTICK_MODULE]\r\n"
+    "joysticks_enabled=1\r\n"
+    "\r\n"
+    "[KEYBOARD_MAIN]\r\n"
+    "A=STROBES_TOGGLE,STROBES_TOGGLE\r\n"
+    "B=KOHLSMAN_SET,KOHLSMAN_SET\r\n"
+    "C=NONE\r\n"
+    "\r\n"
+    "[JOYSTICK_MAIN.0]\r\n"
+    "BUTTON_DOWN_00=BRAKES,BRAKES\r\n"
+    "AXIS_EVENT_00=AXIS_AILERONS_SET\r\n"
+    "AXIS_SCALE_00=64\r\n"
+    "\r\n";
+
 const std::string kUnreadableAppData = "dword:00000001";
 
 // Expected standard error: exact, or, ending in "...", its beginning.
@@ -317,6 +337,124 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          1,
          "",
          "redazo-cli: cannot restore: {settings}: read-only\n",
+         unchanged},
+
+        {"save a new set",
+         asIs,
+         {"save", "3"},
+         0,
+         "saved: {settings} -> {program}/3.cfg\n",
+         "",
+         [](const SampleTree& t) {
+             EXPECT_EQ(ReadBytes(t.Set(3)), kSaved);
+             struct stat st {};
+             ASSERT_EQ(stat(t.Set(3).c_str(), &st), 0);
+             EXPECT_EQ(st.st_mode & 07777, 0644u);
+             EXPECT_EQ(ReadBytes(t.Settings()), kSettings);
+         }},
+        {"save over an existing set",
+         asIs,
+         {"save", "1"},
+         1,
+         "",
+         "redazo-cli: {program}/1.cfg already exists; --force replaces it and shows what "
+         "changes\n",
+         unchanged},
+        {"save --force over an existing set, showing what changes",
+         [](SampleTree& t) { chmod(t.Set(1).c_str(), 0600); },
+         {"save", "--force", "1"},
+         0,
+         "--- {program}/1.cfg (before)\n"
+         "+++ {program}/1.cfg (saved from {settings})\n"
+         "@@ -1,2 +1,17 @@ [KEYBOARD_MAIN]\n"
+         "+[CONTROLS]\n"
+         "+Controls_Default=Standard\n"
+         "+Controls_Current=Standard\n"
+         "+\n"
+         "+[JOYSTICK_MODULE]\n"
+         "+joysticks_enabled=1\n"
+         "+\n"
+         " [KEYBOARD_MAIN]\n"
+         "-A=NONE\n"
+         "+A=STROBES_TOGGLE,STROBES_TOGGLE\n"
+         "+B=KOHLSMAN_SET,KOHLSMAN_SET\n"
+         "+C=NONE\n"
+         "+\n"
+         "+[JOYSTICK_MAIN.0]\n"
+         "+BUTTON_DOWN_00=BRAKES,BRAKES\n"
+         "+AXIS_EVENT_00=AXIS_AILERONS_SET\n"
+         "+AXIS_SCALE_00=64\n"
+         "+\n"
+         "saved: {settings} -> {program}/1.cfg\n",
+         "",
+         [](const SampleTree& t) {
+             EXPECT_EQ(ReadBytes(t.Set(1)), kSaved);
+             struct stat st {};
+             ASSERT_EQ(stat(t.Set(1).c_str(), &st), 0);
+             EXPECT_EQ(st.st_mode & 07777, 0600u) << "a replaced set keeps its mode";
+         }},
+        {"save --force over a read-only set",
+         [](SampleTree& t) { chmod(t.Set(1).c_str(), 0444); },
+         {"save", "1", "--force"},
+         1,
+         "",
+         "redazo-cli: set 1 not saved: {program}/1.cfg: read-only\n",
+         unchanged},
+        {"save --force over a folder",
+         [](SampleTree& t) { fs::create_directory(t.Set(4)); },
+         {"save", "4", "--force"},
+         1,
+         "",
+         "redazo-cli: set 4 not saved: {program}/4.cfg: Is a directory\n",
+         unchanged},
+        {"save without fs9.cfg",
+         noSettings,
+         {"save", "3"},
+         1,
+         "",
+         "redazo-cli: {settings}: No such file or directory\n",
+         unchanged},
+        {"save from fs9.cfg without controls sections",
+         [](SampleTree& t) {
+             WriteBytes(t.Settings(), "[MAIN]\r\nx=1\r\n[Keyboard_Slew]\r\nX=1\r\n");
+         },
+         {"save", "3"},
+         1,
+         "",
+         "redazo-cli: set 3 not saved: {settings} has no controls sections (names beginning "
+         "with JOYSTICK, KEYBOARD or CONTROLS)\n",
+         unchanged},
+        {"save from fs9.cfg in UTF-16, which a switch refuses",
+         [](SampleTree& t) {
+             WriteBytes(t.Settings(), std::string("\xFF\xFE[\0J\0O\0Y\0]\0", 12));
+         },
+         {"save", "3"},
+         1,
+         "",
+         "redazo-cli: set 3 not saved: {settings}: not a text settings file (UTF-16)\n",
+         unchanged},
+        {"save from fs9.cfg with NUL bytes",
+         [](SampleTree& t) {
+             WriteBytes(t.Settings(), std::string("[KEYBOARD_MAIN]\r\nA=\0\r\n", 22));
+         },
+         {"save", "3"},
+         1,
+         "",
+         "redazo-cli: set 3 not saved: {settings}: not a text settings file (holds NUL bytes)\n",
+         unchanged},
+        {"save without the program folder",
+         [](SampleTree& t) { fs::remove_all(t.ProgramDir()); },
+         {"save", "3"},
+         1,
+         "",
+         "redazo-cli: set 3 not saved: the folder {program} does not exist\n",
+         unchanged},
+        {"save with the registry value unreadable",
+         badRegistry,
+         {"save", "3"},
+         1,
+         "",
+         appDataError,
          unchanged},
 
         {"usage error",

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,8 +14,37 @@
 #include "PatchText.h"
 #include "StandInSimulator.h"
 #include "bench/SettingsFixture.h"
+#include "platform/ProfileDocument.h"
+#include "switcher/ControlsReplacement.h"
 
 namespace fs = std::filesystem;
+using platform::ProfileDocument;
+
+namespace {
+
+// `settings` as a switch's write probe leaves it.
+std::string WithProbe(const std::string& settings) {
+    ProfileDocument document = ProfileDocument::Parse(settings);
+    document.WriteString("IO", "TEST", "Done");
+    return document.Text();
+}
+
+// Every key of every controls section with the value it reads as.
+std::map<std::string, std::map<std::string, std::string>> ControlsKeys(const std::string& text) {
+    const ProfileDocument document = ProfileDocument::Parse(text);
+    std::map<std::string, std::map<std::string, std::string>> keys;
+    for (const std::string& section : document.SectionNames()) {
+        if (switcher::IsControlsSection(section)) {
+            auto& values = keys[section];
+            for (const std::string& key : document.KeyNames(section)) {
+                values.emplace(key, document.ReadString(section, key, "0"));
+            }
+        }
+    }
+    return keys;
+}
+
+}  // namespace
 
 // The preview is the switch: the diff, applied to fs9.cfg as it was, gives the
 // file that apply then writes, byte for byte; on the pilot's fixture and on a
@@ -55,6 +86,151 @@ TEST(Flows, DiffThenApplyGivesExactlyThePreviewedFile) {
     }
 }
 
+// A set saved from fs9.cfg is the controls as they stand: `diff` shows no
+// change in a controls section, and after a switch to another set, applying
+// it gives every controls key its value back; where the sections are tidy, as
+// the simulator writes them, byte for byte.
+TEST(Flows, SavedSetGivesTheControlsBack) {
+    const bench::SettingsFixture big = bench::MakeSettingsFixture();
+    struct Case {
+        const char* what;
+        std::string settings;
+        std::string other;  // another set, switched to in between
+        bool tidy;
+    };
+    const Case cases[] = {
+        {"pilot's files", fixtures::kSettings, fixtures::kSet2, true},
+        {"400 KB settings file", big.settings, big.controlSet, true},
+        {"LF lines, no [IO] section", "[MAIN]\nx=1\n\n[JOYSTICK_MAIN]\nAXIS=1\nB=\n",
+         "[JOYSTICK_MAIN]\nAXIS=5\nC=1\n", true},
+        {"untidy lines", "[KEYBOARD_MAIN]\r\n A = 1 \r\n; flaps\r\nB=2\nB=3\r\n\r\njunk\r\nC=4",
+         "[KEYBOARD_MAIN]\r\nA=9\r\nZ=1\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CliFixture f;
+        WriteBytes(f.tree.Settings(), c.settings);
+        WriteBytes(f.tree.Set(2), c.other);
+
+        const CliResult saved = f.Run({"save", "3"});
+        ASSERT_EQ(saved.status, 0) << saved.err;
+        EXPECT_EQ(saved.err.empty(), c.tidy) << saved.err;
+        EXPECT_EQ(ReadBytes(f.tree.Settings()), c.settings) << "save wrote fs9.cfg";
+
+        if (c.tidy) {
+            const CliResult diff = f.Run({"diff", "3"});
+            ASSERT_EQ(diff.status, 0) << diff.err;
+            const std::string usualEnding =
+                c.settings.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+            // No diff at all where the probe's key is already there.
+            const std::optional<std::string> previewed =
+                diff.out.empty() ? c.settings : PatchText(c.settings, diff.out, usualEnding);
+            EXPECT_TRUE(previewed == WithProbe(c.settings)) << diff.out.substr(0, 2000);
+        }
+
+        ASSERT_EQ(f.Run({"apply", "2"}).status, 0);
+        ASSERT_NE(ControlsKeys(ReadBytes(f.tree.Settings())), ControlsKeys(c.settings));
+        const CliResult back = f.Run({"apply", "3"});
+        ASSERT_EQ(back.status, 0) << back.err;
+        const std::string after = ReadBytes(f.tree.Settings());
+        EXPECT_EQ(ControlsKeys(after), ControlsKeys(c.settings));
+        if (c.tidy) {
+            EXPECT_TRUE(after == WithProbe(c.settings));
+        }
+    }
+}
+
+// Where the saved sections hold lines that a switch writes otherwise or
+// drops, `save` names each of them; they are exactly the lines that `diff`
+// then shows removed.
+TEST(Flows, SaveNamesTheLinesASwitchWillNotGiveBack) {
+    struct Case {
+        const char* what;
+        std::string sections;  // followed by an [IO] section that the probe leaves alone
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"tidy, a comment after the last key", "[KEYBOARD_MAIN]\r\nA=1\r\n; after\r\n\r\n", {}},
+        {"a comment among the keys",
+         "[KEYBOARD_MAIN]\r\nA=1\r\n; flaps\r\nB=2\r\n",
+         {"line 3 \"; flaps\": a comment among the keys: a switch drops it"}},
+        {"a repeated key",
+         "[CONTROLS]\r\nA=1\r\nB=2\r\nA=3\r\n",
+         {"line 4 \"A=3\": repeats the key of line 2: a switch writes the key once"}},
+        {"blanks around key and value",
+         "[JOYSTICK_MAIN.0]\r\nAXIS = 1 \r\n",
+         {"line 2 \"AXIS = 1 \": a switch writes it as \"AXIS=1\""}},
+        {"an LF line in a CR LF file",
+         "[KEYBOARD_MAIN]\r\nA=1\nB=2\r\n",
+         {"line 2 \"A=1\": a switch ends it with CR LF"}},
+        {"a blank line and a line without \"=\" among the keys",
+         "[KEYBOARD_MAIN]\r\nA=1\r\n\r\njunk\r\nB=2\r\n",
+         {"line 3 \"\": a blank line: a switch drops it",
+          "line 4 \"junk\": not a key line: a switch drops it"}},
+        {"a section without keys",
+         "[JOYSTICK_NONE]\r\n\r\n[KEYBOARD_MAIN]\r\nA=1\r\n",
+         {"line 1 \"[JOYSTICK_NONE]\": a section without keys: a switch drops this line",
+          "line 2 \"\": a blank line: a switch drops it"}},
+        {"control characters are shown, not sent",
+         "[KEYBOARD_MAIN]\r\nA=1\r\n;\x1b[31m\r\nB=2\r\n",
+         {"line 3 \";^[[31m\": a comment among the keys: a switch drops it"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CliFixture f;
+        const std::string settings = c.sections + "[IO]\r\nTEST=Done\r\n";
+        WriteBytes(f.tree.Settings(), settings);
+
+        const CliResult saved = f.Run({"save", "3"});
+        EXPECT_EQ(saved.status, 0);
+        std::string expected;
+        if (!c.warnings.empty()) {
+            expected = "redazo-cli: warning: applying set 3 will not give back " +
+                       std::to_string(c.warnings.size()) +
+                       (c.warnings.size() == 1 ? " line of {settings} as it stands:\n"
+                                               : " lines of {settings} as they stand:\n");
+            for (const std::string& warning : c.warnings) {
+                expected += "redazo-cli: warning: " + warning + "\n";
+            }
+        }
+        EXPECT_EQ(saved.err, f.Expand(expected));
+        EXPECT_EQ(ReadBytes(f.tree.Set(3)), c.sections) << "the lines as they stand";
+
+        // The text of each line the diff removes, without the marks of its ending.
+        const CliResult diff = f.Run({"diff", "3"});
+        std::vector<std::string> removed;
+        std::istringstream lines(diff.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("-", 0) == 0 && line.rfind("--- ", 0) != 0) {
+                for (const char* mark : {"<CRLF>", "<LF>", "<CR>"}) {
+                    if (line.ends_with(mark)) {
+                        line.resize(line.size() - std::string(mark).size());
+                    }
+                }
+                removed.push_back(line.substr(1));
+            }
+        }
+        std::vector<std::string> named;
+        for (const std::string& warning : c.warnings) {
+            const size_t open = warning.find('"');
+            named.push_back(warning.substr(open + 1, warning.find("\": ") - open - 1));
+        }
+        EXPECT_EQ(removed, named) << diff.out;
+    }
+}
+
+// The last line of fs9.cfg may lack its ending; the set's lines all end.
+TEST(Flows, SavedSetEndsItsLastLine) {
+    CliFixture f;
+    WriteBytes(f.tree.Settings(), "[IO]\nTEST=Done\n[KEYBOARD_MAIN]\nA=1");
+    const CliResult saved = f.Run({"save", "3"});
+    EXPECT_EQ(saved.status, 0);
+    EXPECT_EQ(ReadBytes(f.tree.Set(3)), "[KEYBOARD_MAIN]\nA=1\n");
+    EXPECT_EQ(saved.err, f.Expand("redazo-cli: warning: applying set 3 will not give back 1 line "
+                                  "of {settings} as it stands:\nredazo-cli: warning: line 4 "
+                                  "\"A=1\": a switch ends it with LF\n"));
+}
+
 TEST(Flows, RestoreTwiceGivesBackTheStartingFiles) {
     CliFixture f;
     ASSERT_EQ(f.Run({"apply", "2"}).status, 0);
@@ -86,7 +262,7 @@ TEST(Flows, RefusesToSwitchWhileTheSimulatorRuns) {
                  "or use --force\n");
 
     for (const std::vector<std::string>& command :
-         std::vector<std::vector<std::string>>{{"apply", "2"}, {"restore"}}) {
+         std::vector<std::vector<std::string>>{{"apply", "2"}, {"restore"}, {"save", "3"}}) {
         const CliResult refused = f.Run(command);
         EXPECT_EQ(refused.status, 3);
         EXPECT_EQ(refused.out, "");
@@ -106,6 +282,8 @@ TEST(Flows, RefusesToSwitchWhileTheSimulatorRuns) {
     EXPECT_EQ(ReadBytes(f.tree.Settings()), fixtures::kExpectedAfterSet2);
     EXPECT_EQ(f.Run({"restore", "--force"}).status, 0);
     EXPECT_EQ(ReadBytes(f.tree.Settings()), fixtures::kSettings);
+    EXPECT_EQ(f.Run({"save", "3", "--force"}).status, 0);
+    EXPECT_EQ(f.Run({"diff", "3", "--exit-code"}).status, 0) << "set 3 is fs9.cfg's controls";
 }
 
 TEST(Flows, LaunchStartsTheSimulatorThroughWine) {

@@ -119,6 +119,32 @@ TEST(ProfileDocument, ListsKeysOfFirstMatchingSection) {
     EXPECT_TRUE(doc.KeyNames("C").empty());
 }
 
+// A section's lines as they stand, numbered as in the file (a byte-order mark
+// is no line), each with its own ending; of duplicates the first, found as
+// reads find it.
+TEST(ProfileDocument, GivesTheParsedLinesOfASection) {
+    const ProfileDocument doc = ProfileDocument::Parse(
+        "\xEF\xBB\xBFx=0\r\n[A]\r\n k = 1 \n; c\r\r\n[B]\r\nb=1\r\n[A]\r\nlate=1\r\n[C]\r\nc=1");
+    std::string shown;
+    for (const ProfileDocument::TextLine& line : doc.ParsedSectionLines("a")) {
+        shown += std::to_string(line.number) + ":" + std::string(line.content) + "|" +
+                 std::string(line.ending) + "|" + std::to_string(static_cast<int>(line.kind)) + " ";
+    }
+    using platform::profile::LineKind;
+    const auto kind = [](LineKind k) { return std::to_string(static_cast<int>(k)); };
+    EXPECT_EQ(shown, "2:[A]|\r\n|" + kind(LineKind::Section) + " 3: k = 1 |\n|" +
+                         kind(LineKind::Key) + " 4:; c|\r|" + kind(LineKind::Comment) +
+                         " 5:|\r\n|" + kind(LineKind::Blank) + " ");
+    const std::vector<ProfileDocument::TextLine> last = doc.ParsedSectionLines("C");
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[1].content, "c=1");
+    EXPECT_EQ(last[1].ending, "");
+    EXPECT_TRUE(doc.ParsedSectionLines("D").empty());
+    EXPECT_EQ(doc.LineEnding(), "\r\n");
+    EXPECT_EQ(ProfileDocument::Parse("[A]\nk=1\r\n").LineEnding(), "\n");
+    EXPECT_EQ(ProfileDocument::Parse("[A]").LineEnding(), "\r\n");
+}
+
 // The platform cuts name lists at 8,192 bytes; sections beyond would be lost.
 TEST(ProfileDocument, ListsAreNotCutShort) {
     std::string text;

@@ -1,0 +1,141 @@
+#include "cli/SavedSet.h"
+
+#include <map>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "cli/LineDiff.h"
+#include "cli/VisibleText.h"
+#include "platform/ProfileDocument.h"
+#include "platform/ProfileSyntax.h"
+#include "switcher/ControlsReplacement.h"
+
+namespace cli {
+
+namespace {
+
+using platform::ProfileDocument;
+using platform::profile::LineKind;
+
+// The lines of `text`, each with its ending.
+std::vector<std::string_view> WholeLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    platform::profile::LineSplitter splitter(text, 0);
+    size_t begin = 0, contentEnd = 0, endingLength = 0;
+    while (splitter.Next(begin, contentEnd, endingLength)) {
+        lines.push_back(text.substr(begin, contentEnd - begin + endingLength));
+    }
+    return lines;
+}
+
+const char* EndingName(std::string_view ending) {
+    return ending == "\r\n" ? "CR LF" : ending == "\n" ? "LF" : "CR";
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    AppendVisible(quoted, text);
+    return quoted + '"';
+}
+
+std::string_view KeyOf(std::string_view content) {
+    return platform::profile::KeyOf(content, platform::profile::ClassifyLine(content).equals);
+}
+
+// What a switch makes of line `at` of a saved section, given the settings as
+// the switch leaves them.
+std::string WhyNotKept(const std::vector<ProfileDocument::TextLine>& lines, size_t at,
+                       const std::string& section, const ProfileDocument& after) {
+    const ProfileDocument::TextLine& line = lines[at];
+    switch (line.kind) {
+        case LineKind::Section:
+            return "a section without keys: a switch drops this line";
+        case LineKind::Blank:
+            return "a blank line: a switch drops it";
+        case LineKind::Comment:
+            return "a comment among the keys: a switch drops it";
+        case LineKind::Other:
+            return "not a key line: a switch drops it";
+        case LineKind::Key:
+            break;
+    }
+    const std::string_view key = KeyOf(line.content);
+    for (size_t i = 0; i < at; ++i) {
+        if (lines[i].kind == LineKind::Key &&
+            platform::profile::EqualsIgnoringAsciiCase(KeyOf(lines[i].content), key)) {
+            return "repeats the key of line " + std::to_string(lines[i].number) +
+                   ": a switch writes the key once";
+        }
+    }
+    const std::optional<std::string> value = after.Value(section, key);
+    if (!value) {
+        return "a switch does not write it back";
+    }
+    const std::string written = std::string(key) + "=" + *value;
+    if (written != line.content) {
+        return "a switch writes it as " + Quoted(written);
+    }
+    return std::string("a switch ends it with ") + EndingName(after.LineEnding());
+}
+
+}  // namespace
+
+SavedSet MakeSavedSet(const std::string& settingsText) {
+    SavedSet saved;
+    const ProfileDocument settings = ProfileDocument::Parse(settingsText);
+    if (!settings.Writable()) {
+        saved.refusal = settings.Reason();
+        return saved;
+    }
+    const std::string& ending = settings.LineEnding();
+
+    // Each saved line by its number: its section and its place there.
+    std::vector<std::vector<ProfileDocument::TextLine>> sectionLines;
+    std::map<size_t, std::pair<size_t, size_t>> placed;
+    for (const std::string& name : settings.SectionNames()) {
+        if (!switcher::IsControlsSection(name)) {
+            continue;
+        }
+        std::vector<ProfileDocument::TextLine> lines = settings.ParsedSectionLines(name);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            saved.text.append(lines[i].content);
+            saved.text.append(lines[i].ending.empty() ? std::string_view(ending) : lines[i].ending);
+            placed[lines[i].number] = {saved.sections.size(), i};
+        }
+        saved.sections.push_back(name);
+        sectionLines.push_back(std::move(lines));
+    }
+    if (saved.sections.empty()) {
+        return saved;
+    }
+
+    // The set applied to fs9.cfg as it is: whatever a switch to another set
+    // wrote there before, the sections come out the same.
+    ProfileDocument after = ProfileDocument::Parse(settingsText);
+    switcher::ReplaceControlsSections(after, ProfileDocument::Parse(saved.text));
+    const std::string afterText = after.Text();
+    const std::vector<std::string_view> before = WholeLines(settingsText);
+    const LineEdits edits = DiffLines(before, WholeLines(afterText));
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (!edits.deleted[i]) {
+            continue;
+        }
+        LineNotKept line;
+        line.number = i + 1;
+        const auto found = placed.find(line.number);
+        if (found == placed.end()) {
+            // Not reached: a switch changes nothing outside the sections it replaces.
+            line.text = before[i].substr(0, before[i].find_first_of("\r\n"));
+            line.why = "a switch changes it";
+        } else {
+            const auto [section, at] = found->second;
+            line.text = sectionLines[section][at].content;
+            line.why = WhyNotKept(sectionLines[section], at, saved.sections[section], after);
+        }
+        saved.notKept.push_back(std::move(line));
+    }
+    return saved;
+}
+
+}  // namespace cli
