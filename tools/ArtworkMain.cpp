@@ -1,5 +1,7 @@
 // redazo-artwork: paints the window's background picture and the program's icon and writes
-// them as background.bmp and redazo.ico into a folder. Same bytes on every run.
+// them as background.bmp and redazo.ico into a folder, with the icon also as one PNG file per
+// size for the desktop's icon theme (redazo-16.png to redazo-256.png). Same bytes on every
+// run.
 //
 //   redazo-artwork OUTPUT_FOLDER [--preview PREVIEW_FOLDER]
 
@@ -17,6 +19,7 @@
 #include "tools/BmpFile.h"
 #include "tools/IcoFile.h"
 #include "tools/Icon.h"
+#include "tools/PngIcons.h"
 #include "tools/Preview.h"
 
 namespace {
@@ -88,6 +91,9 @@ int main(int argc, char** argv) {
 
         WriteFile(output, "background.bmp", bmp);
         WriteFile(output, "redazo.ico", ico);
+        for (const int size : artwork::kPngIconSizes) {
+            WriteFile(output, artwork::PngIconName(size), artwork::EncodePngIcon(size));
+        }
         if (!preview.empty()) {
             artwork::WritePreviews(bmp, ico, QString::fromStdString(preview));
         }

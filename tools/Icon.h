@@ -13,6 +13,10 @@ namespace artwork {
 // sharp; the larger ones get grips, a badge and a soft shadow.
 Canvas PaintIcon(int size);
 
+// The icon drawn at `size` pixels as a 32-bit picture with straight alpha; a pixel less than
+// half covered counts as transparent in its mask.
+IconImage TrueColourIcon(int size);
+
 // The thirteen pictures of the icon file: 16, 24, 32 and 48 pixels in 16 colours, 256 colours
 // and 32-bit colour with alpha, and 128 pixels in 32-bit colour with alpha.
 std::vector<IconImage> IconImages();

@@ -69,6 +69,10 @@ IconImage WithPalette(const Canvas& canvas, int bits) {
 
 }  // namespace
 
+IconImage TrueColourIcon(int size) {
+    return TrueColour(PaintIcon(size));
+}
+
 std::vector<IconImage> IconImages() {
     std::vector<IconImage> images;
     for (const int size : {16, 24, 32, 48}) {

@@ -14,11 +14,12 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What the build and the tests need.
+# What the build and the tests need; desktop-file-utils checks the menu entry that
+# scripts/install writes, and refreshes the menu's cache after it.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
-    qt6-base-dev fonts-dejavu-core libasound2-dev
+    qt6-base-dev fonts-dejavu-core libasound2-dev desktop-file-utils
 )
 # What scripts/run needs on top to run its demo without a display: a virtual X server,
 # a stand-in for the user's mouse and keyboard, and screenshots.

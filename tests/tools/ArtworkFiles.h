@@ -14,6 +14,15 @@ inline std::string CommittedIcon() {
     return ReadBytes(std::string(REDAZO_RESOURCES_DIR) + "/redazo.ico");
 }
 
+// The icon for the desktop's icon theme: one PNG file per size, as scripts/install takes them.
+constexpr int kPngIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+inline std::string PngIconName(int size) {
+    return "redazo-" + std::to_string(size) + ".png";
+}
+inline std::string CommittedPngIconPath(int size) {
+    return std::string(REDAZO_RESOURCES_DIR) + "/" + PngIconName(size);
+}
+
 // Little-endian numbers at `offset` of a file's bytes, as Windows stores them; an exception
 // when the file is too short.
 inline std::uint32_t U8(const std::string& bytes, std::size_t offset) {

@@ -60,13 +60,27 @@ TEST(ArtworkProgram, MakesExactlyTheCommittedFilesAndTheirPreviews) {
         << "background.bmp differs from the program's output";
     EXPECT_TRUE(ReadBytes(out + "/redazo.ico") == CommittedIcon())
         << "redazo.ico differs from the program's output";
+    // The PNG files are compared by their pixels: how zlib packs them may change with its
+    // version, what they show may not.
+    std::vector<std::string> expected{"background.bmp", "redazo.ico"};
+    for (const int size : kPngIconSizes) {
+        SCOPED_TRACE(PngIconName(size));
+        expected.push_back(PngIconName(size));
+        const QImage made(QString::fromStdString(out + "/" + PngIconName(size)), "PNG");
+        const QImage committed(QString::fromStdString(CommittedPngIconPath(size)), "PNG");
+        ASSERT_FALSE(made.isNull());
+        ASSERT_FALSE(committed.isNull()) << "not committed";
+        EXPECT_TRUE(made.convertToFormat(QImage::Format_ARGB32) ==
+                    committed.convertToFormat(QImage::Format_ARGB32))
+            << "differs from the program's output";
+    }
     std::vector<std::string> made;
     for (const auto& entry : std::filesystem::directory_iterator(out)) {
         made.push_back(entry.path().filename().string());
     }
     std::sort(made.begin(), made.end());
-    EXPECT_EQ(made, (std::vector<std::string>{"background.bmp", "redazo.ico"}))
-        << "no temporary files are left behind";
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(made, expected) << "no temporary files are left behind";
 
     const struct {
         const char* name;

@@ -215,3 +215,54 @@ TEST(Icon, ShowsTheSamePictureInEveryColourDepth) {
         }
     }
 }
+
+// The PNG icons for the desktop's icon theme show the icon file's full-colour pictures pixel
+// for pixel, and at the sizes the icon file lacks, the same drawing.
+TEST(PngIcons, ShowTheSameDrawingAsTheIconFile) {
+    const std::map<std::pair<int, int>, QImage> ico = DecodeIcon(CommittedIcon());
+    std::map<int, QImage> png;
+    for (const int size : kPngIconSizes) {
+        SCOPED_TRACE(PngIconName(size));
+        const QImage file(QString::fromStdString(CommittedPngIconPath(size)), "PNG");
+        ASSERT_FALSE(file.isNull());
+        EXPECT_EQ(file.size(), QSize(size, size));
+        EXPECT_TRUE(file.hasAlphaChannel());
+        const QImage image = file.convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(size - 1, size - 1)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 4)), 255);
+        if (ico.count({size, 32})) {
+            // Compared premultiplied, as Qt holds the icon file's pictures: back to straight
+            // alpha, its half-transparent pixels would round differently.
+            EXPECT_TRUE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                        ico.at({size, 32}).convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                << "differs from the icon file's picture";
+        }
+        png[size] = image;
+    }
+    // Made half as large, the pictures without a twin in the icon file come close to the
+    // next smaller one: mean difference per channel, colour weighted by coverage.
+    auto meanDifference = [](const QImage& a, const QImage& b) {
+        const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        double sum = 0;
+        for (int y = 0; y < p.height(); ++y) {
+            for (int x = 0; x < p.width(); ++x) {
+                const QRgb c = p.pixel(x, y);
+                const QRgb d = q.pixel(x, y);
+                sum += std::abs(qRed(c) - qRed(d)) + std::abs(qGreen(c) - qGreen(d)) +
+                       std::abs(qBlue(c) - qBlue(d)) + std::abs(qAlpha(c) - qAlpha(d));
+            }
+        }
+        return sum / (4.0 * p.width() * p.height());
+    };
+    for (const auto& [large, small] : {std::pair{64, 32}, std::pair{256, 128}}) {
+        SCOPED_TRACE(PngIconName(large));
+        ASSERT_TRUE(png.count(large) && png.count(small));
+        const QImage halved =
+            png[large].scaled(small, small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(meanDifference(halved, png[small]), 6.0);
+        EXPECT_GT(meanDifference(halved.mirrored(false, true), png[small]), 20.0)
+            << "the yardstick tells an upside-down picture apart";
+    }
+}

@@ -1,0 +1,170 @@
+# Redazo's entry in the desktop's application menu, for scripts/install: one freedesktop
+# desktop entry per simulator folder that starts the `redazo` installed there, and the icon
+# in the user's hicolor icon theme, shared by all of them.
+
+# The sizes of the icon, as redazo-artwork makes them into window/resources.
+DESKTOP_ICON_SIZES=(16 24 32 48 64 128 256)
+
+# Where the user's menu entries and icons go: XDG_DATA_HOME when it is set to an absolute
+# path (a relative one is to be ignored), else ~/.local/share.
+desktop_data_home() {
+    if [[ ${XDG_DATA_HOME:-} == /* ]]; then
+        printf '%s\n' "$XDG_DATA_HOME"
+    elif [ -n "${HOME:-}" ]; then
+        printf '%s\n' "$HOME/.local/share"
+    else
+        echo "scripts/install: neither XDG_DATA_HOME nor HOME is set: no place for the menu entry" >&2
+        return 1
+    fi
+}
+
+# The file name of the menu entry for FOLDER (absolute): "redazo-", the folder's own name
+# in lowercase ASCII letters and digits with a "-" for each run of anything else, then
+# "-" and 8 hex digits of the SHA-256 of the full path, so folders of the same name in
+# different places keep entries of their own: "redazo-flight-simulator-9-1f0c33a2.desktop".
+desktop_entry_name() {
+    local folder=$1 slug hash
+    slug=$(printf '%s' "${folder##*/}" | LC_ALL=C tr -c 'A-Za-z0-9' '-' |
+        LC_ALL=C tr '[:upper:]' '[:lower:]' | LC_ALL=C tr -s '-')
+    slug=${slug#-}
+    slug=${slug:0:40}
+    slug=${slug%-}
+    [ -n "$slug" ] || slug=simulator
+    hash=$(printf '%s' "$folder" | sha256sum | cut -c1-8)
+    printf 'redazo-%s-%s.desktop\n' "$slug" "$hash"
+}
+
+# TEXT as the value of a string key: a backslash is written as two. Values that would hold
+# a control character are refused before (desktop_path_is_plain).
+desktop_string() {
+    local s=$1
+    printf '%s' "${s//\\/\\\\}"
+}
+
+# ARGUMENT as one argument of the Exec key: in double quotes, with ", `, $ and \ escaped by
+# a backslash; % doubled, as a lone % starts a field code; then, as for every string value,
+# each backslash doubled. "/a b/50% $x" becomes "/a b/50%% \\$x".
+desktop_exec_argument() {
+    local s=$1
+    s=${s//\\/\\\\}
+    s=${s//\"/\\\"}
+    s=${s//\`/\\\`}
+    s=${s//\$/\\\$}
+    s=${s//[%]/%%}
+    desktop_string "\"$s\""
+}
+
+# Whether PATH can go into a desktop entry: no control characters (a line break would end
+# the value; the others are not allowed in one).
+desktop_path_is_plain() {
+    [[ $1 != *[[:cntrl:]]* ]]
+}
+
+# The Wine prefix that FOLDER lies in: the parent of its nearest ancestor named drive_c,
+# when that parent holds user.reg; nothing when there is none.
+desktop_prefix_of() {
+    local path=$1
+    while [ -n "$path" ] && [ "$path" != / ]; do
+        if [ "${path##*/}" = drive_c ] && [ -f "${path%/*}/user.reg" ]; then
+            printf '%s\n' "${path%/*}"
+            return
+        fi
+        path=${path%/*}
+    done
+}
+
+# Runs a cache tool when it is there; its failure is reported, never fatal: the menu then
+# shows the change after the next login.
+desktop_refresh() {
+    local tool=$1
+    shift
+    command -v "$tool" >/dev/null 2>&1 || return 0
+    "$tool" "$@" || echo "Note: $tool failed; the menu may show the change only after the next login." >&2
+}
+
+# Brings the caches of the user's menu and icon theme up to date, where there are such
+# caches: a new one would be left behind by --remove, and would have to be kept up to date
+# by every program that adds an entry or an icon there later.
+desktop_refresh_menus() {
+    local data=$1
+    if [ -f "$data/applications/mimeinfo.cache" ]; then
+        desktop_refresh update-desktop-database -q "$data/applications"
+    fi
+    if [ -f "$data/icons/hicolor/icon-theme.cache" ]; then
+        desktop_refresh gtk-update-icon-cache -q -t -f "$data/icons/hicolor"
+    fi
+}
+
+# Adds the menu entry for the simulator folder FOLDER (absolute, as the pilot names it),
+# which starts FOLDER/Redazo/redazo, and the icon from RESOURCES. Sets DESKTOP_ENTRY to the
+# entry's path.
+#
+# Redazo takes the Wine prefix that its program file lies in, so the entry starts just the
+# program. Where the folder lies in no prefix, Redazo takes WINEPREFIX, then ~/.wine: the
+# entry then sets WINEPREFIX when it is set now, so that the menu uses the same prefix as
+# this shell does.
+desktop_install() {
+    local folder=$1 resources=$2
+    local data apps program temporary size exec
+    data=$(desktop_data_home)
+    apps=$data/applications
+    program=$folder/Redazo/redazo
+    DESKTOP_ENTRY=$apps/$(desktop_entry_name "$folder")
+
+    exec=$(desktop_exec_argument "$program")
+    if [ -z "$(desktop_prefix_of "$folder")" ] &&
+        [ -z "$(desktop_prefix_of "$(realpath -e -- "$folder")")" ] &&
+        [ -n "${WINEPREFIX:-}" ]; then
+        exec="env $(desktop_exec_argument "WINEPREFIX=$(realpath -m -- "$WINEPREFIX")") $exec"
+    fi
+
+    for size in "${DESKTOP_ICON_SIZES[@]}"; do
+        install -m 0644 -D "$resources/redazo-$size.png" \
+            "$data/icons/hicolor/${size}x${size}/apps/redazo.png"
+    done
+
+    mkdir -p "$apps"
+    temporary=$(mktemp "$apps/.redazo-XXXXXX")
+    {
+        echo "[Desktop Entry]"
+        echo "Type=Application"
+        echo "Version=1.4"
+        echo "Name=$(desktop_string "Redazo (${folder##*/})")"
+        echo "GenericName=Controls switcher"
+        echo "Comment=$(desktop_string "Switch the controls of the simulator in $folder")"
+        echo "Exec=$exec"
+        echo "TryExec=$(desktop_string "$program")"
+        echo "Icon=redazo"
+        echo "Terminal=false"
+        echo "Categories=Game;Simulation;"
+    } >"$temporary"
+    chmod 0644 "$temporary"
+    mv -f "$temporary" "$DESKTOP_ENTRY"
+    desktop_refresh_menus "$data"
+}
+
+# Takes away the menu entry of FOLDER, and the icon when no other Redazo entry is left.
+# Tells what it did.
+desktop_remove() {
+    local folder=$1
+    local data apps entry size others
+    data=$(desktop_data_home)
+    apps=$data/applications
+    entry=$apps/$(desktop_entry_name "$folder")
+    if [ -e "$entry" ]; then
+        rm -f "$entry"
+        echo "Removed the menu entry $entry"
+    else
+        echo "There is no Redazo menu entry for $folder (looked for $entry)."
+    fi
+    others=$(find "$apps" -maxdepth 1 -name 'redazo-*.desktop' 2>/dev/null | wc -l)
+    if [ "$others" -eq 0 ]; then
+        for size in "${DESKTOP_ICON_SIZES[@]}"; do
+            rm -f "$data/icons/hicolor/${size}x${size}/apps/redazo.png"
+        done
+        echo "Removed Redazo's icon from $data/icons/hicolor"
+    else
+        echo "Redazo's icon stays: $others other Redazo menu entries use it."
+    fi
+    desktop_refresh_menus "$data"
+}

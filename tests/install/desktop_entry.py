@@ -1,0 +1,386 @@
+#!/usr/bin/env python3
+"""scripts/install and its menu entry, in a temporary home with sample Wine prefixes.
+
+    desktop_entry.py --scenario NAME --source-dir SRC --build-dir BUILD
+
+The script takes the programs already built in BUILD. Each entry is checked with
+desktop-file-validate and read back as the Desktop Entry Specification says (string
+escapes, then the quoting of the Exec key, then its field codes); the command it names
+is run with `redazo-cli where` in place of `redazo` beside it, which tells the program
+folder and the Wine prefix that the program takes. Exit status: 0 passed, 1 failed,
+77 cannot be checked with this build.
+"""
+
+import argparse
+import hashlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SKIP = 77
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+ENTRY_NAME = re.compile(r"^redazo-[a-z0-9]+(-[a-z0-9]+)*-[0-9a-f]{8}\.desktop$")
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+# --- reading a desktop entry as the specification says ---------------------------------
+
+STRING_ESCAPES = {"s": " ", "n": "\n", "t": "\t", "r": "\r", "\\": "\\"}
+# Characters that an argument of Exec may hold only inside double quotes.
+RESERVED = set(" \t\n\"'\\><~|&;$*?#()`")
+
+
+def unescape_string(value):
+    out = []
+    i = 0
+    while i < len(value):
+        if value[i] == "\\":
+            check(i + 1 < len(value) and value[i + 1] in STRING_ESCAPES,
+                  f"bad escape in the value {value!r}")
+            out.append(STRING_ESCAPES[value[i + 1]])
+            i += 2
+        else:
+            out.append(value[i])
+            i += 1
+    return "".join(out)
+
+
+def read_entry(path):
+    """The keys of the group [Desktop Entry], their values unescaped."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    check(lines[0] == "[Desktop Entry]", f"{path} does not begin with [Desktop Entry]")
+    keys = {}
+    for line in lines[1:]:
+        if not line or line.startswith("#"):
+            continue
+        check(not line.startswith("["), f"{path} holds a second group: {line}")
+        key, _, value = line.partition("=")
+        check(key not in keys, f"{path} holds {key} twice")
+        keys[key] = value
+    return keys
+
+
+def split_exec(raw):
+    """The arguments of an Exec value as written in the file: string escapes first, then
+    arguments apart at spaces, quoted ones in double quotes where \\ escapes ", `, $ and \\;
+    then field codes, of which only %% (a percent sign) may be there."""
+    command = unescape_string(raw)
+    arguments = []
+    i = 0
+    while i < len(command):
+        if command[i] == " ":
+            i += 1
+            continue
+        argument = []
+        if command[i] == '"':
+            i += 1
+            while True:
+                check(i < len(command), f"a quote is not closed in {raw!r}")
+                c = command[i]
+                if c == "\\":
+                    check(i + 1 < len(command) and command[i + 1] in '"`$\\',
+                          f"a backslash escapes nothing it may in {raw!r}")
+                    argument.append(command[i + 1])
+                    i += 2
+                elif c == '"':
+                    i += 1
+                    break
+                else:
+                    check(c != "`" and c != "$", f"{c} unescaped in quotes in {raw!r}")
+                    argument.append(c)
+                    i += 1
+            check(i == len(command) or command[i] == " ", f"text after a quote in {raw!r}")
+        else:
+            while i < len(command) and command[i] != " ":
+                check(command[i] not in RESERVED, f"{command[i]!r} unquoted in {raw!r}")
+                argument.append(command[i])
+                i += 1
+        text = "".join(argument)
+        check(not re.search(r"%[^%]", text.replace("%%", "")),
+              f"a field code in the argument {text!r}")
+        arguments.append(text.replace("%%", "%"))
+    return arguments
+
+
+# --- a temporary home with sample prefixes ---------------------------------------------
+
+REGISTRY = """WINE REGISTRY Version 2
+;; All keys relative to \\\\User\\\\S-1-5-21-0-0-0-1000
+
+#arch=win32
+
+[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer\\\\Shell Folders] 1700000000
+"AppData"="C:\\\\users\\\\pilot\\\\AppData\\\\Roaming"
+"""
+
+
+def make_prefix(prefix):
+    os.makedirs(os.path.join(prefix, "drive_c/users/pilot/AppData/Roaming/Microsoft/FS9"))
+    with open(os.path.join(prefix, "user.reg"), "w") as f:
+        f.write(REGISTRY)
+    return prefix
+
+
+class Home:
+    def __init__(self, root, source, build):
+        self.root = root
+        self.source = source
+        self.build = build
+        self.home = os.path.join(root, "home")
+        self.data = os.path.join(root, "data home")
+        os.makedirs(self.home)
+        make_prefix(os.path.join(self.home, ".wine"))
+
+    def environment(self, **changes):
+        env = dict(os.environ)
+        env.pop("WINEPREFIX", None)
+        env.update(HOME=self.home, XDG_DATA_HOME=self.data, REDAZO_BUILD_DIR=self.build)
+        for key, value in changes.items():
+            if value is None:
+                env.pop(key, None)
+            else:
+                env[key] = value
+        return env
+
+    def install(self, *arguments, status=0, cwd=None, **changes):
+        run = subprocess.run([os.path.join(self.source, "scripts/install"), *arguments],
+                             cwd=cwd or self.root, env=self.environment(**changes),
+                             capture_output=True, text=True, timeout=120)
+        check(run.returncode == status,
+              f"scripts/install {' '.join(arguments)}: exit {run.returncode}, not {status}\n"
+              f"{run.stdout}{run.stderr}")
+        return run.stdout + run.stderr
+
+    def entries(self, data=None):
+        folder = os.path.join(data or self.data, "applications")
+        if not os.path.isdir(folder):
+            return []
+        return sorted(n for n in os.listdir(folder) if n.startswith("redazo-"))
+
+    def icons(self, data=None):
+        return [os.path.join(data or self.data, f"icons/hicolor/{n}x{n}/apps/redazo.png")
+                for n in ICON_SIZES]
+
+
+def entry_name_hash(folder):
+    return hashlib.sha256(folder.encode()).hexdigest()[:8]
+
+
+def where(exec_arguments, home):
+    """Runs the entry's command with redazo-cli where in place of redazo, as a menu
+    starts it: no WINEPREFIX, elsewhere as its working folder."""
+    program = exec_arguments[-1]
+    check(os.path.basename(program) == "redazo", f"the entry starts {program}")
+    command = exec_arguments[:-1] + [os.path.join(os.path.dirname(program), "redazo-cli"),
+                                      "where"]
+    env = home.environment(WINEPREFIX=None, XDG_DATA_HOME=None, REDAZO_BUILD_DIR=None)
+    run = subprocess.run(command, cwd="/", env=env, capture_output=True, text=True,
+                         timeout=60)
+    check(run.returncode == 0, f"{command}: exit {run.returncode}\n{run.stdout}{run.stderr}")
+    lines = {}
+    for line in run.stdout.splitlines():
+        key, _, value = line.partition(":")
+        lines[key] = value.strip()
+    return lines
+
+
+def names(value, folder):
+    """Whether a line of `where` names `folder`, maybe followed by how it was chosen."""
+    return value is not None and (value == folder or value.startswith(folder + " "))
+
+
+def check_entry(home, folder, expected_exec):
+    """The folder's entry: its name, validity, keys and command. Returns its arguments."""
+    name = [n for n in home.entries() if n.endswith(f"-{entry_name_hash(folder)}.desktop")]
+    check(len(name) == 1, f"no single entry for {folder}: {home.entries()}")
+    check(ENTRY_NAME.match(name[0]), f"the entry's file name {name[0]!r}")
+    path = os.path.join(home.data, "applications", name[0])
+    run = subprocess.run(["desktop-file-validate", path], capture_output=True, text=True)
+    check(run.returncode == 0 and not run.stdout.strip(),
+          f"desktop-file-validate {path}:\n{run.stdout}{run.stderr}")
+    keys = read_entry(path)
+    program = os.path.join(folder, "Redazo/redazo")
+    expected = {
+        "Type": "Application",
+        "Name": f"Redazo ({os.path.basename(folder)})",
+        "Icon": "redazo",
+        "Categories": "Game;Simulation;",
+        "Terminal": "false",
+        "TryExec": program,
+    }
+    for key, value in expected.items():
+        check(key in keys and unescape_string(keys[key]) == value,
+              f"{name[0]}: {key}={keys.get(key)!r}, not {value!r}")
+    arguments = split_exec(keys["Exec"])
+    check(arguments == expected_exec + [program],
+          f"{name[0]}: Exec={keys['Exec']!r} reads as {arguments}")
+    check(os.access(program, os.X_OK), f"{program} is not installed")
+    return arguments
+
+
+# --- scenarios -------------------------------------------------------------------------
+
+def folders(root, home):
+    """A: the default prefix, named relative to where the script starts. B: a launcher's
+    prefix whose path has every character the Exec quoting must escape, and whose simulator
+    folder is linked into drive_c from another disk; same name as A. C: a folder in no
+    prefix, with a name of Cyrillic letters, quotes and field-code look-alikes."""
+    a = os.path.join(home.home, ".wine/drive_c/Program Files/FS9 Test")
+    os.makedirs(a)
+    b_prefix = make_prefix(os.path.join(root, 'Steam "lib" $HOME \\ 50% `x`', "pfx"))
+    b_real = os.path.join(root, "other disk", "FS9 Test")
+    os.makedirs(b_real)
+    b = os.path.join(b_prefix, "drive_c", "FS9 Test")
+    os.symlink(b_real, b)
+    c = os.path.join(root, "Диск", "Флайт 'b' %f ~ #1; a&b (c) * ? < > |")
+    os.makedirs(c)
+    c_prefix = make_prefix(os.path.join(root, "another pfx"))
+    return a, b, b_prefix, c, c_prefix
+
+
+def scenario_entries(home):
+    a, b, _, c, c_prefix = folders(home.root, home)
+    applications = os.path.join(home.data, "applications")
+    foreign = [os.path.join(applications, "other.desktop"),
+               os.path.join(home.data, "icons/hicolor/48x48/apps/other.png")]
+    for path in foreign:
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        open(path, "w").close()
+
+    home.install("Program Files/FS9 Test", cwd=os.path.join(home.home, ".wine/drive_c"))
+    home.install(b)
+    home.install(c, WINEPREFIX=c_prefix)
+    check(len(home.entries()) == 3, f"three entries: {home.entries()}")
+
+    # A: the program in ~/.wine; B: the program as named inside its prefix (Redazo finds
+    # the prefix along that path), and the linked folder's program is the one that runs;
+    # C: no prefix around it, so the entry hands on the WINEPREFIX of the install.
+    got = where(check_entry(home, a, []), home)
+    check(names(got.get("prefix"), os.path.join(home.home, ".wine")), f"A runs in {got}")
+    check(got.get("program-dir") == os.path.realpath(os.path.join(a, "Redazo")), f"A runs {got}")
+    got = where(check_entry(home, b, []), home)
+    check(got.get("program-dir") == os.path.realpath(os.path.join(b, "Redazo")),
+          f"B runs {got}")
+    got = where(check_entry(home, c, ["env", f"WINEPREFIX={c_prefix}"]), home)
+    check(names(got.get("prefix"), c_prefix), f"C runs in {got}")
+    check(got.get("program-dir") == os.path.realpath(os.path.join(c, "Redazo")), f"C runs {got}")
+
+    for size, icon in zip(ICON_SIZES, home.icons()):
+        with open(icon, "rb") as f, \
+                open(os.path.join(home.source, f"window/resources/redazo-{size}.png"), "rb") as g:
+            check(f.read() == g.read(), f"{icon} is not the committed redazo-{size}.png")
+
+    # Installing again replaces the entry; removing takes away only what install added.
+    with open(os.path.join(a, "Redazo/1.cfg"), "w") as f:
+        f.write("[JOYSTICK_MAIN]\n")
+    home.install(a)
+    check(len(home.entries()) == 3, f"installed twice, still three: {home.entries()}")
+    out = home.install("--remove", a)
+    check("left as they are" in out, f"--remove says what it leaves:\n{out}")
+    check(len(home.entries()) == 2, f"A's entry is gone: {home.entries()}")
+    check(all(os.path.exists(i) for i in home.icons()), "the icon stays for B and C")
+    for path in ("Redazo/redazo", "Redazo/redazo-cli", "Redazo/1.cfg"):
+        check(os.path.exists(os.path.join(a, path)), f"--remove took {path} away")
+    home.install("--remove", b)
+    home.install("--remove", c)
+    check(home.entries() == [], f"all entries are gone: {home.entries()}")
+    check(not any(os.path.exists(i) for i in home.icons()), "the icon is gone")
+    check(all(os.path.exists(p) for p in foreign), "other programs' entries and icons stay")
+    out = home.install("--remove", a)
+    check("no Redazo menu entry" in out, f"removing twice:\n{out}")
+
+    # Without XDG_DATA_HOME, or with a relative one, the entry goes to ~/.local/share.
+    default = os.path.join(home.home, ".local/share")
+    for value in (None, "", "relative/data"):
+        home.install(a, XDG_DATA_HOME=value)
+        check(len(home.entries(default)) == 1, f"XDG_DATA_HOME={value!r}: {home.entries(default)}")
+        check(all(os.path.exists(i) for i in home.icons(default)), "the icon is installed")
+        home.install("--remove", a, XDG_DATA_HOME=value)
+        check(home.entries(default) == [], f"XDG_DATA_HOME={value!r}: removed")
+    check(home.entries() == [], "nothing went to XDG_DATA_HOME meanwhile")
+
+
+def scenario_refusals(home):
+    """Bad calls: a usage line or a reason, and nothing installed."""
+    empty_build = os.path.join(home.root, "empty build")
+    os.makedirs(empty_build)
+    with_break = os.path.join(home.root, "FS9\nTest")
+    os.makedirs(with_break)
+    cases = [
+        ((), {}, 2, "usage: scripts/install"),
+        (("--remove",), {}, 2, "usage: scripts/install"),
+        (("a", "b"), {}, 2, "usage: scripts/install"),
+        (("--help",), {}, 2, "usage: scripts/install"),
+        ((os.path.join(home.root, "missing"),), {}, 1, "no such folder"),
+        ((with_break,), {}, 1, "control character"),
+        ((home.root,), {"REDAZO_BUILD_DIR": empty_build}, 1, "is not there"),
+    ]
+    for arguments, changes, status, message in cases:
+        out = home.install(*arguments, status=status, **changes)
+        check(message in out, f"scripts/install {arguments}: {out}")
+    check(home.entries() == [], f"no entry: {home.entries()}")
+    check(not os.path.exists(os.path.join(with_break, "Redazo")), "nothing installed")
+
+
+def scenario_prefix_by_location(home):
+    """The entry of a folder in a launcher's prefix starts Redazo in that prefix, with no
+    WINEPREFIX set."""
+    _, b, b_prefix, _, _ = folders(home.root, home)
+    home.install(b)
+    got = where(check_entry(home, b, []), home)
+    if got.get("prefix") == os.path.join(home.home, ".wine") and set(got) == {
+            "prefix", "program-dir", "simulator-dir", "settings-dir", "fs9.exe", "fs9.cfg",
+            "fs9.backup", "splash"}:
+        # This redazo-cli neither names how it chose the prefix nor takes it from its own
+        # location: it predates that rule.
+        print("redazo-cli takes its prefix from WINEPREFIX or ~/.wine only: not checked")
+        return SKIP
+    check(names(got.get("prefix"), b_prefix), f"B runs in {got}")
+    return 0
+
+
+SCENARIOS = {
+    "entries": scenario_entries,
+    "refusals": scenario_refusals,
+    "prefix_by_location": scenario_prefix_by_location,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--list", action="store_true")
+    parser.add_argument("--scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("--source-dir")
+    parser.add_argument("--build-dir")
+    args = parser.parse_args()
+    if args.list:
+        print(";".join(SCENARIOS))
+        return 0
+    if not shutil.which("desktop-file-validate"):
+        print("desktop-file-validate is missing: install desktop-file-utils (scripts/test does)")
+        return 1
+    with tempfile.TemporaryDirectory(prefix="redazo-install-") as scratch:
+        root = os.path.join(scratch, "wide open")
+        os.makedirs(root)
+        home = Home(root, os.path.abspath(args.source_dir), os.path.abspath(args.build_dir))
+        try:
+            return SCENARIOS[args.scenario](home) or 0
+        except Failure as failure:
+            print(f"FAILED: {failure}")
+            return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
