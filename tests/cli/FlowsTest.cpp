@@ -290,10 +290,12 @@ TEST(Flows, LaunchStartsTheSimulatorThroughWine) {
     CliFixture f;
     TempDir bin;
     const std::string record = bin / "record";
+    // The last step replaces the shell (whose arguments name fs9.exe) by mv, so that
+    // once the record is there, the next apply does not take it for a running simulator.
     WriteBytes(bin / "wine",
                "#!/bin/sh\n"
                "{ printf '%s\\n' \"$@\"; printf 'prefix:%s\\n' \"$WINEPREFIX\"; } > '" +
-                   record + ".tmp'\nmv '" + record + ".tmp' '" + record + "'\n");
+                   record + ".tmp'\nexec mv '" + record + ".tmp' '" + record + "'\n");
     chmod((bin / "wine").c_str(), 0755);
     const std::string path = "PATH=" + bin.path().string() + ":/usr/bin:/bin";
 

@@ -183,7 +183,8 @@ def backup_refused_yes(s):
     before = s.tree.snapshot()
     main = start_past_warning(s)
     s.click(main, "primary")
-    s.answer("0x004", "question 0x004", "Tab", "space")
+    # From "Нет", the preselected answer, back to "Да" (the details button comes after "Нет").
+    s.answer("0x004", "question 0x004", "shift+Tab", "space")
     s.answer(READY, "ready box", "Return")
     checks.expect_switched(s, before, 1, without_backup=True, arrange=arrange)
     if not os.path.isdir(s.tree.backup):
