@@ -13,7 +13,7 @@ enum class ColorMode { Auto, Always, Never };
 struct Arguments {
     Command command = Command::None;
     int set = 0;             // diff, apply and save: 1 to 10
-    std::string prefix;      // empty: WINEPREFIX, else ~/.wine
+    std::string prefix;      // empty: the program's own, WINEPREFIX or ~/.wine
     std::string programDir;  // empty: the folder of this program
     ColorMode color = ColorMode::Auto;
     bool exitCode = false;       // diff: exit 1 when something would change

@@ -10,7 +10,8 @@
 namespace cli {
 
 // Runs redazo-cli with the arguments after the program name; returns the exit status.
-int Run(const std::vector<std::string>& arguments, Output& output);
+int Run(const std::vector<std::string>& arguments, Output& output,
+        const switcher::Invocation& invocation);
 
 // The commands, each on an opened session.
 int Where(Session& session, Output& output);

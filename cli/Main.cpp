@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     cli::Output output{std::cout, std::cerr, isatty(STDOUT_FILENO) == 1};
-    const int status = cli::Run(arguments, output);
+    const int status = cli::Run(arguments, output, switcher::Invocation{argc > 0 ? argv[0] : ""});
     std::cout.flush();
     if (!std::cout) {
         // A full disk or a closed pipe behind standard output: the results are lost.

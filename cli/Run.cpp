@@ -3,7 +3,8 @@
 
 namespace cli {
 
-int Run(const std::vector<std::string>& arguments, Output& output) {
+int Run(const std::vector<std::string>& arguments, Output& output,
+        const switcher::Invocation& invocation) {
     const ParsedArguments parsed = ParseArguments(arguments);
     const Arguments& a = parsed.arguments;
     if (a.help) {
@@ -20,7 +21,7 @@ int Run(const std::vector<std::string>& arguments, Output& output) {
         return kUsage;
     }
 
-    Session session(a);
+    Session session(a, invocation);
     std::string error;
     std::string warning;
     const bool opened = session.Open(error, warning);

@@ -4,7 +4,6 @@
 
 #include "platform/ProgramLocation.h"
 #include "platform/RegistryFile.h"
-#include "platform/WinePrefix.h"
 #include "switcher/Messages.h"
 
 namespace cli {
@@ -14,14 +13,24 @@ namespace {
 constexpr const char* kShellFoldersKey =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
-switcher::Environment EnvironmentOf(const Arguments& arguments) {
+PrefixChoice ChoosePrefix(const Arguments& arguments, const switcher::Invocation& invocation) {
+    PrefixChoice choice;
+    if (!arguments.prefix.empty()) {
+        choice.fromOption = true;
+        choice.found.prefix = AbsoluteFolder(arguments.prefix);
+    } else {
+        choice.found = platform::FindWinePrefix(platform::ProgramPaths(invocation.argv0));
+    }
+    return choice;
+}
+
+switcher::Environment EnvironmentOf(const Arguments& arguments, const PrefixChoice& prefix) {
     switcher::Environment environment;
     // Only the folder of the program file counts.
     environment.programFile = arguments.programDir.empty()
                                   ? platform::ProgramFilePath()
                                   : AbsoluteFolder(arguments.programDir) + "/redazo-cli";
-    environment.prefix =
-        arguments.prefix.empty() ? platform::WinePrefix() : AbsoluteFolder(arguments.prefix);
+    environment.prefix = prefix.found.prefix;
     return environment;
 }
 
@@ -39,9 +48,10 @@ std::string AbsoluteFolder(const std::string& path) {
     return absolute;
 }
 
-Session::Session(const Arguments& arguments)
+Session::Session(const Arguments& arguments, const switcher::Invocation& invocation)
     : window_(arguments.withoutBackup ? switcher::Answer::Yes : switcher::Answer::No),
-      core_(window_, EnvironmentOf(arguments)) {}
+      prefixChoice_(ChoosePrefix(arguments, invocation)),
+      core_(window_, EnvironmentOf(arguments, prefixChoice_)) {}
 
 bool Session::Open(std::string& error, std::string& warning) {
     core_.FormCreate();

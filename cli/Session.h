@@ -4,16 +4,25 @@
 
 #include "cli/Arguments.h"
 #include "cli/CliWindow.h"
+#include "platform/WinePrefix.h"
 #include "switcher/Switcher.h"
 
 namespace cli {
 
+// How the Wine prefix of a session was chosen.
+struct PrefixChoice {
+    bool fromOption = false;      // --prefix named it
+    platform::FoundPrefix found;  // else the rule that found it
+};
+
 // What every command starts from: the Wine prefix and the program's folder as
 // the command line or the process give them, and the switching core with its
-// three folders found exactly as the window finds them.
+// three folders found exactly as the window finds them. Without --prefix the
+// prefix is the one this program file lies in (not the one --program-dir
+// names), else WINEPREFIX, else ~/.wine.
 class Session {
   public:
-    explicit Session(const Arguments& arguments);
+    Session(const Arguments& arguments, const switcher::Invocation& invocation);
 
     // Finds the folders. False, with a one-line reason, when the prefix's
     // registry cannot give the application-data folder. A registry without
@@ -25,6 +34,7 @@ class Session {
     CliWindow& Window() { return window_; }
     const switcher::Folders& Folders() const { return core_.folders(); }
     const std::string& Prefix() const { return core_.environment().prefix; }
+    const PrefixChoice& PrefixChosen() const { return prefixChoice_; }
 
     // The paths of the files a switch works with.
     std::string SettingsFile() const;
@@ -36,6 +46,7 @@ class Session {
 
   private:
     CliWindow window_;
+    PrefixChoice prefixChoice_;
     switcher::Switcher core_;
 };
 

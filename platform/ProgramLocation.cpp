@@ -1,8 +1,30 @@
 #include "platform/ProgramLocation.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
 namespace platform {
+namespace {
+
+// The current folder; a folder entered through a symbolic link keeps the path
+// it was entered by when PWD still names it. Empty when it cannot be told.
+std::string CurrentFolder() {
+    const std::unique_ptr<char, decltype(&std::free)> folder(get_current_dir_name(), &std::free);
+    return folder ? std::string(folder.get()) : std::string();
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+}  // namespace
 
 std::string ProgramFilePath() {
     // The kernel gives the link's target as an absolute path with every symbolic
@@ -24,6 +46,36 @@ std::string ProgramFilePath() {
         }
         path.resize(path.size() * 2);
     }
+}
+
+std::string StartedPath(const std::string& argv0, const std::string& currentFolder) {
+    if (argv0.find('/') == std::string::npos) {
+        return {};
+    }
+    std::filesystem::path path(argv0);
+    if (path.is_relative()) {
+        if (currentFolder.empty() || currentFolder.front() != '/') {
+            return {};
+        }
+        path = std::filesystem::path(currentFolder) / path;
+    }
+    return path.lexically_normal().string();
+}
+
+std::vector<std::string> ProgramPaths(const std::string& argv0) {
+    std::vector<std::string> paths;
+    const std::string real = ProgramFilePath();
+    const std::string started = StartedPath(argv0, CurrentFolder());
+    // Anyone may start a program with any first argument, and a "name/.." pair
+    // dropped over a symbolic link leads elsewhere: it counts only when it leads
+    // to this program file.
+    if (!started.empty() && started != real && SameFile(started, "/proc/self/exe")) {
+        paths.push_back(started);
+    }
+    if (!real.empty()) {
+        paths.push_back(real);
+    }
+    return paths;
 }
 
 }  // namespace platform

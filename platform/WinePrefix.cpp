@@ -1,11 +1,12 @@
 #include "platform/WinePrefix.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <vector>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -43,22 +44,87 @@ std::string HomeFromUserDatabase() {
     }
 }
 
-}  // namespace
+bool IsRegularFile(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
 
-std::string WinePrefix() {
-    std::string prefix = EnvironmentValue("WINEPREFIX");
-    if (!prefix.empty()) {
-        return WithoutTrailingSlashes(prefix);
-    }
-    std::string home = EnvironmentValue("HOME");
-    if (home.empty()) {
-        home = HomeFromUserDatabase();
-    }
-    if (home.empty()) {
+// The prefix the absolute path `path` lies in, or empty: the parent of its
+// nearest ancestor named "drive_c" that has "user.reg" beside it.
+std::string PrefixAlong(const std::string& path) {
+    if (path.empty() || path.front() != '/') {
         return {};
     }
-    home = WithoutTrailingSlashes(home);
-    return (home == "/" ? std::string() : home) + "/.wine";
+    // Each ancestor's name ends where the next one's "/" stands.
+    size_t end = path.rfind('/');
+    while (end != std::string::npos && end > 0) {
+        const size_t start = path.rfind('/', end - 1);
+        if (path.compare(start + 1, end - start - 1, "drive_c") == 0) {
+            const std::string prefix = WithoutTrailingSlashes(path.substr(0, start + 1));
+            if (IsRegularFile((prefix == "/" ? "" : prefix) + "/user.reg")) {
+                return prefix;
+            }
+        }
+        end = start;
+    }
+    return {};
+}
+
+// Whether the two paths name the same folder, by its identity when both exist.
+bool SameFolder(const std::string& a, const std::string& b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error)) {
+        return true;
+    }
+    namespace fs = std::filesystem;
+    return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
+}
+
+}  // namespace
+
+PrefixVariables CurrentPrefixVariables() {
+    PrefixVariables variables;
+    variables.winePrefix = EnvironmentValue("WINEPREFIX");
+    variables.home = EnvironmentValue("HOME");
+    if (variables.home.empty()) {
+        variables.home = HomeFromUserDatabase();
+    }
+    return variables;
+}
+
+FoundPrefix FindWinePrefix(const std::vector<std::string>& programPaths,
+                           const PrefixVariables& variables) {
+    FoundPrefix found;
+    const std::string variable = WithoutTrailingSlashes(variables.winePrefix);
+    for (const std::string& path : programPaths) {
+        found.prefix = PrefixAlong(path);
+        if (!found.prefix.empty()) {
+            found.rule = PrefixRule::ProgramFolder;
+            if (!variable.empty() && !SameFolder(variable, found.prefix)) {
+                found.unusedVariable = variable;
+            }
+            return found;
+        }
+    }
+    if (!variable.empty()) {
+        found.prefix = variable;
+        found.rule = PrefixRule::Variable;
+        return found;
+    }
+    if (!variables.home.empty()) {
+        const std::string home = WithoutTrailingSlashes(variables.home);
+        found.prefix = (home == "/" ? std::string() : home) + "/.wine";
+        found.rule = PrefixRule::HomeFolder;
+    }
+    return found;
+}
+
+FoundPrefix FindWinePrefix(const std::vector<std::string>& programPaths) {
+    return FindWinePrefix(programPaths, CurrentPrefixVariables());
+}
+
+std::string WinePrefix() {
+    return FindWinePrefix({}).prefix;
 }
 
 }  // namespace platform

@@ -7,8 +7,9 @@
 
 namespace switcher {
 
-Environment CurrentEnvironment() {
-    return Environment{platform::ProgramFilePath(), platform::WinePrefix()};
+Environment CurrentEnvironment(const Invocation& invocation) {
+    return Environment{platform::ProgramFilePath(),
+                       platform::FindWinePrefix(platform::ProgramPaths(invocation.argv0)).prefix};
 }
 
 Switcher::Switcher(WindowInterface& window, Environment environment)

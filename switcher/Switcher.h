@@ -18,8 +18,15 @@ struct Environment {
     std::string prefix;
 };
 
-// The running program's own environment: /proc/self/exe and WINEPREFIX.
-Environment CurrentEnvironment();
+// How the process was started, as its main() was given it.
+struct Invocation {
+    std::string argv0;  // the path or name it was started by; may be empty
+};
+
+// The running program's own environment: its real file (/proc/self/exe), and
+// the Wine prefix it lies in, looked for along the path it was started by and
+// then its real path; when it lies in none, WINEPREFIX, else ~/.wine.
+Environment CurrentEnvironment(const Invocation& invocation);
 
 // The control-set switching core of the main window: its start-up handlers, the
 // switch itself and the switch commands, talking to the window only through

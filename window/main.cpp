@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
     // The icon of the taskbar button and of every box, once the event loop runs: the
     // window shows first. Boxes that come before it carry the icon themselves.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(window::ApplicationIcon()); });
-    window::RunApplication(switcher::CurrentEnvironment());
+    window::RunApplication(switcher::CurrentEnvironment({argc > 0 ? argv[0] : ""}));
     return 0;
 }

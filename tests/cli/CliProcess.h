@@ -22,12 +22,15 @@ struct CliResult {
 };
 
 // Runs `program` (redazo-cli unless given) as a process, as a pilot's script
-// would: standard output and error into files, no terminal. The environment is
-// ours without WINEPREFIX, PAGER and NO_COLOR, with HOME in an empty folder, and
-// then `environment` ("NAME=value" entries, later ones winning) on top.
+// would: standard output and error into files, no terminal, in
+// `workingFolder` when given, else ours; `program` is also its first argument.
+// The environment is ours without WINEPREFIX, PAGER and NO_COLOR, with HOME in
+// an empty folder, and then `environment` ("NAME=value" entries, later ones
+// winning) on top.
 inline CliResult RunCli(const std::vector<std::string>& arguments,
                         const std::vector<std::string>& environment = {},
-                        const std::string& program = REDAZO_CLI_PATH) {
+                        const std::string& program = REDAZO_CLI_PATH,
+                        const std::string& workingFolder = {}) {
     TempDir scratch;
     std::vector<std::string> env;
     for (char** entry = environ; *entry; ++entry) {
@@ -65,6 +68,9 @@ inline CliResult RunCli(const std::vector<std::string>& arguments,
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!workingFolder.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    }
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argPointers.data(),
                                     envPointers.data());

@@ -43,6 +43,7 @@ const std::string kDiff2 =
 
 const std::string kWherePilot =
     "prefix: {prefix}\n"
+    "prefix-from: --prefix\n"
     "program-dir: {program}\n"
     "simulator-dir: {simulator-dir}\n"
     "settings-dir: {settings-dir}\n"
@@ -121,7 +122,8 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          badRegistry,
          {"where"},
          1,
-         "prefix: {prefix}\nprogram-dir: {program}\nsimulator-dir: {simulator-dir}\n"
+         "prefix: {prefix}\nprefix-from: --prefix\nprogram-dir: {program}\n"
+         "simulator-dir: {simulator-dir}\n"
          "settings-dir:\nfs9.exe: present {simulator}\nfs9.cfg: missing /fs9.cfg\n"
          "fs9.backup: missing /fs9.backup\nsplash: present {splash}\n",
          appDataError,
@@ -130,7 +132,8 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          [](SampleTree& t) { t.SetAppData(""); },
          {"where"},
          0,
-         "prefix: {prefix}\nprogram-dir: {program}\nsimulator-dir: {simulator-dir}\n"
+         "prefix: {prefix}\nprefix-from: --prefix\nprogram-dir: {program}\n"
+         "simulator-dir: {simulator-dir}\n"
          "settings-dir: /Microsoft/FS9\nfs9.exe: present {simulator}\n"
          "fs9.cfg: missing /Microsoft/FS9/fs9.cfg\nfs9.backup: missing /Microsoft/FS9/fs9.backup\n"
          "splash: present {splash}\n",

@@ -319,8 +319,8 @@ TEST(Flows, LaunchStartsTheSimulatorThroughWine) {
     EXPECT_NE(ReadBytes(f.tree.Settings()).find("A=NONE"), std::string::npos) << "still applied";
 }
 
-// Installed beside the window program, the tool finds its folders from its
-// own location and the prefix from WINEPREFIX, as the window does.
+// Installed beside the window program, the tool finds its folders and its
+// prefix from its own location, as the window does.
 TEST(Flows, FindsItsFoldersFromWhereItLies) {
     CliFixture f;
     const std::string installed = f.tree.ProgramDir() + "/redazo-cli";
@@ -330,8 +330,8 @@ TEST(Flows, FindsItsFoldersFromWhereItLies) {
     fs::remove(installed);
     EXPECT_EQ(where.status, 0) << where.err;
     EXPECT_EQ(where.out.substr(0, where.out.find("fs9.exe")),
-              f.Expand("prefix: {prefix}\nprogram-dir: {program}\nsimulator-dir: "
-                       "{simulator-dir}\nsettings-dir: {settings-dir}\n"));
+              f.Expand("prefix: {prefix}\nprefix-from: program folder\nprogram-dir: {program}\n"
+                       "simulator-dir: {simulator-dir}\nsettings-dir: {settings-dir}\n"));
 
     const CliResult defaultPrefix = RunCli({"where", "--program-dir", f.tree.ProgramDir()},
                                            {"HOME=" + f.tree.dir.path().string() + "/"});

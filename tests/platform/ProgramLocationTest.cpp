@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "TempDir.h"
 
@@ -53,4 +54,43 @@ TEST(ProgramFilePath, IsTheRealPathHoweverLongAndHoweverStarted) {
     const std::string expected = fs::canonical(copy).string();
     EXPECT_GT(expected.size(), 300u);
     EXPECT_EQ(ReadBytes(report), expected);
+}
+
+TEST(StartedPath, IsTheAbsolutePathTheProgramWasStartedBy) {
+    struct Case {
+        std::string argv0;
+        std::string currentFolder;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"redazo", "/home/pilot", ""},  // found on PATH: tells nothing
+        {"", "/home/pilot", ""},
+        {"./redazo", "/home/pilot/My Games/FS9/Redazo", "/home/pilot/My Games/FS9/Redazo/redazo"},
+        {"Redazo/redazo", "/pfx/drive_c/FS9/", "/pfx/drive_c/FS9/Redazo/redazo"},
+        {"../Redazo//redazo", "/pfx/drive_c/FS9/Other", "/pfx/drive_c/FS9/Redazo/redazo"},
+        {"/pfx/drive_c/FS9/./Redazo/redazo", "/elsewhere", "/pfx/drive_c/FS9/Redazo/redazo"},
+        {"./redazo", "", ""},  // no current folder known
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argv0 + " in " + c.currentFolder);
+        EXPECT_EQ(platform::StartedPath(c.argv0, c.currentFolder), c.expected);
+    }
+}
+
+// The path the program was started by comes first, but only when it leads to
+// the program file itself.
+TEST(ProgramPaths, ThePathStartedByThenTheRealPath) {
+    TempDir dir;
+    const std::string real = fs::canonical("/proc/self/exe").string();
+    const std::string link = dir / "linked folder";
+    fs::create_directory_symlink(fs::path(real).parent_path(), link);
+    const std::string started = link + "/" + fs::path(real).filename().string();
+    WriteBytes(dir / "impostor", "ELF");
+
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(platform::ProgramPaths(started), (Paths{started, real}));
+    EXPECT_EQ(platform::ProgramPaths(real), (Paths{real}));
+    EXPECT_EQ(platform::ProgramPaths("test_platform"), (Paths{real}));
+    EXPECT_EQ(platform::ProgramPaths(dir / "impostor"), (Paths{real}));
+    EXPECT_EQ(platform::ProgramPaths(dir / "missing/test_platform"), (Paths{real}));
 }
