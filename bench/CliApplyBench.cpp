@@ -85,9 +85,9 @@ class Prefix {
             "WINE REGISTRY Version 2\n\n"
             "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer\\\\Shell Folders] "
             "1700000000\n\"AppData\"=\"C:\\\\users\\\\pilot\\\\AppData\\\\Roaming\"\n";
-        if (!platform::ReplaceFile((root / "user.reg").string(), registry) ||
-            !platform::ReplaceFile(settingsPath, fixture.settings) ||
-            !platform::ReplaceFile(setPath, fixture.controlSet)) {
+        if (!platform::ReplaceFileSafely((root / "user.reg").string(), registry) ||
+            !platform::ReplaceFileSafely(settingsPath, fixture.settings) ||
+            !platform::ReplaceFileSafely(setPath, fixture.controlSet)) {
             throw std::runtime_error("cannot write the fixture files");
         }
         fileSystem = bench::FileSystemName(root);

@@ -75,8 +75,8 @@ class Files {
         settingsPath = (folder / "fs9.cfg").string();
         controlSetPath = (folder / "1.cfg").string();
         fileSystem = bench::FileSystemName(folder);
-        if (!platform::ReplaceFile(settingsPath, fixture.settings) ||
-            !platform::ReplaceFile(controlSetPath, fixture.controlSet)) {
+        if (!platform::ReplaceFileSafely(settingsPath, fixture.settings) ||
+            !platform::ReplaceFileSafely(controlSetPath, fixture.controlSet)) {
             throw std::runtime_error("cannot write the fixture files");
         }
     }

@@ -15,7 +15,7 @@ inline bool SwitchFloor(const std::string& settingsPath, const std::string& cont
     std::string controlSet;
     return platform::ReadWholeFile(settingsPath, settings) &&
            platform::ReadWholeFile(controlSetPath, controlSet) &&
-           platform::ReplaceFile(settingsPath, settings);
+           platform::ReplaceFileSafely(settingsPath, settings);
 }
 
 }  // namespace bench

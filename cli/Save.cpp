@@ -52,7 +52,7 @@ int Save(Session& session, const Arguments& arguments, Output& output) {
             return kFailed;
         }
     }
-    if (const platform::Status written = platform::ReplaceFile(setFile, saved.text, 0644);
+    if (const platform::Status written = platform::ReplaceFileSafely(setFile, saved.text, 0644);
         !written) {
         output.Error("set " + number + " not saved: " + written.message());
         return kFailed;

@@ -296,7 +296,7 @@ QSize OffscreenBitmap::TextExtent(const QString& text) const {
     return QSize(metrics.horizontalAdvance(text), metrics.height());
 }
 
-void OffscreenBitmap::TextOut(int x, int y, const QString& text, QRgb color) {
+void OffscreenBitmap::PaintText(int x, int y, const QString& text, QRgb color) {
     if (image_.isNull() || text.isEmpty()) {
         return;
     }

@@ -54,7 +54,7 @@ class OffscreenBitmap {
     QSize TextExtent(const QString& text) const;
     // Draw one line of text, the top-left corner of its character cell at (x, y), on a
     // transparent background.
-    void TextOut(int x, int y, const QString& text, QRgb color);
+    void PaintText(int x, int y, const QString& text, QRgb color);
 
     // Copy the whole bitmap to (0, 0) of a painter's device, unchanged.
     void BlockCopy(QPainter& painter) const;

@@ -85,8 +85,8 @@ void TGradientButton::DrawTextCopies(int p, std::initializer_list<TextCopy> copi
     const int x0 = (width() - extent.width()) / 2;
     const int y0 = (height() - extent.height()) / 2;
     for (const TextCopy& copy : copies) {
-        bitmap_.TextOut(x0 + copy.displacement - p, y0 + copy.displacement - p, text,
-                        ResolveColor(copy.color));
+        bitmap_.PaintText(x0 + copy.displacement - p, y0 + copy.displacement - p, text,
+                          ResolveColor(copy.color));
     }
 }
 

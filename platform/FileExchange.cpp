@@ -53,10 +53,10 @@ Status Target(const std::string& path, std::string& target, struct stat& st) {
     return Status::Ok();
 }
 
-// Writes `contents` to a new file beside `near`, flushed to disk; its path in `made`.
-Status WriteNewFile(const std::string& near, std::string_view contents, mode_t mode,
+// Writes `contents` to a new file next to `beside`, flushed to disk; its path in `made`.
+Status WriteNewFile(const std::string& beside, std::string_view contents, mode_t mode,
                     const std::string& shownPath, std::string& made) {
-    std::string path = near + ".swap-XXXXXX";
+    std::string path = beside + ".swap-XXXXXX";
     const int fd = mkostemp(path.data(), O_CLOEXEC);
     if (fd < 0) {
         return Status::FromErrno(errno, shownPath);
@@ -109,7 +109,7 @@ Status ExchangeBySteps(const std::string& first, const std::string& firstTarget,
         unlink(copy.c_str());
         return Status::FromErrno(injected, second);
     }
-    if (Status replaced = ReplaceFile(firstTarget, secondBytes); !replaced) {
+    if (Status replaced = ReplaceFileSafely(firstTarget, secondBytes); !replaced) {
         unlink(copy.c_str());
         return AsNamed(replaced, firstTarget, first);
     }

@@ -16,7 +16,7 @@ namespace platform {
 // moment both contents are on disk under some name.
 // Names are matched as ResolvePath does; symbolic links are followed to the
 // files they name. A file without any write bit is read-only and refused
-// (EACCES, also for root), as ReplaceFile refuses it; so is anything that is
+// (EACCES, also for root), as ReplaceFileSafely refuses it; so is anything that is
 // not a regular file. Two names of one file leave it as it is.
 // Test hook points: "exchange.rename" (an errno fails the exchange call with
 // it), "exchange.copy-written" (after the first's bytes are flushed to the

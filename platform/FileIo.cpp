@@ -279,12 +279,12 @@ Status CopyWhole(const std::string& source, const std::string& target, mode_t ad
 
 }  // namespace
 
-Status ReplaceFile(const std::string& path, std::string_view contents,
-                   std::optional<mode_t> newFileMode) {
+Status ReplaceFileSafely(const std::string& path, std::string_view contents,
+                         std::optional<mode_t> newFileMode) {
     return ReplaceWhole(path, contents, NewFile{newFileMode.value_or(0644), nullptr});
 }
 
-Status CopyFile(const std::string& source, const std::string& target) {
+Status CopyFileSafely(const std::string& source, const std::string& target) {
     return CopyWhole(source, target, 0);
 }
 

@@ -23,19 +23,19 @@ Status ReadWholeFile(const std::string& path, std::string& contents);
 // (EACCES, also for root), as the platform refuses it. The folder must exist.
 // No temporary file is left behind, also not after a failure; one left by a
 // writer that was killed mid-way is removed by the next replacement of the file.
-Status ReplaceFile(const std::string& path, std::string_view contents,
-                   std::optional<mode_t> newFileMode = std::nullopt);
+Status ReplaceFileSafely(const std::string& path, std::string_view contents,
+                         std::optional<mode_t> newFileMode = std::nullopt);
 
 // Flushes a folder's entries to disk, so that a rename in it survives a power
 // cut. A file system that cannot flush a folder is not a failure: the rename
 // has happened all the same.
 void SyncFolder(const std::string& folder);
 
-// Copies `source` over `target`, replacing the target whole as ReplaceFile does.
+// Copies `source` over `target`, replacing the target whole as ReplaceFileSafely does.
 // A new target gets the source's permission bits and, where we may, its owner.
-Status CopyFile(const std::string& source, const std::string& target);
+Status CopyFileSafely(const std::string& source, const std::string& target);
 
-// Copies `source` over `backup` as CopyFile does, except that a new backup is
+// Copies `source` over `backup` as CopyFileSafely does, except that a new backup is
 // always writable by its owner: a read-only source must not leave a backup that
 // refuses the next copy. A backup that exists and is read-only stays refused.
 Status CopyToBackup(const std::string& source, const std::string& backup);

@@ -117,7 +117,7 @@ Status ProfileDocument::Save(const std::string& path) const {
     if (!reason_.empty()) {
         return Status::Error(0, path + ": " + reason_);
     }
-    return ReplaceFile(path, Text());
+    return ReplaceFileSafely(path, Text());
 }
 
 // Calls visit(line) for every line in the order of the saved text.

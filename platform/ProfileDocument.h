@@ -32,7 +32,7 @@ class ProfileDocument {
     // platform reads it; other read failures are returned.
     Status Load(const std::string& path);
 
-    // Writes the document over `path` with ReplaceFile. Fails, leaving the file as
+    // Writes the document over `path` with ReplaceFileSafely. Fails, leaving the file as
     // it was, when the document is not Writable or the write is refused.
     Status Save(const std::string& path) const;
 

@@ -12,7 +12,7 @@ class ProfileDocument;
 
 // The per-call profile-file facility: every call reads the file from disk and
 // every write replaces it on disk at once (through ProfileDocument and
-// ReplaceFile). For the few calls that must really reach the disk, such as the
+// ReplaceFileSafely). For the few calls that must really reach the disk, such as the
 // write probe; bulk edits use ProfileDocument directly.
 
 // The value of `key` in `section`, or `fallback` when the file, the section or the

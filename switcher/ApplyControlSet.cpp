@@ -93,7 +93,7 @@ bool Switcher::ApplyControlSet(int number) {
     const std::string picture = InFolder(folders_.ProgramDir, numberText + ".bmp");
     if (platform::Exists(splash) && platform::Exists(picture)) {
         // The picture is a nicety: whether it could be copied does not change the result.
-        (void)platform::CopyFile(picture, splash);
+        (void)platform::CopyFileSafely(picture, splash);
     }
     return true;
 }

@@ -169,7 +169,7 @@ TEST(OffscreenBitmap, ResizeKeepsTheSharedPixelsAndSameSizeKeepsAll) {
     bitmap.FillEllipse({0, 0, 5, 5}, kInk);
     bitmap.Frame3D(kInk, kInk, 3);
     bitmap.DrawFocusRect({0, 0, 5, 5});
-    bitmap.TextOut(0, 0, "x", kInk);
+    bitmap.PaintText(0, 0, "x", kInk);
 }
 
 TEST(OffscreenBitmap, TextIsDrawnInWholePixelsFromTheTopLeftOfItsCell) {
@@ -177,10 +177,10 @@ TEST(OffscreenBitmap, TextIsDrawnInWholePixelsFromTheTopLeftOfItsCell) {
     font.setStyleStrategy(QFont::NoAntialias);
     OffscreenBitmap first = Blank(80, 40);
     first.SetFont(font);
-    first.TextOut(5, 3, QString::fromUtf8("Жук"), kInk);
+    first.PaintText(5, 3, QString::fromUtf8("Жук"), kInk);
     OffscreenBitmap second = Blank(80, 40);
     second.SetFont(font);
-    second.TextOut(8, 5, QString::fromUtf8("Жук"), kInk);
+    second.PaintText(8, 5, QString::fromUtf8("Жук"), kInk);
 
     const Pixels ink = Ink(first.Image(), kBack);
     ASSERT_FALSE(ink.empty());

@@ -14,9 +14,9 @@
 #include "platform/TestHook.h"
 
 namespace fs = std::filesystem;
-using platform::CopyFile;
+using platform::CopyFileSafely;
 using platform::ReadWholeFile;
-using platform::ReplaceFile;
+using platform::ReplaceFileSafely;
 
 namespace {
 
@@ -48,50 +48,50 @@ struct HookGuard {
 
 }  // namespace
 
-TEST(ReplaceFile, ReplacesWholeAndKeepsPermissions) {
+TEST(ReplaceFileSafely, ReplacesWholeAndKeepsPermissions) {
     TempDir dir;
     const std::string file = dir / "fs9.cfg";
     WriteBytes(file, "old contents that are longer than the new ones\r\n");
     chmod(file.c_str(), 0640);
 
-    ASSERT_TRUE(ReplaceFile(file, "new\r\n"));
+    ASSERT_TRUE(ReplaceFileSafely(file, "new\r\n"));
 
     EXPECT_EQ(ReadBytes(file), "new\r\n");
     EXPECT_EQ(ModeOf(file), 0640u);
     EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"fs9.cfg"});
 }
 
-TEST(ReplaceFile, NewFileGetsTheGivenModeOrADefault) {
+TEST(ReplaceFileSafely, NewFileGetsTheGivenModeOrADefault) {
     TempDir dir;
-    ASSERT_TRUE(ReplaceFile(dir / "a", "x"));
-    ASSERT_TRUE(ReplaceFile(dir / "b", "y", 0600));
+    ASSERT_TRUE(ReplaceFileSafely(dir / "a", "x"));
+    ASSERT_TRUE(ReplaceFileSafely(dir / "b", "y", 0600));
     EXPECT_EQ(ModeOf(dir / "a"), 0644u);
     EXPECT_EQ(ModeOf(dir / "b"), 0600u);
     EXPECT_EQ(ReadBytes(dir / "b"), "y");
 }
 
-TEST(ReplaceFile, WritesThroughSymbolicLinksToTheirTarget) {
+TEST(ReplaceFileSafely, WritesThroughSymbolicLinksToTheirTarget) {
     TempDir dir;
     WriteBytes(dir / "real/fs9.cfg", "old");
     fs::create_symlink("real/fs9.cfg", dir / "hop");
     fs::create_symlink(dir / "hop", dir / "fs9.cfg");
 
-    ASSERT_TRUE(ReplaceFile(dir / "fs9.cfg", "new"));
+    ASSERT_TRUE(ReplaceFileSafely(dir / "fs9.cfg", "new"));
 
     EXPECT_TRUE(fs::is_symlink(dir / "fs9.cfg"));
     EXPECT_TRUE(fs::is_symlink(dir / "hop"));
     EXPECT_EQ(ReadBytes(dir / "real/fs9.cfg"), "new");
 }
 
-TEST(ReplaceFile, MatchesAnExistingNameIgnoringCase) {
+TEST(ReplaceFileSafely, MatchesAnExistingNameIgnoringCase) {
     TempDir dir;
     WriteBytes(dir / "UIRES/DlgSplash.BMP", "old");
-    ASSERT_TRUE(ReplaceFile(dir / "Uires/dlgsplash.bmp", "new"));
+    ASSERT_TRUE(ReplaceFileSafely(dir / "Uires/dlgsplash.bmp", "new"));
     EXPECT_EQ(ReadBytes(dir / "UIRES/DlgSplash.BMP"), "new");
     EXPECT_EQ(Entries(dir / "UIRES"), std::vector<std::string>{"DlgSplash.BMP"});
 }
 
-TEST(ReplaceFile, RefusalsLeaveEverythingAsItWas) {
+TEST(ReplaceFileSafely, RefusalsLeaveEverythingAsItWas) {
     struct Case {
         const char* what;
         std::function<std::string(TempDir&)> arrange;  // returns the path to write
@@ -133,7 +133,7 @@ TEST(ReplaceFile, RefusalsLeaveEverythingAsItWas) {
         const std::string path = c.arrange(dir);
         const auto before = Entries(dir.path());
 
-        const platform::Status status = ReplaceFile(path, "new");
+        const platform::Status status = ReplaceFileSafely(path, "new");
 
         EXPECT_FALSE(status.ok());
         EXPECT_EQ(status.error(), c.expectedErrno) << status.message();
@@ -145,7 +145,7 @@ TEST(ReplaceFile, RefusalsLeaveEverythingAsItWas) {
     }
 }
 
-TEST(ReplaceFile, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoTemporary) {
+TEST(ReplaceFileSafely, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoTemporary) {
     const char* points[] = {"replace.open-target",   "replace.tempfile-created",
                             "replace.block-written", "replace.before-fsync",
                             "replace.after-fsync",   "replace.before-rename"};
@@ -157,7 +157,7 @@ TEST(ReplaceFile, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoTemporary) {
         failingPoint = point;
         HookGuard guard(FailAtPoint);
 
-        const platform::Status status = ReplaceFile(dir / "fs9.cfg", big);
+        const platform::Status status = ReplaceFileSafely(dir / "fs9.cfg", big);
 
         EXPECT_EQ(status.error(), ENOSPC);
         EXPECT_EQ(ReadBytes(dir / "fs9.cfg"), "old");
@@ -165,7 +165,7 @@ TEST(ReplaceFile, AFailureAtAnyStepKeepsTheOldFileAndLeavesNoTemporary) {
     }
 }
 
-TEST(ReplaceFile, AReadOnlyFolderIsRefusedBySystem) {
+TEST(ReplaceFileSafely, AReadOnlyFolderIsRefusedBySystem) {
     TempDir dir;
     WriteBytes(dir / "FS9/fs9.cfg", "keep");
     ASSERT_TRUE(GiveToNobody(dir.path()));
@@ -173,7 +173,7 @@ TEST(ReplaceFile, AReadOnlyFolderIsRefusedBySystem) {
 
     const std::string file = dir / "FS9/fs9.cfg";
     const UnprivilegedOutcome outcome = RunAsNobody([&] {
-        const platform::Status status = ReplaceFile(file, "new");
+        const platform::Status status = ReplaceFileSafely(file, "new");
         return status.ok() ? 0 : status.error();
     });
     if (!outcome.ran) {
@@ -225,7 +225,7 @@ TEST(ReadWholeFile, AnUnreadableFileIsRefusedBySystem) {
     EXPECT_EQ(outcome.result, EACCES);
 }
 
-TEST(CopyFile, CopiesBytesAndReplacesAnExistingTarget) {
+TEST(CopyFileSafely, CopiesBytesAndReplacesAnExistingTarget) {
     TempDir dir;
     std::string bytes(100000, '\0');
     for (size_t i = 0; i < bytes.size(); ++i) {
@@ -236,18 +236,18 @@ TEST(CopyFile, CopiesBytesAndReplacesAnExistingTarget) {
     WriteBytes(dir / "fs9.backup", "an older backup");
     chmod((dir / "fs9.backup").c_str(), 0664);
 
-    ASSERT_TRUE(CopyFile(dir / "fs9.cfg", dir / "fs9.backup"));
-    ASSERT_TRUE(CopyFile(dir / "fs9.cfg", dir / "new.backup"));
+    ASSERT_TRUE(CopyFileSafely(dir / "fs9.cfg", dir / "fs9.backup"));
+    ASSERT_TRUE(CopyFileSafely(dir / "fs9.cfg", dir / "new.backup"));
 
     EXPECT_EQ(ReadBytes(dir / "fs9.backup"), bytes);
     EXPECT_EQ(ModeOf(dir / "fs9.backup"), 0664u);  // an existing target keeps its bits
     EXPECT_EQ(ModeOf(dir / "new.backup"), 0600u);  // a new one takes the source's
 }
 
-TEST(CopyFile, AMissingSourceFailsAndLeavesTheTarget) {
+TEST(CopyFileSafely, AMissingSourceFailsAndLeavesTheTarget) {
     TempDir dir;
     WriteBytes(dir / "fs9.backup", "keep");
-    const platform::Status status = CopyFile(dir / "fs9.cfg", dir / "fs9.backup");
+    const platform::Status status = CopyFileSafely(dir / "fs9.cfg", dir / "fs9.backup");
     EXPECT_EQ(status.error(), ENOENT);
     EXPECT_EQ(ReadBytes(dir / "fs9.backup"), "keep");
 }

@@ -23,7 +23,7 @@ TEST(TemporaryFiles, LeftoversOfAKilledWriterGoAndAFileInUseStays) {
     ASSERT_GE(inUse, 0);
     ASSERT_EQ(flock(inUse, LOCK_EX), 0);
 
-    ASSERT_TRUE(platform::ReplaceFile(dir / "fs9.cfg", "new"));
+    ASSERT_TRUE(platform::ReplaceFileSafely(dir / "fs9.cfg", "new"));
     close(inUse);
 
     EXPECT_EQ(ReadBytes(dir / "fs9.cfg"), "new");
