@@ -9,7 +9,9 @@
 #  - winemenubuilder stays off for every later start too;
 #  - `Managed`=`N` for the X11 driver: with no window manager Wine otherwise waits two
 #    seconds whenever a box closes;
-#  - `wineserver -w` waits until Wine has written the registry and gone.
+#  - `wineserver -w` waits until Wine has written the registry and gone;
+#  - the user's folders in the prefix (Desktop, Documents, ...) become folders of the
+#    prefix instead of links to the home folder.
 # Every Wine process here writes to a log file, never to cmake's own output: Wine's
 # background processes inherit what they are given and would keep a pipe open long
 # after the command ends. The prefix is made again when Wine's version changes or a
@@ -62,6 +64,15 @@ function(redazo_prepare_wine_prefix)
   redazo_wine_setup_step(${logs}-x11.log ${REDAZO_WINE_ENV} ${REDAZO_WINE}
     reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f)
   redazo_wine_setup_step(${logs}-wait.log ${REDAZO_WINE_ENV} ${REDAZO_WINESERVER} -w)
+
+  # So that a test writes nothing into the home folder.
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true ${REDAZO_WINE_PREFIX}/drive_c/users/*)
+  foreach(entry IN LISTS entries)
+    if(IS_SYMLINK ${entry})
+      file(REMOVE ${entry})
+      file(MAKE_DIRECTORY ${entry})
+    endif()
+  endforeach()
   file(WRITE ${stamp} "${version}")
 endfunction()
 
