@@ -30,3 +30,8 @@ E2E_PACKAGES=("${RUN_PACKAGES[@]}" x11-apps python3)
 # What .ci/run needs on top: clang with the libFuzzer runtime for the fuzz target,
 # and Valgrind for the memory check of the core tests.
 CI_PACKAGES=(clang libclang-rt-14-dev valgrind)
+# What the Windows build needs on top: the MinGW-w64 cross compiler with the posix
+# thread model (GoogleTest needs std::mutex), GoogleTest's sources to build it for
+# Windows, and Wine to run the Windows tests. `wine64` alone has no `wine`, `wineboot`
+# or `wineserver` command; `wine` brings them.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine wine64)
