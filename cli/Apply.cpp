@@ -5,7 +5,7 @@
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
 #include "platform/PathResolver.h"
-#include "platform/WineLaunch.h"
+#include "platform/SimulatorLaunch.h"
 #include "switcher/Messages.h"
 
 namespace cli {
@@ -74,8 +74,7 @@ int Apply(Session& session, const Arguments& arguments, Output& output) {
                      "; the simulator was not started");
         return kFailed;
     }
-    const platform::Status started =
-        platform::StartThroughWine(session.Prefix(), platform::ResolvePath(simulator));
+    const platform::Status started = platform::StartSimulator(session.Prefix(), simulator);
     if (!started) {
         output.Error("cannot start the simulator: " + started.message());
         return kFailed;

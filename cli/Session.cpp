@@ -2,16 +2,13 @@
 
 #include <filesystem>
 
+#include "platform/AppData.h"
 #include "platform/ProgramLocation.h"
-#include "platform/RegistryFile.h"
 #include "switcher/Messages.h"
 
 namespace cli {
 
 namespace {
-
-constexpr const char* kShellFoldersKey =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
 PrefixChoice ChoosePrefix(const Arguments& arguments, const switcher::Invocation& invocation) {
     PrefixChoice choice;
@@ -55,20 +52,18 @@ Session::Session(const Arguments& arguments, const switcher::Invocation& invocat
 
 bool Session::Open(std::string& error, std::string& warning) {
     core_.FormCreate();
-    const std::string registry = switcher::InFolder(Prefix(), "user.reg");
+    const std::string registry = platform::AppDataSource(Prefix());
     if (!window_.EndRequested()) {
         // Only the folder the window falls back to needs a second look.
-        if (Folders().SettingsDir == "/Microsoft/FS9" &&
-            platform::ReadRegistryValue(registry, kShellFoldersKey, "AppData").kind ==
-                platform::RegistryValue::Kind::Missing) {
+        if (Folders().SettingsDir == switcher::SettingsDirFromAppData(Prefix(), {}) &&
+            platform::ReadAppData(Prefix()).kind == platform::RegistryValue::Kind::Missing) {
             warning = "the value AppData is not in " + registry +
                       " (is this the right Wine prefix?); the settings folder is taken as " +
                       Folders().SettingsDir;
         }
         return true;
     }
-    const platform::RegistryValue appData =
-        platform::ReadRegistryValue(registry, kShellFoldersKey, "AppData");
+    const platform::RegistryValue appData = platform::ReadAppData(Prefix());
     error = "cannot find the settings folder: the value AppData in " + registry +
             " cannot be read" + (appData.reason.empty() ? "" : ": " + appData.reason);
     return false;
@@ -84,7 +79,7 @@ std::string Session::SimulatorFile() const {
     return switcher::InFolder(Folders().SimulatorDir, "fs9.exe");
 }
 std::string Session::SplashFile() const {
-    return switcher::InFolder(Folders().SimulatorDir, "Uires/dlgsplash.bmp");
+    return switcher::SplashPicture(Folders());
 }
 std::string Session::SetFile(int set) const {
     return switcher::InFolder(Folders().ProgramDir, switcher::NumberText(set) + ".cfg");

@@ -4,7 +4,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/CliWindow.h"
-#include "platform/WinePrefix.h"
+#include "platform/posix/WinePrefix.h"
 #include "switcher/Switcher.h"
 
 namespace cli {

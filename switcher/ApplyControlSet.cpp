@@ -89,7 +89,7 @@ bool Switcher::ApplyControlSet(int number) {
         }
     }
 
-    const std::string splash = InFolder(folders_.SimulatorDir, "Uires/dlgsplash.bmp");
+    const std::string splash = SplashPicture(folders_);
     const std::string picture = InFolder(folders_.ProgramDir, numberText + ".bmp");
     if (platform::Exists(splash) && platform::Exists(picture)) {
         // The picture is a nicety: whether it could be copied does not change the result.

@@ -1,18 +1,20 @@
 #include "switcher/Folders.h"
 
-#include "platform/WinePath.h"
+#include "platform/AppData.h"
+#include "platform/PathStyle.h"
 
 namespace switcher {
 
 void DeriveProgramFolders(const std::string& programFile, Folders& folders) {
+    using platform::kPathSeparator;
     // The program's folder with its trailing separator, then without it.
-    const size_t lastSlash = programFile.rfind('/');
+    const size_t folderEnd = platform::LastFolderBreak(programFile);
     std::string programDir =
-        lastSlash == std::string::npos ? std::string() : programFile.substr(0, lastSlash + 1);
-    if (!programDir.empty() && programDir.back() == '/') {
+        folderEnd == std::string::npos ? std::string() : programFile.substr(0, folderEnd + 1);
+    if (!programDir.empty() && programDir.back() == kPathSeparator) {
         programDir.pop_back();
     }
-    const size_t parentSlash = programDir.rfind('/');
+    const size_t parentSlash = programDir.rfind(kPathSeparator);
     folders.SimulatorDir =
         parentSlash == std::string::npos ? std::string() : programDir.substr(0, parentSlash);
     folders.ProgramDir = std::move(programDir);
@@ -23,13 +25,17 @@ std::string SettingsDirFromAppData(const std::string& prefix,
     const std::string windowsPath = appData.text + "\\Microsoft\\FS9";
     if (appData.kind == platform::RegistryValue::Kind::Missing || appData.text.empty()) {
         // No application-data folder: the simulator's folder at the root.
-        return "/Microsoft/FS9";
+        return InFolder(InFolder("", "Microsoft"), "FS9");
     }
-    return platform::WindowsToUnixPath(prefix, windowsPath).value_or(windowsPath);
+    return platform::FromWindowsPath(prefix, windowsPath);
 }
 
 std::string InFolder(const std::string& folder, const std::string& file) {
-    return folder + "/" + file;
+    return folder + platform::kPathSeparator + file;
+}
+
+std::string SplashPicture(const Folders& folders) {
+    return InFolder(InFolder(folders.SimulatorDir, "Uires"), "dlgsplash.bmp");
 }
 
 }  // namespace switcher

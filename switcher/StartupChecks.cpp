@@ -1,19 +1,13 @@
+#include "platform/AppData.h"
 #include "platform/Existence.h"
-#include "platform/RegistryFile.h"
 #include "switcher/Messages.h"
 #include "switcher/Switcher.h"
 
 namespace switcher {
 
-namespace {
-constexpr const char* kShellFoldersKey =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-}
-
 void Switcher::FormCreate() {
     DeriveProgramFolders(environment_.programFile, folders_);
-    const platform::RegistryValue appData = platform::ReadRegistryValue(
-        InFolder(environment_.prefix, "user.reg"), kShellFoldersKey, "AppData");
+    const platform::RegistryValue appData = platform::ReadAppData(environment_.prefix);
     if (appData.kind == platform::RegistryValue::Kind::Error) {
         // SettingsDir stays empty.
         window_.ShowMessage(RegistryErrorMessage());

@@ -1,8 +1,7 @@
 #include <iostream>
 
 #include "platform/Existence.h"
-#include "platform/PathResolver.h"
-#include "platform/WineLaunch.h"
+#include "platform/SimulatorLaunch.h"
 #include "switcher/Messages.h"
 #include "switcher/Switcher.h"
 
@@ -35,8 +34,7 @@ void Switcher::RunSwitchCommand(int number) {
     }
     // The program ends whether or not the simulator could be started; a start
     // that cannot be made is told on standard error.
-    const platform::Status started =
-        platform::StartThroughWine(environment_.prefix, platform::ResolvePath(simulator));
+    const platform::Status started = platform::StartSimulator(environment_.prefix, simulator);
     if (!started) {
         std::cerr << "redazo: cannot start the simulator " << simulator << ": " << started.message()
                   << std::endl;

@@ -1,4 +1,4 @@
-#include "platform/WinePath.h"
+#include "platform/posix/WinePath.h"
 
 #include <gtest/gtest.h>
 

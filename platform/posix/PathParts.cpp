@@ -1,4 +1,4 @@
-#include "platform/PathParts.h"
+#include "platform/posix/PathParts.h"
 
 namespace platform {
 

@@ -10,9 +10,9 @@
 #include <climits>
 #include <cstring>
 
-#include "platform/PathParts.h"
 #include "platform/PathResolver.h"
 #include "platform/TestHook.h"
+#include "platform/posix/PathParts.h"
 
 namespace platform {
 

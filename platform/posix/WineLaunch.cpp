@@ -1,4 +1,4 @@
-#include "platform/WineLaunch.h"
+#include "platform/posix/WineLaunch.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
