@@ -8,6 +8,7 @@
 #include "platform/AppData.h"
 #include "platform/TestHook.h"
 #include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Error.h"
 
 namespace platform {
 
@@ -100,7 +101,7 @@ RegistryValue ReadAppData(const std::string& /*prefix*/) {
     const LSTATUS read =
         RegQueryValueExW(key.get(), L"AppData", nullptr, &type, data.data(), &size);
     if (read != ERROR_SUCCESS) {
-        return Error("cannot be read (Windows error " + std::to_string(read) + ")");
+        return Error("cannot be read: " + Win32Reason(static_cast<unsigned long>(read)));
     }
     if (type != REG_SZ && type != REG_EXPAND_SZ) {
         return Error("is " + TypeName(type) + ", not text");
