@@ -56,8 +56,8 @@ std::string TextOfData(const std::vector<BYTE>& data, DWORD size) {
 class OpenKey {
   public:
     OpenKey() {
-        // Opened for full access and created when missing, as the simulator's tools do.
-        // A key that cannot be opened reads as one without the value.
+        // Opened for full access and created when it is missing. A key that cannot be
+        // opened reads as one without the value.
         if (RegCreateKeyExW(HKEY_CURRENT_USER, kShellFoldersKey, 0, nullptr,
                             REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key_,
                             nullptr) != ERROR_SUCCESS) {
