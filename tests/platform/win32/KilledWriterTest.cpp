@@ -11,39 +11,47 @@
 #include "../FileTestSupport.h"
 #include "TempDir.h"
 #include "platform/FileExchange.h"
+#include "platform/FileIo.h"
 #include "platform/TestHook.h"
 #include "platform/win32/Utf16.h"
 
 namespace {
 
-constexpr const wchar_t* kStopVariable = L"REDAZO_TEST_EXCHANGE_STOP";
+constexpr const wchar_t* kStopVariable = L"REDAZO_TEST_KILL_AT";
 constexpr UINT kStopped = 42;
 
-// A copy of this test program started with kStopVariable set to "<point>|<folder>"
-// exchanges "fs9.cfg" and "fs9.backup" in that folder and is killed at that point.
-[[maybe_unused]] const bool stopOnly = [] {
+// A copy of this test program started with kStopVariable set to
+// "<operation>|<point>|<folder>" works on "fs9.cfg" in that folder and is killed at that
+// test hook point: "exchange" exchanges it with "fs9.backup", "replace" replaces it.
+[[maybe_unused]] const bool killedOnly = [] {
     wchar_t value[4096];
     const DWORD length = GetEnvironmentVariableW(kStopVariable, value, 4096);
     if (length == 0 || length >= 4096) {
         return false;
     }
     const std::string task = platform::WideToUtf8(value);
-    const size_t bar = task.find('|');
+    const size_t first = task.find('|');
+    const size_t second = task.find('|', first + 1);
+    const std::string operation = task.substr(0, first);
     static std::string point;
-    point = task.substr(0, bar);
-    const std::string folder = task.substr(bar + 1);
+    point = task.substr(first + 1, second - first - 1);
+    const std::string folder = task.substr(second + 1);
     platform::SetTestHook([](const char* at, const std::string&) {
         if (point == at) {
             TerminateProcess(GetCurrentProcess(), kStopped);
         }
         return 0;
     });
-    (void)platform::ExchangeFiles(folder + "\\fs9.cfg", folder + "\\fs9.backup");
+    if (operation == "exchange") {
+        (void)platform::ExchangeFiles(folder + "\\fs9.cfg", folder + "\\fs9.backup");
+    } else {
+        (void)platform::ReplaceFileSafely(folder + "\\fs9.cfg", "new");
+    }
     ExitProcess(0);
 }();
 
 // Runs this program again with kStopVariable set to `task`; its exit code.
-DWORD RunStopped(const std::string& task) {
+DWORD RunKilled(const std::string& task) {
     wchar_t program[32768];
     GetModuleFileNameW(nullptr, program, 32768);
     SetEnvironmentVariableW(kStopVariable, platform::Utf8ToWide(task).c_str());
@@ -78,7 +86,9 @@ TEST(FileExchange, AKilledExchangeLosesNeitherFile) {
         WriteBytes(dir / "fs9.cfg", "settings");
         WriteBytes(dir / "fs9.backup", "backup");
 
-        EXPECT_EQ(RunStopped(std::string(stopAt) + "|" + platform::Utf8Path(dir.path())), kStopped)
+        EXPECT_EQ(
+            RunKilled("exchange|" + std::string(stopAt) + "|" + platform::Utf8Path(dir.path())),
+            kStopped)
             << "the step was never reached";
 
         bool settingsKept = false, backupKept = false;
@@ -89,5 +99,26 @@ TEST(FileExchange, AKilledExchangeLosesNeitherFile) {
         EXPECT_TRUE(settingsKept);
         EXPECT_TRUE(backupKept);
         EXPECT_TRUE(FilesIn(dir.path()).count("fs9.cfg"));
+    }
+}
+
+// A writer killed before its rename leaves its temporary file behind, no longer held by
+// anyone: the next replacement of the file removes it.
+TEST(TemporaryFiles, TheNextReplacementRemovesWhatAKilledWriterLeft) {
+    for (const char* killAt : {"replace.tempfile-created", "replace.block-written",
+                               "replace.after-fsync", "replace.before-rename"}) {
+        SCOPED_TRACE(killAt);
+        TempDir dir;
+        WriteBytes(dir / "fs9.cfg", "old");
+
+        ASSERT_EQ(
+            RunKilled("replace|" + std::string(killAt) + "|" + platform::Utf8Path(dir.path())),
+            kStopped);
+        EXPECT_EQ(ReadBytes(dir / "fs9.cfg"), "old");
+        EXPECT_EQ(Entries(dir.path()).size(), 2u) << "the killed writer's temporary file";
+
+        ASSERT_TRUE(platform::ReplaceFileSafely(dir / "fs9.cfg", "newer"));
+        EXPECT_EQ(ReadBytes(dir / "fs9.cfg"), "newer");
+        EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"fs9.cfg"});
     }
 }
