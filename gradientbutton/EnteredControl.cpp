@@ -1,27 +1,16 @@
 #include "gradientbutton/EnteredControl.h"
 
-#include <QWidget>
-
-#include "gradientbutton/TGradientButton.h"
+#include "gradientbutton/GradientButtonCore.h"
 
 namespace gradientbutton {
 
-EnteredControl& EnteredControl::Of(QWidget* widget) {
-    QWidget* window = widget->window();
-    for (QObject* child : window->children()) {
-        if (auto* record = dynamic_cast<EnteredControl*>(child)) {
-            return *record;
-        }
-    }
-    return *new EnteredControl(window);
+GradientButtonCore* EnteredControl::Current() const {
+    return alive_.expired() ? nullptr : current_;
 }
 
-TGradientButton* EnteredControl::Current() const {
-    return current_.data();
-}
-
-void EnteredControl::SetCurrent(TGradientButton* button) {
+void EnteredControl::SetCurrent(GradientButtonCore* button) {
     current_ = button;
+    alive_ = button ? button->Lifetime() : std::weak_ptr<const bool>();
 }
 
 }  // namespace gradientbutton

@@ -1,31 +1,25 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-
-class QWidget;
+#include <memory>
 
 namespace gradientbutton {
 
-class TGradientButton;
+class GradientButtonCore;
 
 // The gradient button of a window that last raised OnEnter and has not raised OnExit
 // since. OnEnter and OnExit follow the focus moving between the controls of the window;
 // the window losing and regaining the activation (a message box opens and closes) leaves
-// the entered control as it is. One instance lives as a child of each top-level window
-// that has gradient buttons.
-class EnteredControl : public QObject {
+// the entered control as it is. Each top-level window with gradient buttons has one;
+// its toolkit keeps it (see ButtonHost::Entered).
+class EnteredControl {
   public:
-    // The record of the top-level window of `widget`, made on first use.
-    static EnteredControl& Of(QWidget* widget);
-
-    TGradientButton* Current() const;
-    void SetCurrent(TGradientButton* button);
+    // The button, or nullptr when there is none or it no longer exists.
+    GradientButtonCore* Current() const;
+    void SetCurrent(GradientButtonCore* button);
 
   private:
-    explicit EnteredControl(QObject* window) : QObject(window) {}
-
-    QPointer<TGradientButton> current_;
+    GradientButtonCore* current_ = nullptr;
+    std::weak_ptr<const bool> alive_;  // expires with the button
 };
 
 }  // namespace gradientbutton

@@ -2,25 +2,25 @@
 
 namespace gradientbutton {
 
-void FillGradient(TGradientStyle style, OffscreenBitmap& bitmap, const Gradient& gradient) {
+void FillGradient(TGradientStyle style, const PixelCanvas& canvas, const Gradient& gradient) {
     switch (style) {
         case gs_Horizontal:
-            FillHorizontal(bitmap, gradient);
+            FillHorizontal(canvas, gradient);
             break;
         case gs_Vertical:
-            FillVertical(bitmap, gradient);
+            FillVertical(canvas, gradient);
             break;
         case gs_Elliptic:
-            FillElliptic(bitmap, gradient);
+            FillElliptic(canvas, gradient);
             break;
         case gs_Rectangle:
-            FillRectangle(bitmap, gradient);
+            FillRectangle(canvas, gradient);
             break;
         case gs_VertCenter:
-            FillVertCenter(bitmap, gradient);
+            FillVertCenter(canvas, gradient);
             break;
         case gs_HorzCenter:
-            FillHorzCenter(bitmap, gradient);
+            FillHorzCenter(canvas, gradient);
             break;
     }
 }

@@ -15,8 +15,8 @@ Gradient Gradient::Between(TColor begin, TColor end) {
     return g;
 }
 
-QRgb Gradient::Step(int i, int d) const {
-    return qRgb(R0 + MulDiv(i, dR, d), G0 + MulDiv(i, dG, d), B0 + MulDiv(i, dB, d));
+Pixel Gradient::Step(int i, int d) const {
+    return PixelRgb(R0 + MulDiv(i, dR, d), G0 + MulDiv(i, dG, d), B0 + MulDiv(i, dB, d));
 }
 
 }  // namespace gradientbutton

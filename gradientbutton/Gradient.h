@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QColor>
-
+#include "gradientbutton/Pixel.h"
 #include "gradientbutton/TColor.h"
 
 namespace gradientbutton {
@@ -22,7 +21,7 @@ struct Gradient {
 
     // The colour of step i of d: each channel start + MulDiv(i, distance, d). Step 0 is the
     // start colour, step d the end colour.
-    QRgb Step(int i, int d) const;
+    Pixel Step(int i, int d) const;
 };
 
 }  // namespace gradientbutton

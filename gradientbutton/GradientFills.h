@@ -5,34 +5,34 @@
 #include "gradientbutton/Box.h"
 #include "gradientbutton/ButtonStyles.h"
 #include "gradientbutton/Gradient.h"
-#include "gradientbutton/OffscreenBitmap.h"
+#include "gradientbutton/PixelCanvas.h"
 
 namespace gradientbutton {
 
-// The six gradient fills. Each covers the whole bitmap, from the gradient's start colour
+// The six gradient fills. Each covers the whole canvas, from the gradient's start colour
 // to one step short of its end colour.
 //
 // Linear: 255 bands, band i from MulDiv(i, size, 256) to MulDiv(i + 1, size, 256) in step
 // i of 255, the start colour at the left (top). The last band also takes the strip of up
 // to a few pixels that the 256ths leave at the far end of sizes above 128.
-void FillHorizontal(OffscreenBitmap& bitmap, const Gradient& gradient);
-void FillVertical(OffscreenBitmap& bitmap, const Gradient& gradient);
+void FillHorizontal(const PixelCanvas& canvas, const Gradient& gradient);
+void FillVertical(const PixelCanvas& canvas, const Gradient& gradient);
 
 // Shrinking ellipses (rectangles) from the edges to the centre, one per step of 255, each
 // painting over the inside of the one before (see EllipseBoxes, RectangleBoxes). The first
-// shape is widened to the whole bitmap, so that corners and margins that it would leave
+// shape is widened to the whole canvas, so that corners and margins that it would leave
 // out show the start colour too.
-void FillElliptic(OffscreenBitmap& bitmap, const Gradient& gradient);
-void FillRectangle(OffscreenBitmap& bitmap, const Gradient& gradient);
+void FillElliptic(const PixelCanvas& canvas, const Gradient& gradient);
+void FillRectangle(const PixelCanvas& canvas, const Gradient& gradient);
 
 // Centre fills: with N half the height (width), the rows (columns) i and size - 1 - i take
 // step i of N, so that the start colour lies along both edges and the step nearest the end
 // colour along the middle. Nothing is filled when N is 0.
-void FillVertCenter(OffscreenBitmap& bitmap, const Gradient& gradient);
-void FillHorzCenter(OffscreenBitmap& bitmap, const Gradient& gradient);
+void FillVertCenter(const PixelCanvas& canvas, const Gradient& gradient);
+void FillHorzCenter(const PixelCanvas& canvas, const Gradient& gradient);
 
 // The fill of a gradient style; a value outside the enumeration fills nothing.
-void FillGradient(TGradientStyle style, OffscreenBitmap& bitmap, const Gradient& gradient);
+void FillGradient(TGradientStyle style, const PixelCanvas& canvas, const Gradient& gradient);
 
 inline constexpr int kGradientSteps = 255;
 

@@ -11,18 +11,18 @@ int BandStart(int i, int size) {
 
 }  // namespace
 
-void FillHorizontal(OffscreenBitmap& bitmap, const Gradient& gradient) {
-    const int width = bitmap.Width();
+void FillHorizontal(const PixelCanvas& canvas, const Gradient& gradient) {
+    const int width = canvas.Width();
     for (int i = 0; i < kGradientSteps; ++i) {
-        bitmap.FillRect({BandStart(i, width), 0, BandStart(i + 1, width), bitmap.Height()},
+        canvas.FillRect({BandStart(i, width), 0, BandStart(i + 1, width), canvas.Height()},
                         gradient.Step(i, kGradientSteps));
     }
 }
 
-void FillVertical(OffscreenBitmap& bitmap, const Gradient& gradient) {
-    const int height = bitmap.Height();
+void FillVertical(const PixelCanvas& canvas, const Gradient& gradient) {
+    const int height = canvas.Height();
     for (int i = 0; i < kGradientSteps; ++i) {
-        bitmap.FillRect({0, BandStart(i, height), bitmap.Width(), BandStart(i + 1, height)},
+        canvas.FillRect({0, BandStart(i, height), canvas.Width(), BandStart(i + 1, height)},
                         gradient.Step(i, kGradientSteps));
     }
 }

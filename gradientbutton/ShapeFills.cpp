@@ -26,8 +26,8 @@ std::array<Box, kGradientSteps> ShrinkingBoxes(double left, double top, double r
 constexpr double kStepFactor = 1.0 / kGradientSteps;
 
 // The colours of the 255 steps.
-std::array<QRgb, kGradientSteps> Steps(const Gradient& gradient) {
-    std::array<QRgb, kGradientSteps> colors;
+std::array<Pixel, kGradientSteps> Steps(const Gradient& gradient) {
+    std::array<Pixel, kGradientSteps> colors;
     for (int i = 0; i < kGradientSteps; ++i) {
         colors[static_cast<std::size_t>(i)] = gradient.Step(i, kGradientSteps);
     }
@@ -48,17 +48,17 @@ std::array<Box, kGradientSteps> RectangleBoxes(int width, int height) {
 }
 
 // Both fills paint the first shape as the whole face, then the others over it.
-void FillElliptic(OffscreenBitmap& bitmap, const Gradient& gradient) {
-    const auto boxes = EllipseBoxes(bitmap.Width(), bitmap.Height());
+void FillElliptic(const PixelCanvas& canvas, const Gradient& gradient) {
+    const auto boxes = EllipseBoxes(canvas.Width(), canvas.Height());
     const auto colors = Steps(gradient);
-    bitmap.FillRect({0, 0, bitmap.Width(), bitmap.Height()}, colors[0]);
-    bitmap.FillEllipses(std::span(boxes).subspan(1), std::span(colors).subspan(1));
+    canvas.FillRect({0, 0, canvas.Width(), canvas.Height()}, colors[0]);
+    canvas.FillEllipses(std::span(boxes).subspan(1), std::span(colors).subspan(1));
 }
 
-void FillRectangle(OffscreenBitmap& bitmap, const Gradient& gradient) {
-    auto boxes = RectangleBoxes(bitmap.Width(), bitmap.Height());
-    boxes[0] = {0, 0, bitmap.Width(), bitmap.Height()};
-    bitmap.FillRects(boxes, Steps(gradient));
+void FillRectangle(const PixelCanvas& canvas, const Gradient& gradient) {
+    auto boxes = RectangleBoxes(canvas.Width(), canvas.Height());
+    boxes[0] = {0, 0, canvas.Width(), canvas.Height()};
+    canvas.FillRects(boxes, Steps(gradient));
 }
 
 }  // namespace gradientbutton

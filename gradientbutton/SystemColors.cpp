@@ -6,7 +6,7 @@ namespace gradientbutton {
 namespace {
 
 // The classic ("Windows Standard") scheme, by system colour index, as 0xRRGGBB.
-constexpr std::array<QRgb, 25> kClassicColors = {
+constexpr std::array<Pixel, 25> kClassicColors = {
     0xC0C0C0,  //  0 scroll bar
     0x008080,  //  1 desktop
     0x000080,  //  2 active caption
@@ -36,13 +36,14 @@ constexpr std::array<QRgb, 25> kClassicColors = {
 
 }  // namespace
 
-QRgb ResolveColor(TColor color) {
+Pixel ResolveColor(TColor color) {
     if (color & clSystemColor) {
         const TColor index = color & 0xFF;
-        const QRgb rgb = index < kClassicColors.size() ? kClassicColors[index] : 0x000000;
+        const Pixel rgb = index < kClassicColors.size() ? kClassicColors[index] : 0x000000;
         return 0xFF000000 | rgb;
     }
-    return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    return PixelRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                    static_cast<int>((color >> 16) & 0xFF));
 }
 
 }  // namespace gradientbutton

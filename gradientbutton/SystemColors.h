@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QColor>
-
+#include "gradientbutton/Pixel.h"
 #include "gradientbutton/TColor.h"
 
 namespace gradientbutton {
 
-// The RGB value that a colour draws in. A fixed colour gives its three bytes; a system
+// The pixel that a colour draws in. A fixed colour gives its three bytes; a system
 // colour is looked up in a fixed table of the classic Windows colours (button highlight
 // white, button shadow grey, window text black, ...), never in the desktop theme, so the
 // button looks the same on every machine. An index the table does not know draws black.
-QRgb ResolveColor(TColor color);
+Pixel ResolveColor(TColor color);
 
 }  // namespace gradientbutton

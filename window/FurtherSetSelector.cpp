@@ -1,9 +1,9 @@
-#include "gradientbutton/TGradientButton.h"
+#include "gradientbutton/GradientButtonCore.h"
 #include "platform/Existence.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
 #include "window/FurtherSetCaption.h"
-#include "window/Tf_main.h"
+#include "window/MainForm.h"
 
 // The further-set selector: "<" and ">" choose one of the sets 3 to 10, whose number the
 // further-set button keeps in its Tag.
@@ -20,16 +20,17 @@ constexpr int kBeepMs = 100;
 
 }  // namespace
 
-void Tf_main::b_lessClick() {
+void MainForm::b_lessClick() {
     StepFurtherSet(-1);
 }
 
-void Tf_main::b_moreClick() {
+void MainForm::b_moreClick() {
     StepFurtherSet(+1);
 }
 
-void Tf_main::StepFurtherSet(int step) {
-    const int number = b_another->Tag();
+void MainForm::StepFurtherSet(int step) {
+    gradientbutton::GradientButtonCore& another = view_.Button(FormButton::b_another);
+    const int number = another.Tag();
     const int next = number + step;
     if (next < kFirstFurtherSet || next > kLastFurtherSet) {
         return;  // at either end of the range: nothing, not even a sound
@@ -41,12 +42,13 @@ void Tf_main::StepFurtherSet(int step) {
         beeper_->Beep(kBeepHz, kBeepMs);
         return;
     }
-    b_another->SetTag(next);
+    another.SetTag(next);
     UpdateAnotherCaption();
 }
 
-void Tf_main::UpdateAnotherCaption() {
-    b_another->SetButtonText(FurtherSetCaption(b_another->Tag()));
+void MainForm::UpdateAnotherCaption() {
+    gradientbutton::GradientButtonCore& another = view_.Button(FormButton::b_another);
+    another.SetButtonText(FurtherSetCaption(another.Tag()));
 }
 
 }  // namespace window

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "gradientbutton/TGradientButton.h"
+#include "gradientbutton/qt/TGradientButton.h"
 
 using namespace gradientbutton;
 

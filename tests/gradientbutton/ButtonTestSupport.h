@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "gradientbutton/TGradientButton.h"
+#include "gradientbutton/qt/TGradientButton.h"
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {

@@ -17,8 +17,8 @@ OffscreenBitmap Filled(TGradientStyle style, int width, int height, TColor begin
     OffscreenBitmap bitmap;
     bitmap.SetWidth(width);
     bitmap.SetHeight(height);
-    bitmap.FillRect({0, 0, width, height}, kUntouched);
-    FillGradient(style, bitmap, Gradient::Between(begin, end));
+    bitmap.Canvas().FillRect({0, 0, width, height}, kUntouched);
+    FillGradient(style, bitmap.Canvas(), Gradient::Between(begin, end));
     return bitmap;
 }
 

@@ -1,4 +1,4 @@
-#include "gradientbutton/OffscreenBitmap.h"
+#include "gradientbutton/qt/OffscreenBitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ OffscreenBitmap Blank(int width, int height, QRgb color = kBack) {
     OffscreenBitmap bitmap;
     bitmap.SetWidth(width);
     bitmap.SetHeight(height);
-    bitmap.FillRect({0, 0, width, height}, color);
+    bitmap.Canvas().FillRect({0, 0, width, height}, color);
     return bitmap;
 }
 
@@ -38,7 +38,7 @@ TEST(OffscreenBitmap, FillRectIsHalfOpenAndClipped) {
     };
     for (const Case& c : cases) {
         OffscreenBitmap bitmap = Blank(5, 4);
-        bitmap.FillRect(c.box, kInk);
+        bitmap.Canvas().FillRect(c.box, kInk);
         EXPECT_EQ(Ink(bitmap.Image(), kBack), c.filled)
             << c.box.left << "," << c.box.top << "," << c.box.right << "," << c.box.bottom;
     }
@@ -60,7 +60,7 @@ TEST(OffscreenBitmap, FillEllipseStaysInItsBoxAndIsSymmetric) {
         SCOPED_TRACE(::testing::Message() << c.box.left << "," << c.box.top << "," << c.box.right
                                           << "," << c.box.bottom);
         OffscreenBitmap bitmap = Blank(40, 30);
-        bitmap.FillEllipse(c.box, kInk);
+        bitmap.Canvas().FillEllipse(c.box, kInk);
         const Pixels ink = Ink(bitmap.Image(), kBack);
         if (c.box.right <= c.box.left || c.box.bottom <= c.box.top) {
             EXPECT_TRUE(ink.empty());
@@ -88,9 +88,9 @@ TEST(OffscreenBitmap, FillEllipseStaysInItsBoxAndIsSymmetric) {
 
 TEST(OffscreenBitmap, FillEllipseBeyondTheEdgesIsClippedNotMoved) {
     OffscreenBitmap big = Blank(60, 40);
-    big.FillEllipse({10, 10, 50, 30}, kInk);
+    big.Canvas().FillEllipse({10, 10, 50, 30}, kInk);
     OffscreenBitmap small = Blank(20, 10);
-    small.FillEllipse({-10, -10, 30, 10}, kInk);
+    small.Canvas().FillEllipse({-10, -10, 30, 10}, kInk);
     EXPECT_EQ(small.Image(), big.Image().copy(20, 20, 20, 10));
 }
 
@@ -103,7 +103,7 @@ TEST(OffscreenBitmap, Frame3DDrawsNestedRingsWithTheCornersOfTheBottomRightColou
                                std::int64_t{INT_MAX} + 1}) {
         SCOPED_TRACE(rings);
         OffscreenBitmap bitmap = Blank(width, height);
-        bitmap.Frame3D(kTopLeft, kBottomRight, rings);
+        bitmap.Canvas().Frame3D(kTopLeft, kBottomRight, rings);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const int right = width - 1 - x, bottom = height - 1 - y;  // distances
@@ -123,9 +123,9 @@ TEST(OffscreenBitmap, Frame3DDrawsNestedRingsWithTheCornersOfTheBottomRightColou
 
 TEST(OffscreenBitmap, FocusRectInvertsEveryOtherOutlinePixelOnce) {
     OffscreenBitmap bitmap = Blank(12, 8);
-    bitmap.FillRect({3, 0, 12, 8}, kInk);
+    bitmap.Canvas().FillRect({3, 0, 12, 8}, kInk);
     const QImage before = bitmap.Image();
-    bitmap.DrawFocusRect({1, 1, 11, 7});
+    bitmap.Canvas().DrawFocusRect({1, 1, 11, 7});
     const QImage marked = bitmap.Image();
     std::size_t changed = 0;
     for (int y = 0; y < 8; ++y) {
@@ -146,13 +146,13 @@ TEST(OffscreenBitmap, FocusRectInvertsEveryOtherOutlinePixelOnce) {
         }
     }
     EXPECT_EQ(changed, 14u);  // half of the 28 outline pixels
-    bitmap.DrawFocusRect({1, 1, 11, 7});
+    bitmap.Canvas().DrawFocusRect({1, 1, 11, 7});
     EXPECT_EQ(bitmap.Image(), before);
 }
 
 TEST(OffscreenBitmap, ResizeKeepsTheSharedPixelsAndSameSizeKeepsAll) {
     OffscreenBitmap bitmap = Blank(6, 4);
-    bitmap.FillRect({0, 0, 1, 1}, kInk);
+    bitmap.Canvas().FillRect({0, 0, 1, 1}, kInk);
     const QImage before = bitmap.Image();
     bitmap.SetWidth(6);
     bitmap.SetHeight(4);
@@ -165,10 +165,10 @@ TEST(OffscreenBitmap, ResizeKeepsTheSharedPixelsAndSameSizeKeepsAll) {
     EXPECT_EQ(bitmap.Image().pixel(2, 3), kBack);
     bitmap.SetWidth(0);
     EXPECT_EQ(bitmap.Width(), 0);
-    bitmap.FillRect({0, 0, 5, 5}, kInk);  // nothing to fill, nothing to break
-    bitmap.FillEllipse({0, 0, 5, 5}, kInk);
-    bitmap.Frame3D(kInk, kInk, 3);
-    bitmap.DrawFocusRect({0, 0, 5, 5});
+    bitmap.Canvas().FillRect({0, 0, 5, 5}, kInk);  // nothing to fill, nothing to break
+    bitmap.Canvas().FillEllipse({0, 0, 5, 5}, kInk);
+    bitmap.Canvas().Frame3D(kInk, kInk, 3);
+    bitmap.Canvas().DrawFocusRect({0, 0, 5, 5});
     bitmap.PaintText(0, 0, "x", kInk);
 }
 

@@ -1,4 +1,4 @@
-#include "gradientbutton/Windows1251.h"
+#include "gradientbutton/qt/Windows1251.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "BoxCloser.h"
 #include "window/HandlerRunner.h"
-#include "window/MessageBoxes.h"
+#include "window/qt/MessageBoxes.h"
 
 using window::HandlerRunner;
 

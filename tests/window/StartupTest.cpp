@@ -8,8 +8,8 @@
 
 #include "WindowFixture.h"
 #include "switcher/Messages.h"
-#include "window/Application.h"
 #include "window/WindowTexts.h"
+#include "window/qt/Application.h"
 
 using gradientbutton::DecodeWindows1251;
 using switcher::Message;

@@ -13,7 +13,7 @@
 #include "StandInWine.h"
 #include "WindowFixture.h"
 #include "switcher/Messages.h"
-#include "window/Application.h"
+#include "window/qt/Application.h"
 
 using gradientbutton::TGradientButton;
 using switcher::Message;

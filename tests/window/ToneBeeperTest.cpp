@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "window/ToneBeeper.h"
+#include "window/qt/ToneBeeper.h"
 
 // The tone needs no sound card here: ALSA's "file" device takes it like a sound card and
 // writes the samples to a file.

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "BoxCloser.h"
-#include "gradientbutton/TGradientButton.h"
-#include "gradientbutton/Windows1251.h"
+#include "gradientbutton/qt/TGradientButton.h"
+#include "gradientbutton/qt/Windows1251.h"
 #include "switcher/Fixtures.h"
 #include "switcher/SampleTree.h"
 #include "switcher/WindowInterface.h"
-#include "window/Tf_main.h"
+#include "window/qt/Tf_main.h"
 
 // Delivers every pending event, and the events that those post in turn.
 inline void Settle() {

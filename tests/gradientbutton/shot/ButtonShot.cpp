@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gradientbutton/TGradientButton.h"
+#include "gradientbutton/qt/TGradientButton.h"
 
 using namespace gradientbutton;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "switcher/Switcher.h"
-#include "window/Tf_main.h"
+#include "window/qt/Tf_main.h"
 
 namespace window {
 

@@ -1,4 +1,4 @@
-#include "window/ApplicationIcon.h"
+#include "window/qt/ApplicationIcon.h"
 
 #include <QString>
 

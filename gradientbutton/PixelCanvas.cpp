@@ -1,7 +1,4 @@
-#include "gradientbutton/OffscreenBitmap.h"
-
-#include <QFontMetrics>
-#include <QPainter>
+#include "gradientbutton/PixelCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,82 +8,12 @@
 namespace gradientbutton {
 namespace {
 
-// Every bitmap has the same resolution, so one small image measures text for all.
-const QImage& MetricsDevice() {
-    static const QImage device(1, 1, QImage::Format_RGB32);
-    return device;
-}
-
-// Direct access to the rows of an image, taken once per drawing operation.
-class Rows {
-  public:
-    explicit Rows(QImage& image) : bits_(image.bits()), stride_(image.bytesPerLine()) {}
-    QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
-
-  private:
-    uchar* bits_;
-    qsizetype stride_;
-};
-
 // Clip a half-open span [from, to) to [0, limit).
 bool Clip(int& from, int& to, int limit) {
     from = std::max(from, 0);
     to = std::min(to, limit);
     return from < to;
 }
-
-}  // namespace
-
-void OffscreenBitmap::SetWidth(int width) {
-    if (width != Width()) {
-        Resize(width, Height());
-    }
-}
-
-void OffscreenBitmap::SetHeight(int height) {
-    if (height != Height()) {
-        Resize(Width(), height);
-    }
-}
-
-void OffscreenBitmap::Resize(int width, int height) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
-    QImage resized;
-    if (width > 0 && height > 0) {
-        resized = QImage(width, height, QImage::Format_RGB32);
-        if (resized.isNull()) {  // out of memory: an empty bitmap rather than a crash
-            width = height = 0;
-        }
-        resized.fill(0xFF000000);
-        const int keepWidth = std::min(width, image_.width());
-        const int keepHeight = std::min(height, image_.height());
-        for (int y = 0; y < keepHeight; ++y) {
-            std::memcpy(resized.scanLine(y), image_.constScanLine(y),
-                        static_cast<std::size_t>(keepWidth) * sizeof(QRgb));
-        }
-    }
-    width_ = width;
-    height_ = height;
-    image_ = std::move(resized);
-}
-
-void OffscreenBitmap::FillRect(const Box& box, QRgb color) {
-    int left = box.left, right = box.right, top = box.top, bottom = box.bottom;
-    if (!Clip(left, right, Width()) || !Clip(top, bottom, Height())) {
-        return;
-    }
-    const Rows rows(image_);
-    for (int y = top; y < bottom; ++y) {
-        std::fill(rows[y] + left, rows[y] + right, color);
-    }
-}
-
-void OffscreenBitmap::FillEllipse(const Box& box, QRgb color) {
-    FillEllipses(std::span(&box, 1), std::span(&color, 1));
-}
-
-namespace {
 
 // Rounding by truncation, which the processor does in one instruction where std::ceil
 // and std::floor may be library calls; `value` must lie within the range of int.
@@ -156,11 +83,34 @@ struct EllipseShape {
 
 }  // namespace
 
+PixelCanvas::PixelCanvas(Pixel* bits, int width, int height, std::ptrdiff_t bytesPerRow) {
+    if (bits != nullptr && width > 0 && height > 0) {
+        bits_ = bits;
+        width_ = width;
+        height_ = height;
+        bytesPerRow_ = bytesPerRow;
+    }
+}
+
+void PixelCanvas::FillRect(const Box& box, Pixel color) const {
+    int left = box.left, right = box.right, top = box.top, bottom = box.bottom;
+    if (!Clip(left, right, Width()) || !Clip(top, bottom, Height())) {
+        return;
+    }
+    for (int y = top; y < bottom; ++y) {
+        std::fill(Row(y) + left, Row(y) + right, color);
+    }
+}
+
+void PixelCanvas::FillEllipse(const Box& box, Pixel color) const {
+    FillEllipses(std::span(&box, 1), std::span(&color, 1));
+}
+
 // Row by row, shape k paints only its pixels that shape k + 1 does not cover: those are
 // painted again later anyway. A pixel thus ends in the colour of the last shape that
 // covers it, as when every shape is filled whole in turn.
 template <typename Shape>
-void OffscreenBitmap::FillInOrder(std::span<const Shape> shapes, std::span<const QRgb> colors) {
+void PixelCanvas::FillInOrder(std::span<const Shape> shapes, std::span<const Pixel> colors) const {
     int top = Height(), bottom = 0;
     for (const Shape& shape : shapes) {
         if (shape.Top() < shape.Bottom()) {
@@ -172,11 +122,10 @@ void OffscreenBitmap::FillInOrder(std::span<const Shape> shapes, std::span<const
         return;
     }
     const int width = Width();
-    const Rows rows(image_);
     for (int y = top; y < bottom; ++y) {
-        QRgb* row = rows[y];
+        Pixel* row = Row(y);
         Span previous;
-        QRgb previousColor = 0;
+        Pixel previousColor = 0;
         for (std::size_t k = 0; k < shapes.size(); ++k) {
             const Span next = shapes[k].At(y, width);
             if (!previous.Empty()) {
@@ -202,7 +151,7 @@ void OffscreenBitmap::FillInOrder(std::span<const Shape> shapes, std::span<const
     }
 }
 
-void OffscreenBitmap::FillRects(std::span<const Box> boxes, std::span<const QRgb> colors) {
+void PixelCanvas::FillRects(std::span<const Box> boxes, std::span<const Pixel> colors) const {
     std::vector<RectShape> shapes;
     shapes.reserve(boxes.size());
     for (const Box& box : boxes) {
@@ -211,7 +160,7 @@ void OffscreenBitmap::FillRects(std::span<const Box> boxes, std::span<const QRgb
     FillInOrder(std::span<const RectShape>(shapes), colors.first(boxes.size()));
 }
 
-void OffscreenBitmap::FillEllipses(std::span<const Box> boxes, std::span<const QRgb> colors) {
+void PixelCanvas::FillEllipses(std::span<const Box> boxes, std::span<const Pixel> colors) const {
     std::vector<EllipseShape> shapes;
     shapes.reserve(boxes.size());
     for (const Box& box : boxes) {
@@ -220,33 +169,32 @@ void OffscreenBitmap::FillEllipses(std::span<const Box> boxes, std::span<const Q
     FillInOrder(std::span<const EllipseShape>(shapes), colors.first(boxes.size()));
 }
 
-void OffscreenBitmap::Frame3D(QRgb topLeft, QRgb bottomRight, std::int64_t rings) {
+void PixelCanvas::Frame3D(Pixel topLeft, Pixel bottomRight, std::int64_t rings) const {
     const int width = Width();
     const int height = Height();
-    if (image_.isNull()) {
+    if (bits_ == nullptr) {
         return;
     }
-    const Rows rows(image_);
     // The rings stop where they meet in the middle: the one that is a single row or
     // column is the last, so that a frame deeper than half the face fills it with the two
     // colours rather than crossing itself.
     const int maxRings = std::min((width + 1) / 2, (height + 1) / 2);
     const int count = static_cast<int>(std::clamp<std::int64_t>(rings, 0, maxRings));
-    auto column = [&](int x, int from, int to, QRgb color) {  // rows from..to inclusive
+    auto column = [&](int x, int from, int to, Pixel color) {  // rows from..to inclusive
         ++to;
         if (x < 0 || x >= width || !Clip(from, to, height)) {
             return;
         }
         for (int y = from; y < to; ++y) {
-            rows[y][x] = color;
+            Row(y)[x] = color;
         }
     };
-    auto row = [&](int y, int from, int to, QRgb color) {  // columns from..to inclusive
+    auto row = [&](int y, int from, int to, Pixel color) {  // columns from..to inclusive
         ++to;
         if (y < 0 || y >= height || !Clip(from, to, width)) {
             return;
         }
-        std::fill(rows[y] + from, rows[y] + to, color);
+        std::fill(Row(y) + from, Row(y) + to, color);
     };
     for (int k = 0; k < count; ++k) {
         const int left = k, top = k, right = width - 1 - k, bottom = height - 1 - k;
@@ -257,19 +205,18 @@ void OffscreenBitmap::Frame3D(QRgb topLeft, QRgb bottomRight, std::int64_t rings
     }
 }
 
-void OffscreenBitmap::DrawFocusRect(const Box& box) {
+void PixelCanvas::DrawFocusRect(const Box& box) const {
     if (box.right <= box.left || box.bottom <= box.top) {
         return;
     }
-    if (image_.isNull()) {
+    if (bits_ == nullptr) {
         return;
     }
-    const Rows rows(image_);
     const int right = box.right - 1;
     const int bottom = box.bottom - 1;
     auto invert = [&](int x, int y) {
         if (x >= 0 && x < Width() && y >= 0 && y < Height() && (x + y) % 2 == 0) {
-            rows[y][x] ^= 0x00FFFFFF;
+            Row(y)[x] ^= 0x00FFFFFF;
         }
     };
     // Each outline pixel once, so that the corners are not inverted twice.
@@ -287,28 +234,13 @@ void OffscreenBitmap::DrawFocusRect(const Box& box) {
     }
 }
 
-void OffscreenBitmap::SetFont(const QFont& font) {
-    font_ = font;
-}
-
-QSize OffscreenBitmap::TextExtent(const QString& text) const {
-    const QFontMetrics metrics(font_, &MetricsDevice());
-    return QSize(metrics.horizontalAdvance(text), metrics.height());
-}
-
-void OffscreenBitmap::PaintText(int x, int y, const QString& text, QRgb color) {
-    if (image_.isNull() || text.isEmpty()) {
-        return;
+void PixelCanvas::TakeOver(const PixelCanvas& from) const {
+    FillRect({0, 0, Width(), Height()}, 0xFF000000);
+    const int keepWidth = std::min(Width(), from.Width());
+    const int keepHeight = std::min(Height(), from.Height());
+    for (int y = 0; y < keepHeight; ++y) {
+        std::memcpy(Row(y), from.Row(y), static_cast<std::size_t>(keepWidth) * sizeof(Pixel));
     }
-    QPainter painter(&image_);
-    painter.setFont(font_);
-    painter.setPen(QColor::fromRgb(color));
-    painter.setBackgroundMode(Qt::TransparentMode);
-    painter.drawText(x, y + painter.fontMetrics().ascent(), text);
-}
-
-void OffscreenBitmap::BlockCopy(QPainter& painter) const {
-    painter.drawImage(0, 0, image_);
 }
 
 }  // namespace gradientbutton

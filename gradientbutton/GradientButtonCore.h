@@ -1,35 +1,36 @@
 #pragma once
 
-#include <QFont>
-#include <QWidget>
-
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
+#include "gradientbutton/ButtonHost.h"
+#include "gradientbutton/ButtonInput.h"
 #include "gradientbutton/ButtonStyles.h"
-#include "gradientbutton/OffscreenBitmap.h"
+#include "gradientbutton/FaceText.h"
+#include "gradientbutton/PixelCanvas.h"
 #include "gradientbutton/TColor.h"
 
 namespace gradientbutton {
 
-// The push button of the program's window: a face with a colour gradient between two
-// colours, a bevelled frame and a text drawn plain, raised or lowered.
+// The push button of the program's window, without its toolkit: a face with a colour
+// gradient between two colours, a bevelled frame and a text drawn plain, raised or
+// lowered; its properties, its pressed state, what mouse, keys and focus do to it, and
+// the whole painting of its face. The toolkit's part (TGradientButton on Qt) shows it,
+// hands it the inputs and does what it asks through ButtonHost.
 //
 // Every property X is read with X() and written with SetX(value). A setter that is given
 // the value the property already holds does nothing; a new value is stored and repaints
 // the button (all changes made before the next paint give one paint). SwapColors is the
 // exception: it never repaints, since the face does not show it.
-//
-// The face is composed on the button's own OffscreenBitmap and copied to the screen in
-// one piece; the background is never erased.
-class TGradientButton : public QWidget {
-    Q_OBJECT
-
+class GradientButtonCore {
   public:
-    // A button of 100 x 25 pixels, owned by `parent` like any widget, in the tab order.
-    explicit TGradientButton(QWidget* parent = nullptr);
-    ~TGradientButton() override;
+    explicit GradientButtonCore(ButtonHost& host);
+    ~GradientButtonCore();
+    GradientButtonCore(const GradientButtonCore&) = delete;
+    GradientButtonCore& operator=(const GradientButtonCore&) = delete;
 
     // Light edge of the frame: top and left while the button is up.
     TColor HighlightColor() const { return highlightColor_; }
@@ -61,29 +62,20 @@ class TGradientButton : public QWidget {
     int BorderDepth() const { return borderDepth_; }
     void SetBorderDepth(int value);
     // The preset chosen last. Writing it applies the preset's values only while the button
-    // is being designed (see Designing); it always stores the preset and repaints.
+    // is being designed (see Designing); it always stores the preset and repaints. A
+    // preset also sets the font's size, and psNone its face (ButtonHost::SetPresetFont).
     TPreSet PresetStyle() const { return presetStyle_; }
     void SetPresetStyle(TPreSet value);
     // The text on the face: a Windows-1251 byte string, compared byte for byte.
     const std::string& ButtonText() const { return buttonText_; }
     void SetButtonText(const std::string& value);
-
-    // The font of the text. It follows the parent's font until it is set.
-    QFont Font() const { return font(); }
-    void SetFont(const QFont& value);
     // The colour of the text's face copy; a new button has the system's window text colour.
     TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor value);
 
-    // Whether Tab moves the focus to the button (true for a new button).
-    bool TabStop() const;
-    void SetTabStop(bool value);
     // A number for the owner's own use; the button does not look at it.
     int Tag() const { return tag_; }
     void SetTag(int value) { tag_ = value; }
-    QString Name() const { return objectName(); }
-    void SetName(const QString& value) { setObjectName(value); }
-
     // True only while a design tool edits the button; the running program never sets it.
     bool Designing() const { return designing_; }
     void SetDesigning(bool value) { designing_ = value; }
@@ -91,7 +83,7 @@ class TGradientButton : public QWidget {
     // True from a press until its release: the face is drawn sunken.
     bool Pressed() const { return pressed_; }
     // True when the button has the keyboard focus.
-    bool Focused() const { return hasFocus(); }
+    bool Focused() const { return host_.HasFocus(); }
 
     // Raises OnClick, if assigned.
     void Click();
@@ -115,32 +107,43 @@ class TGradientButton : public QWidget {
     std::function<void()> OnClick;
     std::function<void()> OnEnter;
     std::function<void()> OnExit;
-    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool doubleClick,
-                       QPoint position)>
+    std::function<void(MouseButton button, Modifiers modifiers, bool doubleClick, Point position)>
         OnMouseDown;
-    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool doubleClick,
-                       QPoint position)>
+    std::function<void(MouseButton button, Modifiers modifiers, bool doubleClick, Point position)>
         OnMouseUp;
-    std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
-    std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnKeyUp;
-    std::function<void(QChar character)> OnKeyPress;
+    std::function<void(int key, Modifiers modifiers)> OnKeyDown;
+    std::function<void(int key, Modifiers modifiers)> OnKeyUp;
+    std::function<void(char16_t character)> OnKeyPress;
 
-    QSize sizeHint() const override;
+    // The inputs, as the toolkit delivers them to the button. Any event handler may
+    // destroy the button; the steps after it are then left out.
+    //
+    // A mouse button goes down on the button: `doubleClick` for the second press of a
+    // double click.
+    void MouseDown(const MouseInput& input, bool doubleClick);
+    // The mouse button comes up, over the button or (captured) elsewhere.
+    void MouseUp(const MouseInput& input);
+    // The press of the left button can no longer end in a release here (the window lost
+    // the activation, the button was disabled, another window took the capture): it ends
+    // as a release outside the button, without a click.
+    void CancelMousePress();
+    // A key goes down; the characters that it types follow, one Character each.
+    void KeyDown(const KeyInput& input);
+    // A character typed on the button: UTF-16, "\r" for Enter.
+    void Character(char16_t character);
+    void KeyUp(const KeyInput& input);
+    // The keyboard focus arrives at the button or leaves it; `windowActivationOnly` when
+    // it leaves only because the whole window loses the activation (a message box or a
+    // popup opens), not because it moves to another control.
+    void FocusArrived();
+    void FocusLeft(bool windowActivationOnly);
 
-  protected:
-    // Composes the whole face on the OffscreenBitmap and copies it to the widget.
-    virtual void Paint();
+    // Composes the whole face on `canvas`, which covers the button and keeps the last
+    // face's pixels: gradient, frame, text copies (drawn by `text`), focus mark.
+    void ComposeFace(const PixelCanvas& canvas, FaceText& text) const;
 
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    // Expires when the button is destroyed: an event handler may destroy it.
+    std::weak_ptr<const bool> Lifetime() const { return alive_; }
 
   private:
     struct TextCopy {
@@ -148,42 +151,38 @@ class TGradientButton : public QWidget {
         int displacement;
     };
 
-    void ComposeFace();
-    void DrawNormalText(int p);
-    void DrawRaisedText(int p);
-    void DrawLoweredText(int p);
-    void DrawTextCopies(int p, std::initializer_list<TextCopy> copies);
+    void DrawTextCopies(const PixelCanvas& canvas, FaceText& text, int p,
+                        std::initializer_list<TextCopy> copies) const;
     void ApplyPreset(TPreSet preset);
-    void MouseDown(QMouseEvent* event, bool doubleClick);
     void PressSteps();
     void ReleaseSteps(bool takeFocus);
-    void CancelMousePress();
     void RaiseEnter();
     void RaiseExit();
     template <typename T>
     void Store(T& field, const T& value);
 
-    TColor highlightColor_;
-    TColor shadowColor_;
-    TColor textHighlight_;
-    TColor textShadow_;
-    TColor beginColor_;
-    TColor endColor_;
-    bool swapColors_;
-    TGradientStyle gradientStyle_;
-    TTextStyle textStyle_;
-    TShadeStyle textShadeType_;
-    int borderDepth_;
+    ButtonHost& host_;
+    TColor highlightColor_ = clBtnHighlight;
+    TColor shadowColor_ = clBtnShadow;
+    TColor textHighlight_ = clBtnHighlight;
+    TColor textShadow_ = clBtnShadow;
+    TColor beginColor_ = clSilver;
+    TColor endColor_ = clBlack;
+    bool swapColors_ = true;
+    TGradientStyle gradientStyle_ = gs_Vertical;
+    TTextStyle textStyle_ = ts_Lowered;
+    TShadeStyle textShadeType_ = ss_Light;
+    int borderDepth_ = 1;
     TPreSet presetStyle_ = psNone;
     std::string buttonText_;
     TColor fontColor_ = clWindowText;
     int tag_ = 0;
     bool designing_ = false;
-    bool pressed_;
+    bool pressed_ = false;
     bool mouseCaptured_ = false;  // the left button went down on the button and is still down
     bool clickArmed_ = false;     // its release over the button clicks
     bool pressedByKey_ = false;   // down because of the Enter key
-    OffscreenBitmap bitmap_;
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace gradientbutton

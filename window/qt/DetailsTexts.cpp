@@ -1,4 +1,4 @@
-#include "window/DetailsTexts.h"
+#include "window/qt/DetailsTexts.h"
 
 #include <QApplication>
 #include <QTranslator>

@@ -1,11 +1,11 @@
-#include "window/Application.h"
+#include "window/qt/Application.h"
 
 #include <QApplication>
 
 #include <exception>
 #include <memory>
 
-#include "window/MessageBoxes.h"
+#include "window/qt/MessageBoxes.h"
 
 namespace window {
 

@@ -1,14 +1,14 @@
-#include "window/MessageBoxes.h"
+#include "window/qt/MessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
-#include "gradientbutton/Windows1251.h"
-#include "window/ApplicationIcon.h"
-#include "window/DetailsTexts.h"
+#include "gradientbutton/qt/Windows1251.h"
 #include "window/WindowTexts.h"
+#include "window/qt/ApplicationIcon.h"
+#include "window/qt/DetailsTexts.h"
 
 namespace window {
 

@@ -1,4 +1,4 @@
-#include "window/WindowFont.h"
+#include "window/qt/WindowFont.h"
 
 #include <QFontDatabase>
 #include <QString>

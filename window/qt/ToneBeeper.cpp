@@ -1,4 +1,4 @@
-#include "window/ToneBeeper.h"
+#include "window/qt/ToneBeeper.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 #include <QTimer>
 
 #include "switcher/Switcher.h"
-#include "window/Application.h"
-#include "window/ApplicationIcon.h"
 #include "window/WindowTexts.h"
+#include "window/qt/Application.h"
+#include "window/qt/ApplicationIcon.h"
 
 int main(int argc, char** argv) {
     // One pixel is one pixel: the window and its font keep their size whatever the

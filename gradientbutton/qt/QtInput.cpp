@@ -1,0 +1,85 @@
+#include "gradientbutton/qt/QtInput.h"
+
+namespace gradientbutton {
+namespace {
+
+struct ButtonPair {
+    Qt::MouseButton qt;
+    MouseButton own;
+};
+
+constexpr ButtonPair kButtons[] = {
+    {Qt::LeftButton, MouseButton::Left},       {Qt::RightButton, MouseButton::Right},
+    {Qt::MiddleButton, MouseButton::Middle},   {Qt::BackButton, MouseButton::Back},
+    {Qt::ForwardButton, MouseButton::Forward},
+};
+
+struct ModifierPair {
+    Qt::KeyboardModifier qt;
+    Modifiers own;
+};
+
+constexpr ModifierPair kModifiers[] = {
+    {Qt::ShiftModifier, kShift}, {Qt::ControlModifier, kControl}, {Qt::AltModifier, kAlt},
+    {Qt::MetaModifier, kMeta},   {Qt::KeypadModifier, kKeypad},
+};
+
+Modifiers OwnModifiers(Qt::KeyboardModifiers modifiers) {
+    Modifiers own = kNoModifier;
+    for (const ModifierPair& pair : kModifiers) {
+        if (modifiers.testFlag(pair.qt)) {
+            own |= pair.own;
+        }
+    }
+    return own;
+}
+
+}  // namespace
+
+MouseInput ToMouseInput(const QMouseEvent& event) {
+    MouseInput input;
+    input.button = MouseButton::Other;
+    for (const ButtonPair& pair : kButtons) {
+        if (event.button() == pair.qt) {
+            input.button = pair.own;
+        }
+    }
+    input.modifiers = OwnModifiers(event.modifiers());
+    const QPoint position = event.position().toPoint();
+    input.position = {position.x(), position.y()};
+    return input;
+}
+
+KeyInput ToKeyInput(const QKeyEvent& event) {
+    KeyInput input;
+    input.code = event.key();
+    input.enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    input.autoRepeat = event.isAutoRepeat();
+    input.modifiers = OwnModifiers(event.modifiers());
+    return input;
+}
+
+Qt::MouseButton QtButton(MouseButton button) {
+    for (const ButtonPair& pair : kButtons) {
+        if (button == pair.own) {
+            return pair.qt;
+        }
+    }
+    return Qt::NoButton;
+}
+
+Qt::KeyboardModifiers QtModifiers(Modifiers modifiers) {
+    Qt::KeyboardModifiers qt = Qt::NoModifier;
+    for (const ModifierPair& pair : kModifiers) {
+        if (modifiers & pair.own) {
+            qt |= pair.qt;
+        }
+    }
+    return qt;
+}
+
+QPoint QtPoint(Point point) {
+    return QPoint(point.x, point.y);
+}
+
+}  // namespace gradientbutton

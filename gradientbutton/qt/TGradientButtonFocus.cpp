@@ -1,0 +1,30 @@
+#include <QFocusEvent>
+
+#include "gradientbutton/qt/TGradientButton.h"
+#include "gradientbutton/qt/WindowEnteredControl.h"
+
+namespace gradientbutton {
+namespace {
+
+// The focus arrives or leaves because the whole window gains or loses the activation
+// (a message box or a popup opens or closes), not because it moves between controls.
+bool WindowActivationOnly(const QFocusEvent* event) {
+    return event->reason() == Qt::ActiveWindowFocusReason ||
+           event->reason() == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+void TGradientButton::focusInEvent(QFocusEvent*) {
+    core_.FocusArrived();
+}
+
+void TGradientButton::focusOutEvent(QFocusEvent* event) {
+    core_.FocusLeft(WindowActivationOnly(event));
+}
+
+EnteredControl& TGradientButton::Entered() {
+    return WindowEnteredControl::Of(this);
+}
+
+}  // namespace gradientbutton

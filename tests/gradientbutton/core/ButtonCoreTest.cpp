@@ -1,0 +1,126 @@
+// What the button asks of its toolkit beyond what a Qt widget does by itself: the mouse
+// capture, and the entered-control record outliving a button.
+#include "gradientbutton/GradientButtonCore.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gradientbutton/EnteredControl.h"
+
+using namespace gradientbutton;
+
+namespace {
+
+// A toolkit that records what the button asks of it; its buttons share one window.
+class RecordingHost : public ButtonHost {
+  public:
+    RecordingHost(std::vector<std::string>& log, EnteredControl& window)
+        : log_(log), window_(window) {}
+
+    int Width() const override { return 100; }
+    int Height() const override { return 25; }
+    void Repaint() override {}
+    bool HasFocus() const override { return focused; }
+    void TakeFocus() override { focused = true; }
+    EnteredControl& Entered() override { return window_; }
+    void CaptureMouse() override { log_.push_back("capture"); }
+    void ReleaseMouse() override { log_.push_back("release capture"); }
+    void SetPresetFont(int, const char*) override {}
+
+    bool focused = false;
+
+  private:
+    std::vector<std::string>& log_;
+    EnteredControl& window_;
+};
+
+struct Button {
+    Button(std::vector<std::string>& log, EnteredControl& window, const std::string& name)
+        : host(log, window), core(host) {
+        core.OnClick = [&log] { log.push_back("click"); };
+        core.OnMouseUp = [&log](MouseButton, Modifiers, bool, Point) { log.push_back("mouseup"); };
+        core.OnEnter = [&log, name] { log.push_back(name + " enter"); };
+        core.OnExit = [&log, name] { log.push_back(name + " exit"); };
+    }
+    RecordingHost host;
+    GradientButtonCore core;
+};
+
+MouseInput Left(int x, int y) {
+    return {MouseButton::Left, kNoModifier, {x, y}};
+}
+
+using Log = std::vector<std::string>;
+
+}  // namespace
+
+TEST(ButtonCore, ALeftPressHoldsTheMouseUntilItsReleaseOrCancelOtherButtonsNever) {
+    struct Case {
+        const char* name;
+        void (*steps)(GradientButtonCore&);
+        Log log;
+    };
+    const Case cases[] = {
+        {"click: the capture goes before the click handler runs",
+         [](GradientButtonCore& b) {
+             b.MouseDown(Left(5, 5), false);
+             b.MouseUp(Left(5, 5));
+         },
+         {"capture", "release capture", "click", "mouseup"}},
+        {"released outside",
+         [](GradientButtonCore& b) {
+             b.MouseDown(Left(5, 5), false);
+             b.MouseUp(Left(-5, 40));
+         },
+         {"capture", "release capture", "mouseup"}},
+        {"cancelled, then the release comes too",
+         [](GradientButtonCore& b) {
+             b.MouseDown(Left(5, 5), false);
+             b.CancelMousePress();
+             b.CancelMousePress();
+             b.MouseUp(Left(5, 5));
+         },
+         {"capture", "release capture", "mouseup", "mouseup"}},
+        {"right button",
+         [](GradientButtonCore& b) {
+             b.MouseDown({MouseButton::Right, kNoModifier, {5, 5}}, false);
+             b.MouseUp({MouseButton::Right, kNoModifier, {5, 5}});
+         },
+         {"mouseup"}},
+        {"a release without its press",
+         [](GradientButtonCore& b) {
+             b.MouseUp(Left(5, 5));
+             b.CancelMousePress();
+         },
+         {"mouseup"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log log;
+        EnteredControl window;
+        Button button(log, window, "button");
+        button.host.focused = true;  // no focus events in the log
+        c.steps(button.core);
+        EXPECT_EQ(log, c.log);
+        EXPECT_FALSE(button.core.Pressed());
+    }
+}
+
+TEST(ButtonCore, TheEnteredRecordForgetsADestroyedButton) {
+    Log log;
+    EnteredControl window;
+    auto first = std::make_unique<Button>(log, window, "first");
+    Button second(log, window, "second");
+    first->host.focused = true;
+    first->core.FocusArrived();
+    EXPECT_EQ(window.Current(), &first->core);
+    first.reset();  // destroyed while entered, as a window's handler may do
+    EXPECT_EQ(window.Current(), nullptr);
+    second.host.focused = true;
+    second.core.FocusArrived();
+    EXPECT_EQ(log, (Log{"first enter", "second enter"}));
+    EXPECT_EQ(window.Current(), &second.core);
+}

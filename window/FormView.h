@@ -1,0 +1,28 @@
+#pragma once
+
+#include "switcher/WindowInterface.h"
+#include "window/MainFormLayout.h"
+
+namespace gradientbutton {
+class GradientButtonCore;
+}
+
+namespace window {
+
+// What the main form (MainForm) needs of the toolkit's window that shows it.
+class FormView {
+  public:
+    virtual ~FormView() = default;
+
+    // The button, to read and write its properties.
+    virtual gradientbutton::GradientButtonCore& Button(FormButton button) = 0;
+    // Switches a button off: it takes no input any more, and Tab passes over it.
+    virtual void SwitchOff(FormButton button) = 0;
+    // Moves the keyboard focus to a button.
+    virtual void Focus(FormButton button) = 0;
+    // Shows a message box (see switcher::Message) and returns when the user has closed
+    // it.
+    virtual switcher::Answer ShowMessage(const switcher::Message& message) = 0;
+};
+
+}  // namespace window

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "gradientbutton/ButtonStyles.h"
+#include "gradientbutton/TColor.h"
+#include "window/WindowTexts.h"
+
+namespace gradientbutton {
+class GradientButtonCore;
+}
+
+namespace window {
+
+// The main window's form as its toolkit builds it: a borderless window, always on top,
+// centred on the screen, titled kApplicationTitle, with a client area of
+// kClientWidth x kClientHeight pixels. The background picture fills the client area
+// from (0, 0); the six gradient buttons lie on it where kFormButtons puts them.
+inline constexpr int kClientWidth = 325;
+inline constexpr int kClientHeight = 375;
+
+// The buttons, named as in the form.
+enum class FormButton : std::uint8_t { b_primary, b_secondary, b_quit, b_another, b_less, b_more };
+
+struct ButtonLayout {
+    FormButton button;
+    const char* name;
+    int left;
+    int top;
+    int width;
+    int height;
+    std::string_view text;  // at start; Windows-1251 bytes
+    int tag;
+    gradientbutton::TColor focusColor;  // the text's colour while the button has the focus
+};
+
+// Text colours: silver at rest, white while a button holds the focus, pale yellow for
+// the exit button.
+inline constexpr gradientbutton::TColor kRestColor = gradientbutton::clSilver;
+inline constexpr gradientbutton::TColor kFocusColor = gradientbutton::clWhite;
+inline constexpr gradientbutton::TColor kQuitFocusColor = 0x80FFFF;
+
+// In the tab order; the first takes the focus when the window first appears. The
+// further-set button's Tag is the number of the further set it names.
+inline constexpr std::array<ButtonLayout, 6> kFormButtons = {{
+    {FormButton::b_primary, "b_primary", 12, 218, 300, 25, kPrimaryText, 0, kFocusColor},
+    {FormButton::b_secondary, "b_secondary", 12, 250, 300, 25, kSecondaryText, 0, kFocusColor},
+    {FormButton::b_another, "b_another", 31, 282, 262, 25, kAnotherText, 3, kFocusColor},
+    {FormButton::b_less, "b_less", 12, 282, 18, 25, kLessText, 0, kFocusColor},
+    {FormButton::b_more, "b_more", 294, 282, 18, 25, kMoreText, 0, kFocusColor},
+    {FormButton::b_quit, "b_quit", 12, 338, 300, 25, kQuitText, 0, kQuitFocusColor},
+}};
+
+const ButtonLayout& LayoutOf(FormButton button);
+
+// The look that all six buttons share: silver to black from top to bottom, raised text
+// in kRestColor with both extra copies, and a tab stop.
+inline constexpr gradientbutton::TColor kBeginColor = gradientbutton::clSilver;
+inline constexpr gradientbutton::TColor kEndColor = gradientbutton::clBlack;
+inline constexpr gradientbutton::TGradientStyle kGradientStyle = gradientbutton::gs_Vertical;
+inline constexpr gradientbutton::TTextStyle kTextStyle = gradientbutton::ts_Raised;
+inline constexpr gradientbutton::TShadeStyle kTextShadeType = gradientbutton::ss_Heavy;
+inline constexpr gradientbutton::TColor kTextHighlight = 0x454545;
+inline constexpr gradientbutton::TColor kTextShadow = 0x606060;
+inline constexpr bool kTabStop = true;
+
+// Gives a button the shared look and its own text and tag.
+void ApplyLayout(gradientbutton::GradientButtonCore& button, const ButtonLayout& layout);
+
+// The window-wide hot keys: they work whichever button has the focus, and show nothing.
+// Esc is hk_esc, F1 is hk_f1.
+enum class HotKey : std::uint8_t { Escape, F1 };
+
+}  // namespace window

@@ -1,0 +1,177 @@
+#include "window/qt/Tf_main.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QShortcut>
+#include <QThread>
+#include <QTimer>
+
+#include <utility>
+
+#include "gradientbutton/qt/TGradientButton.h"
+#include "window/WindowTexts.h"
+#include "window/qt/ApplicationIcon.h"
+#include "window/qt/MessageBoxes.h"
+#include "window/qt/ToneBeeper.h"
+#include "window/qt/WindowFont.h"
+
+namespace window {
+
+using gradientbutton::TGradientButton;
+
+namespace {
+
+std::function<void()> OrDefault(std::function<void()> endApplication) {
+    if (endApplication) {
+        return endApplication;
+    }
+    return [] {
+        // Before the event loop runs (an end asked for at the start), main sees the
+        // request and does not enter it; exit() would make every later loop, the
+        // message boxes' too, return at once.
+        if (QThread::currentThread()->loopLevel() > 0) {
+            QCoreApplication::exit(0);
+        }
+    };
+}
+
+FormServices FormServicesOf(WindowServices services) {
+    return FormServices{
+        .showException = ShowExceptionBox,
+        .endApplication = OrDefault(std::move(services.endApplication)),
+        .beeper = services.beeper ? std::move(services.beeper) : std::make_shared<ToneBeeper>(),
+    };
+}
+
+// The picture behind the buttons, read by Qt's own BMP reader: a reader left to guess
+// the format would load and ask every image plugin first.
+QPixmap BackgroundPicture() {
+    QImageReader reader(QStringLiteral(":/redazo/background.bmp"), "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+}  // namespace
+
+Tf_main::Tf_main(switcher::Environment environment, Services services)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      form_(*this, std::move(environment), FormServicesOf(std::move(services))) {
+    setObjectName(QStringLiteral("f_main"));
+    setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(WindowFont());
+    BuildControls();
+    WireHandlers();
+    // Centred on the screen when first shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - kClientWidth) / 2,
+             area.y() + (area.height() - kClientHeight) / 2);
+    }
+    form_.Handle(&MainForm::FormCreate);
+}
+
+Tf_main::~Tf_main() = default;
+
+void Tf_main::BuildControls() {
+    background = new QLabel(this);
+    background->setObjectName(QStringLiteral("background"));
+    background->setGeometry(0, 0, kClientWidth, kClientHeight);
+    background->setPixmap(BackgroundPicture());
+    background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Created in the tab order, so the first button to take the focus is set 1.
+    TGradientButton* previous = nullptr;
+    for (const ButtonLayout& layout : kFormButtons) {
+        TGradientButton* button = AddButton(layout);
+        ButtonOf(layout.button) = button;
+        if (previous) {
+            QWidget::setTabOrder(previous, button);
+        }
+        previous = button;
+    }
+
+    hk_esc = AddHotKey("hk_esc", Qt::Key_Escape, HotKey::Escape);
+    hk_f1 = AddHotKey("hk_f1", Qt::Key_F1, HotKey::F1);
+}
+
+TGradientButton* Tf_main::AddButton(const ButtonLayout& layout) {
+    auto* button = new TGradientButton(this);
+    button->SetName(QString::fromLatin1(layout.name));
+    button->setGeometry(layout.left, layout.top, layout.width, layout.height);
+    ApplyLayout(button->Core(), layout);
+    button->SetTabStop(kTabStop);
+    return button;
+}
+
+TGradientButton*& Tf_main::ButtonOf(FormButton button) {
+    switch (button) {
+        case FormButton::b_primary:
+            return b_primary;
+        case FormButton::b_secondary:
+            return b_secondary;
+        case FormButton::b_quit:
+            return b_quit;
+        case FormButton::b_another:
+            return b_another;
+        case FormButton::b_less:
+            return b_less;
+        case FormButton::b_more:
+            return b_more;
+    }
+    return b_quit;
+}
+
+// A window-wide hot key: it works whichever button has the focus, and shows nothing.
+QShortcut* Tf_main::AddHotKey(const char* name, int key, HotKey hotKey) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setObjectName(QString::fromLatin1(name));
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this,
+            [this, handler = MainForm::HandlerOf(hotKey)] { form_.Handle(handler); });
+    return shortcut;
+}
+
+void Tf_main::WireHandlers() {
+    for (const ButtonLayout& layout : kFormButtons) {
+        TGradientButton* button = ButtonOf(layout.button);
+        const MainForm::ButtonHandlers handlers = MainForm::HandlersOf(layout.button);
+        button->OnClick = [this, h = handlers.click] { form_.Handle(h); };
+        button->OnEnter = [this, h = handlers.enter] { form_.Handle(h); };
+        button->OnExit = [this, h = handlers.exit] { form_.Handle(h); };
+    }
+}
+
+void Tf_main::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        // The icon once the window is on the screen: reading it takes longer than
+        // showing the window.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ApplicationIcon()); });
+        form_.Handle(&MainForm::FormShow);
+    }
+}
+
+gradientbutton::GradientButtonCore& Tf_main::Button(FormButton button) {
+    return ButtonOf(button)->Core();
+}
+
+void Tf_main::SwitchOff(FormButton button) {
+    ButtonOf(button)->setEnabled(false);
+}
+
+void Tf_main::Focus(FormButton button) {
+    ButtonOf(button)->setFocus(Qt::OtherFocusReason);
+}
+
+switcher::Answer Tf_main::ShowMessage(const switcher::Message& message) {
+    return ShowMessageBox(message);
+}
+
+}  // namespace window

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "switcher/Switcher.h"
+#include "window/Beeper.h"
+#include "window/FormView.h"
+#include "window/MainForm.h"
+
+class QLabel;
+class QShortcut;
+
+namespace gradientbutton {
+class TGradientButton;
+}
+
+namespace window {
+
+// What the window does beyond itself; tests replace it.
+struct WindowServices {
+    // Ends the program once the end was requested and the handlers have returned;
+    // by default it stops the application's event loop with exit code 0.
+    std::function<void()> endApplication = nullptr;
+    // The tone of a refused step of the further-set selector; by default the sound
+    // card's, or the desktop's bell where there is none.
+    std::shared_ptr<Beeper> beeper = nullptr;
+};
+
+// The program's only window on Qt: the form of MainFormLayout, with the background
+// picture and six gradient buttons: set 1, set 2, the further set between "<" and ">",
+// and exit. Esc exits, F1 shows the about box. Its handlers are MainForm's.
+//
+// Creating it builds the controls and runs FormCreate; showing it the first time runs
+// FormShow, before the window appears.
+class Tf_main : public QWidget, private FormView {
+    Q_OBJECT
+
+  public:
+    using Services = WindowServices;
+
+    explicit Tf_main(switcher::Environment environment, Services services = {});
+    ~Tf_main() override;
+
+    // True once the program was asked to end: main then skips or leaves its event loop.
+    bool EndRequested() const { return form_.EndRequested(); }
+
+    const switcher::Switcher& Core() const { return form_.Core(); }
+    MainForm& Form() { return form_; }
+
+    // The controls, in the order of their declaration.
+    gradientbutton::TGradientButton* b_primary = nullptr;
+    gradientbutton::TGradientButton* b_secondary = nullptr;
+    gradientbutton::TGradientButton* b_quit = nullptr;
+    QLabel* background = nullptr;
+    QShortcut* hk_esc = nullptr;
+    QShortcut* hk_f1 = nullptr;
+    gradientbutton::TGradientButton* b_another = nullptr;  // Tag: the further-set number
+    gradientbutton::TGradientButton* b_less = nullptr;
+    gradientbutton::TGradientButton* b_more = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildControls();
+    gradientbutton::TGradientButton* AddButton(const ButtonLayout& layout);
+    gradientbutton::TGradientButton*& ButtonOf(FormButton button);
+    QShortcut* AddHotKey(const char* name, int key, HotKey hotKey);
+    void WireHandlers();
+
+    // FormView
+    gradientbutton::GradientButtonCore& Button(FormButton button) override;
+    void SwitchOff(FormButton button) override;
+    void Focus(FormButton button) override;
+    switcher::Answer ShowMessage(const switcher::Message& message) override;
+
+    MainForm form_;
+    bool shown_ = false;  // FormShow has run
+};
+
+}  // namespace window
