@@ -1,0 +1,32 @@
+#pragma once
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include "gradientbutton/GradientButtonCore.h"
+#include "gradientbutton/win32/DibBitmap.h"
+
+namespace gradientbutton {
+
+// The face of a gradient button on Win32: the core composes it on a DIB section (shapes
+// through the pixel canvas, text through GDI in the button's font), and the whole face
+// goes to the screen in one BitBlt.
+class ButtonFace {
+  public:
+    // Composes the face of `button`, `width` x `height` pixels, its text in `font`.
+    void Compose(const GradientButtonCore& button, HFONT font, int width, int height);
+    // Copies the last composed face to (0, 0) of `target`.
+    bool BlockCopy(HDC target) const { return bitmap_.BlockCopy(target); }
+
+    const DibBitmap& Bitmap() const { return bitmap_; }
+
+  private:
+    DibBitmap bitmap_;
+};
+
+}  // namespace gradientbutton

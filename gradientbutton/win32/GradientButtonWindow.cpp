@@ -1,0 +1,210 @@
+#include "gradientbutton/win32/GradientButtonWindow.h"
+
+#include <algorithm>
+#include <cwchar>
+
+namespace gradientbutton {
+namespace {
+
+LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    if (GradientButtonWindow* button = GradientButtonWindow::FromWindow(window)) {
+        return button->Handle(message, wParam, lParam);
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The screen's pixels per inch while the program is DPI-unaware: always 96.
+constexpr int kPixelsPerInch = 96;
+
+}  // namespace
+
+bool GradientButtonWindow::RegisterClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    if (GetClassInfoExW(instance, kClassName, &windowClass)) {
+        return true;
+    }
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = CS_DBLCLKS;  // the second press of a double click is told apart
+    windowClass.lpfnWndProc = ButtonProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kClassName;
+    return RegisterClassExW(&windowClass) != 0;
+}
+
+// The object is made at WM_NCCREATE, before any other message, and handed to the window
+// through its creation parameter.
+struct CreationRecord {
+    EnteredControl* entered;
+    GradientButtonWindow* made;
+};
+
+GradientButtonWindow* GradientButtonWindow::Create(HWND parent, int id, const RECT& bounds,
+                                                   EnteredControl& entered) {
+    GradientButtonWindow* button = nullptr;
+    const HWND window = CreateWindowExW(
+        0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, bounds.left, bounds.top,
+        bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
+    if (!window) {
+        return nullptr;
+    }
+    button = new GradientButtonWindow(window, entered);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(button));
+    if (parent) {
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(parent, WM_GETFONT, 0, 0));
+        button->font_ = font;
+    }
+    return button;
+}
+
+GradientButtonWindow* GradientButtonWindow::FromWindow(HWND window) {
+    wchar_t name[64] = {};
+    if (!window || !GetClassNameW(window, name, 64) || std::wcscmp(name, kClassName) != 0) {
+        return nullptr;
+    }
+    return reinterpret_cast<GradientButtonWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+GradientButtonWindow::GradientButtonWindow(HWND window, EnteredControl& entered)
+    : window_(window), entered_(entered) {}
+
+GradientButtonWindow::~GradientButtonWindow() {
+    if (ownedFont_) {
+        DeleteObject(ownedFont_);
+    }
+}
+
+LRESULT GradientButtonWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_NCDESTROY: {
+            const HWND window = window_;
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            delete this;
+            return DefWindowProcW(window, message, wParam, lParam);
+        }
+        case WM_ERASEBKGND:
+            return 1;  // the face covers the whole window
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_SETFONT:
+            font_ = reinterpret_cast<HFONT>(wParam);
+            if (LOWORD(lParam)) {
+                Repaint();
+            }
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font_);
+        case WM_GETDLGCODE:
+            // The characters, Enter's among them, come to the button; Tab and the hot keys
+            // stay the window's.
+            return DLGC_WANTCHARS | DLGC_WANTARROWS;
+        case WM_SETFOCUS:
+            core_.FocusArrived();
+            return 0;
+        case WM_KILLFOCUS: {
+            // Only the activation leaves when the focus goes to no window or to another
+            // top-level window (a message box).
+            const HWND next = reinterpret_cast<HWND>(wParam);
+            const bool activationOnly =
+                !next || GetAncestor(next, GA_ROOT) != GetAncestor(window_, GA_ROOT);
+            core_.FocusLeft(activationOnly);
+            return 0;
+        }
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(lParam) != window_) {
+                core_.CancelMousePress();
+            }
+            return 0;
+        case WM_CANCELMODE:
+            core_.CancelMousePress();
+            break;
+        case WM_ENABLE:
+            if (!wParam) {
+                core_.CancelMousePress();
+            }
+            return 0;  // the face looks the same enabled or disabled: no repaint
+        default:
+            if (HandleMouse(message, wParam, lParam) || HandleKey(message, wParam, lParam)) {
+                return 0;
+            }
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void GradientButtonWindow::Paint() {
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(window_, &paint);
+    if (dc) {
+        face_.Compose(core_, font_, Width(), Height());
+        face_.BlockCopy(dc);
+        EndPaint(window_, &paint);
+    }
+}
+
+int GradientButtonWindow::Width() const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    return client.right - client.left;
+}
+
+int GradientButtonWindow::Height() const {
+    RECT client{};
+    GetClientRect(window_, &client);
+    return client.bottom - client.top;
+}
+
+void GradientButtonWindow::Repaint() {
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+bool GradientButtonWindow::HasFocus() const {
+    return GetFocus() == window_;
+}
+
+void GradientButtonWindow::TakeFocus() {
+    if (IsWindowVisible(window_) && IsWindowEnabled(window_)) {
+        SetFocus(window_);
+    }
+}
+
+void GradientButtonWindow::CaptureMouse() {
+    SetCapture(window_);
+}
+
+void GradientButtonWindow::ReleaseMouse() {
+    if (GetCapture() == window_) {
+        ReleaseCapture();
+    }
+}
+
+void GradientButtonWindow::SetPresetFont(int pointSize, const char* face) {
+    LOGFONTW font{};
+    if (!font_ || !GetObjectW(font_, sizeof(font), &font)) {
+        GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(font), &font);
+    }
+    font.lfHeight = -MulDiv(pointSize, kPixelsPerInch, 72);
+    if (face) {
+        const int written = MultiByteToWideChar(CP_ACP, 0, face, -1, font.lfFaceName, LF_FACESIZE);
+        font.lfFaceName[std::max(written, 1) - 1] = L'\0';
+    }
+    const HFONT made = CreateFontIndirectW(&font);
+    if (!made) {
+        return;  // the text keeps its font
+    }
+    if (ownedFont_) {
+        DeleteObject(ownedFont_);
+    }
+    ownedFont_ = font_ = made;
+    Repaint();
+}
+
+}  // namespace gradientbutton

@@ -1,0 +1,74 @@
+#pragma once
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include "gradientbutton/ButtonHost.h"
+#include "gradientbutton/EnteredControl.h"
+#include "gradientbutton/GradientButtonCore.h"
+#include "gradientbutton/win32/ButtonFace.h"
+
+namespace gradientbutton {
+
+// The gradient button as a Win32 child window of our own class. What the button is and
+// does lives in its GradientButtonCore (see there for the properties and the events); the
+// window shows it: it hands the core the mouse, key and focus messages, composes the face
+// on a DIB section and copies it to the screen in one BitBlt. The background is never
+// erased. The text's font is the one given with WM_SETFONT (not owned), or the window's
+// own after a colour preset.
+//
+// The object lives as long as its window: destroying the window deletes it.
+class GradientButtonWindow : private ButtonHost {
+  public:
+    static constexpr const wchar_t* kClassName = L"RedazoGradientButton";
+
+    // Registers the window class once per program; false when Windows refuses it.
+    static bool RegisterClass(HINSTANCE instance);
+    // A visible child window of `parent` with the tab stop, at `bounds` in the parent's
+    // client pixels. `entered` is the record of the top-level window (see EnteredControl)
+    // and must outlive the button. Null when the window cannot be made.
+    static GradientButtonWindow* Create(HWND parent, int id, const RECT& bounds,
+                                        EnteredControl& entered);
+    // The button of a window of the class, or null.
+    static GradientButtonWindow* FromWindow(HWND window);
+
+    HWND Window() const { return window_; }
+    GradientButtonCore& Core() { return core_; }
+    const GradientButtonCore& Core() const { return core_; }
+
+    // The window's messages; public for the window procedure.
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+  private:
+    GradientButtonWindow(HWND window, EnteredControl& entered);
+    ~GradientButtonWindow() override;
+
+    void Paint();
+    bool HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    bool HandleKey(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // ButtonHost
+    int Width() const override;
+    int Height() const override;
+    void Repaint() override;
+    bool HasFocus() const override;
+    void TakeFocus() override;
+    EnteredControl& Entered() override { return entered_; }
+    void CaptureMouse() override;
+    void ReleaseMouse() override;
+    void SetPresetFont(int pointSize, const char* face) override;
+
+    HWND window_;
+    EnteredControl& entered_;
+    GradientButtonCore core_{*this};
+    ButtonFace face_;
+    HFONT font_ = nullptr;       // the text's font
+    HFONT ownedFont_ = nullptr;  // made for a colour preset
+};
+
+}  // namespace gradientbutton

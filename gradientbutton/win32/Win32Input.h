@@ -1,0 +1,26 @@
+#pragma once
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include "gradientbutton/ButtonInput.h"
+
+namespace gradientbutton {
+
+// The mouse and key messages of Win32 as the button's own inputs.
+
+// WM_xBUTTONDOWN/UP/DBLCLK: `button` from the message, the position and the held keys
+// from its parameters.
+MouseInput ToMouseInput(MouseButton button, WPARAM wParam, LPARAM lParam);
+// The X button (back or forward) of WM_XBUTTONDOWN/UP/DBLCLK.
+MouseButton XButtonOf(WPARAM wParam);
+// WM_KEYDOWN/UP: the virtual key, Enter, whether it repeats (bit 30 of lParam on a
+// key-down: the key was down before), and the keys held now.
+KeyInput ToKeyInput(WPARAM wParam, LPARAM lParam, bool keyDown);
+
+}  // namespace gradientbutton
