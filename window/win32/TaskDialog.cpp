@@ -1,0 +1,74 @@
+#include "window/win32/TaskDialog.h"
+
+#include <commctrl.h>
+
+namespace window {
+
+namespace {
+
+using TaskDialogIndirectFunction = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+
+// Looked up, not linked: a system without common controls 6 still starts the program.
+TaskDialogIndirectFunction TaskDialogIndirectOfSystem() {
+    static const TaskDialogIndirectFunction function = [] {
+        HMODULE controls = GetModuleHandleW(L"comctl32.dll");
+        if (!controls) {
+            controls = LoadLibraryW(L"comctl32.dll");
+        }
+        if (!controls) {
+            return TaskDialogIndirectFunction{};
+        }
+        return reinterpret_cast<TaskDialogIndirectFunction>(
+            reinterpret_cast<void*>(GetProcAddress(controls, "TaskDialogIndirect")));
+    }();
+    return function;
+}
+
+PCWSTR IconOf(switcher::MessageKind kind) {
+    switch (kind) {
+        case switcher::MessageKind::Error:
+            return TD_ERROR_ICON;
+        case switcher::MessageKind::Warning:
+            return TD_WARNING_ICON;
+        case switcher::MessageKind::Question:
+            return IDI_QUESTION;  // the system's, as MB_ICONQUESTION shows
+        case switcher::MessageKind::Information:
+            return TD_INFORMATION_ICON;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<switcher::Answer> ShowTaskDialog(HWND owner, const TaskDialogTexts& texts) {
+    const TaskDialogIndirectFunction taskDialogIndirect = TaskDialogIndirectOfSystem();
+    if (!taskDialogIndirect) {
+        return std::nullopt;
+    }
+    const bool question = texts.kind == switcher::MessageKind::Question;
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof(config);
+    config.hwndParent = owner;
+    // Esc and the close box answer No to a question, OK otherwise.
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
+    config.dwCommonButtons = question ? (TDCBF_YES_BUTTON | TDCBF_NO_BUTTON) : TDCBF_OK_BUTTON;
+    config.pszWindowTitle = texts.title.c_str();
+    config.pszMainIcon = IconOf(texts.kind);
+    config.pszContent = texts.text.c_str();
+    config.pszExpandedInformation = texts.details.c_str();
+    config.pszCollapsedControlText = L"\u041F\u043E\u0434\u0440\u043E\u0431\u043D\u0435\u0435";
+    config.pszExpandedControlText =
+        L"\u0421\u043A\u0440\u044B\u0442\u044C \u043F\u043E\u0434\u0440\u043E\u0431\u043D\u043E"
+        L"\u0441\u0442\u0438";
+    config.nDefaultButton = question ? IDNO : IDOK;
+    int button = 0;
+    if (FAILED(taskDialogIndirect(&config, &button, nullptr, nullptr))) {
+        return std::nullopt;
+    }
+    if (!question) {
+        return switcher::Answer::Ok;
+    }
+    return button == IDYES ? switcher::Answer::Yes : switcher::Answer::No;
+}
+
+}  // namespace window

@@ -1,0 +1,31 @@
+#pragma once
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "switcher/WindowInterface.h"
+
+namespace window {
+
+struct TaskDialogTexts {
+    std::wstring title;
+    std::wstring text;
+    std::wstring details;  // behind the dialog's expander
+    switcher::MessageKind kind = switcher::MessageKind::Error;
+};
+
+// Shows a task dialog owned by `owner` (an owner-less one would sit below the
+// always-on-top window): the kind's icon, OK, or Yes and No with No as the default for a
+// question. Nothing when the system's common controls have no task dialog (before
+// version 6): the caller then shows a plain box.
+std::optional<switcher::Answer> ShowTaskDialog(HWND owner, const TaskDialogTexts& texts);
+
+}  // namespace window
