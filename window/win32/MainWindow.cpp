@@ -23,7 +23,7 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
                           reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     if (auto* main = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-        return main->Handle(message, wParam, lParam);
+        return main->Handle(window, message, wParam, lParam);
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -36,9 +36,9 @@ bool MainWindow::RegisterClasses(HINSTANCE instance) {
     windowClass.lpfnWndProc = WindowProcedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(REDAZO_ICON));
-    windowClass.hIconSm = static_cast<HICON>(
-        LoadImageW(instance, MAKEINTRESOURCEW(REDAZO_ICON), IMAGE_ICON,
-                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(REDAZO_ICON),
+                                                        IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kClassName;
     return RegisterClassExW(&windowClass) != 0 && GradientButtonWindow::RegisterClass(instance);
@@ -49,11 +49,15 @@ MainWindow::MainWindow(HINSTANCE instance, switcher::Environment environment, HF
     : instance_(instance) {
     form_ = std::make_unique<MainForm>(
         static_cast<FormView&>(*this), std::move(environment),
-        FormServices{.showException = ShowExceptionBox,
+        FormServices{.showException =
+                         [this](const std::string& text) {
+                             ShowExceptionBox(text);
+                             TakeBackActivation();
+                         },
                      .endApplication = [this] { PostMessageW(window_, kEndMessage, 0, 0); },
                      .beeper = std::move(beeper)});
-    background_ = static_cast<HBITMAP>(LoadImageW(
-        instance, MAKEINTRESOURCEW(REDAZO_BACKGROUND), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    background_ = static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(REDAZO_BACKGROUND),
+                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     accelerators_ = LoadAcceleratorsW(instance, MAKEINTRESOURCEW(REDAZO_ACCELERATORS));
 
     // Centred on the primary screen; the frame adds nothing to a borderless window.
@@ -177,7 +181,10 @@ bool MainWindow::PreTranslate(MSG& message) {
     return false;
 }
 
-LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MainWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!window_) {
+        window_ = window;  // from the first message on, before CreateWindowExW returns
+    }
     switch (message) {
         case WM_COMMAND:
             if (HIWORD(wParam) == 1) {  // from the accelerator table
@@ -226,7 +233,6 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY: {
-            const HWND window = window_;
             window_ = nullptr;
             buttons_.fill(nullptr);
             SetWindowLongPtrW(window, GWLP_USERDATA, 0);
@@ -283,7 +289,20 @@ void MainWindow::Focus(FormButton button) {
 }
 
 switcher::Answer MainWindow::ShowMessage(const switcher::Message& message) {
-    return ShowMessageBox(window_, message);
+    const switcher::Answer answer = ShowMessageBox(window_, message);
+    TakeBackActivation();
+    return answer;
+}
+
+// A box without an owner gives the activation to no window in particular when it closes;
+// the window takes it back, and the focus returns to the button that had it, as the
+// desktop does for a box of the window's own.
+void MainWindow::TakeBackActivation() {
+    if (window_ && IsWindowVisible(window_)) {
+        SetForegroundWindow(window_);
+        SetActiveWindow(window_);
+        RestoreFocus();
+    }
 }
 
 }  // namespace window

@@ -58,7 +58,7 @@ class MainWindow : private FormView {
     bool PreTranslate(MSG& message);
 
     // The window's messages; public for the window procedure.
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   private:
     void BuildButtons(HFONT font);
@@ -66,6 +66,7 @@ class MainWindow : private FormView {
     // Moves the focus to the next (previous) enabled button in the tab order, round.
     void MoveFocus(bool backwards);
     void RestoreFocus();
+    void TakeBackActivation();
     void PaintBackground();
 
     // FormView

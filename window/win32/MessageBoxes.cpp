@@ -51,11 +51,8 @@ switcher::Answer ShowMessageBox(HWND owner, const switcher::Message& message) {
         return PlainBox(text, title, message.kind);
     }
     const std::wstring details = platform::Utf8ToWide(message.details);
-    if (const std::optional<switcher::Answer> answer =
-            ShowTaskDialog(owner, {.title = title,
-                                   .text = text,
-                                   .details = details,
-                                   .kind = message.kind})) {
+    if (const std::optional<switcher::Answer> answer = ShowTaskDialog(
+            owner, {.title = title, .text = text, .details = details, .kind = message.kind})) {
         return *answer;
     }
     // No task dialogs here: the reason is not lost, it follows the text.
