@@ -1,0 +1,22 @@
+# The Windows package (cpack -G ZIP in the build folder): Redazo-<version>-windows-x64.zip
+# holding one folder, Redazo/, with the programs, the font licence and a short README.txt
+# (UTF-8 with a byte order mark and CRLF line ends, as Notepad reads it best).
+set(REDAZO_PACKAGE_FOLDER Redazo)
+install(TARGETS redazo RUNTIME DESTINATION ${REDAZO_PACKAGE_FOLDER})
+if(TARGET redazo-cli)
+  install(TARGETS redazo-cli RUNTIME DESTINATION ${REDAZO_PACKAGE_FOLDER})
+endif()
+install(FILES ${CMAKE_SOURCE_DIR}/window/resources/DejaVuSans-Bold.LICENSE
+        DESTINATION ${REDAZO_PACKAGE_FOLDER})
+configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/README.txt
+               ${CMAKE_BINARY_DIR}/package/README.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_BINARY_DIR}/package/README.txt DESTINATION ${REDAZO_PACKAGE_FOLDER})
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME Redazo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME Redazo-${PROJECT_VERSION}-windows-x64)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+# The programs without their debugging information.
+set(CPACK_STRIP_FILES ON)
+include(CPack)
