@@ -33,5 +33,6 @@ CI_PACKAGES=(clang libclang-rt-14-dev valgrind)
 # What the Windows build needs on top: the MinGW-w64 cross compiler with the posix
 # thread model (GoogleTest needs std::mutex), GoogleTest's sources to build it for
 # Windows, and Wine to run the Windows tests. `wine64` alone has no `wine`, `wineboot`
-# or `wineserver` command; `wine` brings them.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+# or `wineserver` command; `wine` brings them. Xvfb: the Windows tests run with an X server
+# of their own, for Wine shows windows only with one.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb)
