@@ -5,22 +5,28 @@
 
 namespace platform {
 
-// The real, absolute path of the running program file (from /proc/self/exe),
-// with "/" as separator and no symbolic links in it; there is no limit on its
-// length. Empty when it cannot be read.
+// The real, absolute path of the running program file, whatever its length. On Linux
+// from /proc/self/exe: "/" as separator, no symbolic links in it. On Windows from
+// GetModuleFileNameW: "\" as separator, with its drive ("C:\FS9\Redazo\redazo-cli.exe").
+// Empty when it cannot be read.
 std::string ProgramFilePath();
 
-// The absolute path that `argv0`, a program's first argument, names: taken
-// against `currentFolder` when relative, without "." parts, repeated "/" or a
-// "name/.." pair. Empty when `argv0` holds no "/" (the program was found on
-// PATH, so it tells nothing of where the file lies).
+// The absolute path that `argv0`, a program's first argument, names: taken against
+// `currentFolder` when relative, without "." parts, repeated separators or a "name/.."
+// pair. Empty when `argv0` holds no separator (the program was found on PATH, so it tells
+// nothing of where the file lies) or when no absolute path follows.
+// On Linux the separator is "/". On Windows both "\" and "/" separate, the result is
+// written with "\", and a path from the root of the current drive ("\FS9\x.exe") takes
+// the drive of `currentFolder`, a network path ("\\server\share\x.exe") keeps its
+// server, and a path on another drive without its folder ("D:Redazo\x.exe") gives none.
 std::string StartedPath(const std::string& argv0, const std::string& currentFolder);
 
-// The paths the running program file is known by, to look for its Wine prefix
-// along: the path it was started by (StartedPath of `argv0` against the
-// current folder, as the shell gives it in PWD when that is the current folder)
-// when that names this very program file, then ProgramFilePath(). Unknown and
-// repeated paths are left out.
+// The paths the running program file is known by, to look for its Wine prefix along.
+// On Linux: the path it was started by (StartedPath of `argv0` against the current
+// folder, as the shell gives it in PWD when that is the current folder) when that names
+// this very program file, then ProgramFilePath(); unknown and repeated paths are left
+// out. On Windows there is no prefix to find and `argv0` plays no part: ProgramFilePath()
+// alone, or nothing when it is unknown.
 std::vector<std::string> ProgramPaths(const std::string& argv0);
 
 }  // namespace platform

@@ -12,7 +12,7 @@ class Status;
 
 namespace switcher {
 
-// Where the program runs: the program file and the Wine prefix.
+// Where the program runs: the program file and the Wine prefix (empty on Windows).
 struct Environment {
     std::string programFile;
     std::string prefix;
@@ -23,9 +23,10 @@ struct Invocation {
     std::string argv0;  // the path or name it was started by; may be empty
 };
 
-// The running program's own environment: its real file (/proc/self/exe), and
-// the Wine prefix it lies in, looked for along the path it was started by and
-// then its real path; when it lies in none, WINEPREFIX, else ~/.wine.
+// The running program's own environment. On Linux its real file (/proc/self/exe),
+// and the Wine prefix it lies in, looked for along the path it was started by and
+// then its real path; when it lies in none, WINEPREFIX, else ~/.wine. On Windows
+// the program file (GetModuleFileNameW) and no prefix.
 Environment CurrentEnvironment(const Invocation& invocation);
 
 // The control-set switching core of the main window: its start-up handlers, the

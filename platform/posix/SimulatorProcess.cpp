@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/FileIo.h"
+#include "platform/posix/ProcSimulator.h"
 
 namespace platform {
 
@@ -129,7 +130,7 @@ bool IsProcessId(const char* name) {
 
 }  // namespace
 
-std::optional<int> RunningSimulator(const std::string& prefix, const std::string& procRoot) {
+std::optional<int> FindSimulatorInProc(const std::string& prefix, const std::string& procRoot) {
     struct CloseFolder {
         void operator()(DIR* folder) const { closedir(folder); }
     };
@@ -164,8 +165,8 @@ std::optional<int> RunningSimulator(const std::string& prefix, const std::string
     return std::nullopt;
 }
 
-bool SimulatorRunning(const std::string& prefix) {
-    return RunningSimulator(prefix).has_value();
+std::optional<int> RunningSimulator(const std::string& prefix) {
+    return FindSimulatorInProc(prefix, "/proc");
 }
 
 }  // namespace platform

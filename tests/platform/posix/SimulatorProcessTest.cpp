@@ -8,6 +8,7 @@
 #include "StandInSimulator.h"
 #include "TempDir.h"
 #include "platform/SimulatorProcess.h"
+#include "platform/posix/ProcSimulator.h"
 
 namespace fs = std::filesystem;
 
@@ -76,7 +77,8 @@ TEST(SimulatorProcess, FindsTheSimulatorOfThisPrefixOnly) {
         TempDir proc;
         FakeProcess(proc, "4242", c.arguments, c.environment);
         fs::create_directories(proc.path() / "self");  // not a process id: ignored
-        const std::optional<int> found = platform::RunningSimulator(prefix, proc.path().string());
+        const std::optional<int> found =
+            platform::FindSimulatorInProc(prefix, proc.path().string());
         EXPECT_EQ(found.has_value(), c.found);
         if (found) {
             EXPECT_EQ(*found, 4242);

@@ -1,0 +1,101 @@
+#pragma once
+
+// The C++ library defines NOMINMAX already once one of its headers is in.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "TempDir.h"
+#include "platform/FsPath.h"
+#include "platform/PathStyle.h"
+#include "platform/ProgramLocation.h"
+#include "platform/win32/Utf16.h"
+
+// The stand-in simulator of the Windows tests (tests/win32/StandInFs9.cpp), built as
+// "fs9.exe" beside the test programs.
+inline std::string StandInFs9Program() {
+    const std::string self = platform::ProgramFilePath();
+    return self.substr(0, platform::LastFolderBreak(self) + 1) + "fs9.exe";
+}
+
+// A copy of the stand-in at `path`, made with its folders.
+inline void PlaceStandInFs9(const std::string& path) {
+    std::filesystem::create_directories(platform::FsPath(path).parent_path());
+    std::filesystem::copy_file(platform::FsPath(StandInFs9Program()), platform::FsPath(path),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+// The stand-in running from a copy at `path`, as a running simulator; ended when the
+// object goes.
+class RunningStandInFs9 {
+  public:
+    explicit RunningStandInFs9(const std::string& path) {
+        PlaceStandInFs9(path);
+        std::wstring commandLine = L"\"" + platform::Utf8ToWide(path) + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (!CreateProcessW(platform::Utf8ToWide(path).c_str(), commandLine.data(), nullptr,
+                            nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_)) {
+            process_ = PROCESS_INFORMATION{};
+        }
+        if (process_.hThread) {
+            CloseHandle(process_.hThread);
+        }
+    }
+    ~RunningStandInFs9() { End(); }
+    RunningStandInFs9(const RunningStandInFs9&) = delete;
+    RunningStandInFs9& operator=(const RunningStandInFs9&) = delete;
+
+    // Its process id; 0 when it could not be started.
+    int pid() const { return static_cast<int>(process_.dwProcessId); }
+
+    // Ends it and waits until it is gone.
+    void End() {
+        if (process_.hProcess) {
+            TerminateProcess(process_.hProcess, 1);
+            WaitForSingleObject(process_.hProcess, INFINITE);
+            CloseHandle(process_.hProcess);
+            process_ = PROCESS_INFORMATION{};
+        }
+    }
+
+  private:
+    PROCESS_INFORMATION process_{};
+};
+
+// While it lives, a stand-in started by this process (or its children) records how it
+// was started into a file of `dir` and ends at once.
+class StandInRecord {
+  public:
+    explicit StandInRecord(const TempDir& dir) : record(dir / "stand-in-record") {
+        SetEnvironmentVariableW(kVariable, platform::Utf8ToWide(record).c_str());
+    }
+    ~StandInRecord() { SetEnvironmentVariableW(kVariable, nullptr); }
+    StandInRecord(const StandInRecord&) = delete;
+    StandInRecord& operator=(const StandInRecord&) = delete;
+
+    // What the stand-in recorded: its program file, command line and current folder, one
+    // a line; waits for a started stand-in to write it.
+    std::string Recorded() const {
+        const std::filesystem::path file = platform::FsPath(record);
+        for (int i = 0; i < 2000 && !std::filesystem::exists(file); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return std::filesystem::exists(file) ? ReadBytes(record) : "(the stand-in never ran)";
+    }
+
+    const std::string record;
+
+  private:
+    static constexpr const wchar_t* kVariable = L"REDAZO_STAND_IN_RECORD";
+};
