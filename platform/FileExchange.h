@@ -14,13 +14,18 @@ namespace platform {
 // "<second>.swap-XXXXXX" beside the second, then the first is replaced whole by
 // the second's bytes, then that new file is renamed over the second: at every
 // moment both contents are on disk under some name.
+// Windows has no such exchange: there it is always done in these steps, and a
+// file that another program holds open without letting it be deleted is refused
+// (EBUSY) before any step.
 // Names are matched as ResolvePath does; symbolic links are followed to the
-// files they name. A file without any write bit is read-only and refused
-// (EACCES, also for root), as ReplaceFileSafely refuses it; so is anything that is
-// not a regular file. Two names of one file leave it as it is.
-// Test hook points: "exchange.rename" (an errno fails the exchange call with
-// it), "exchange.copy-written" (after the first's bytes are flushed to the
-// new file), "exchange.before-rename".
+// files they name. A file without any write bit (on Windows: with the read-only
+// attribute) is read-only and refused (EACCES, also for root), as ReplaceFileSafely
+// refuses it; so is anything that is not a regular file. Two names of one file
+// leave it as it is.
+// Test hook points: "exchange.rename" (where the exchange in one step is tried:
+// an errno fails the call with it, except EINVAL, ENOSYS and EXDEV, which mean
+// "not here" and go on in steps), "exchange.copy-written" (after the first's
+// bytes are flushed to the new file), "exchange.before-rename".
 Status ExchangeFiles(const std::string& first, const std::string& second);
 
 }  // namespace platform

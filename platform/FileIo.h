@@ -10,8 +10,9 @@
 namespace platform {
 
 // Reads a whole regular file into `contents`. Names are matched as ResolvePath
-// does. A missing file fails with ENOENT; a folder, a FIFO or another
-// non-regular file fails with a clear reason and never blocks.
+// does. A missing file fails with ENOENT; a folder, a FIFO, a device or another
+// non-regular file fails with a clear reason and never blocks. On Windows the file
+// is read while other programs may read, write or replace it.
 Status ReadWholeFile(const std::string& path, std::string& contents);
 
 // Replaces the file at `path` whole with `contents`, so that a crash or a full
@@ -23,6 +24,13 @@ Status ReadWholeFile(const std::string& path, std::string& contents);
 // (EACCES, also for root), as the platform refuses it. The folder must exist.
 // No temporary file is left behind, also not after a failure; one left by a
 // writer that was killed mid-way is removed by the next replacement of the file.
+// On Windows the target keeps its attributes (hidden, system, archive) instead of
+// permission bits, and the rename is written through to disk (MOVEFILE_WRITE_THROUGH);
+// of `newFileMode` only "no write bit at all" means something: a new file that is
+// read-only. A target with the read-only attribute is refused (EACCES, "read-only"),
+// which Windows itself would replace; so is one that another program holds open without
+// letting it be deleted (EBUSY), before anything is written. A writer's temporary file
+// is open without delete sharing until the rename: one that can be deleted is a leftover.
 Status ReplaceFileSafely(const std::string& path, std::string_view contents,
                          std::optional<mode_t> newFileMode = std::nullopt);
 
@@ -32,12 +40,14 @@ Status ReplaceFileSafely(const std::string& path, std::string_view contents,
 void SyncFolder(const std::string& folder);
 
 // Copies `source` over `target`, replacing the target whole as ReplaceFileSafely does.
-// A new target gets the source's permission bits and, where we may, its owner.
+// A new target gets the source's permission bits and, where we may, its owner (on
+// Windows the source's attributes).
 Status CopyFileSafely(const std::string& source, const std::string& target);
 
 // Copies `source` over `backup` as CopyFileSafely does, except that a new backup is
-// always writable by its owner: a read-only source must not leave a backup that
-// refuses the next copy. A backup that exists and is read-only stays refused.
+// always writable by its owner (on Windows: never has the read-only attribute): a
+// read-only source must not leave a backup that refuses the next copy. A backup that
+// exists and is read-only stays refused.
 Status CopyToBackup(const std::string& source, const std::string& backup);
 
 }  // namespace platform

@@ -1,8 +1,6 @@
 #include "platform/ProfileFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "FileIdentity.h"
+#include "FileTestSupport.h"
+#include "ReadOnly.h"
 #include "TempDir.h"
 #include "platform/ProfileDocument.h"
 #include "platform/TestHook.h"
@@ -24,26 +25,6 @@ using platform::ReadProfileString;
 using platform::WriteProfileString;
 
 namespace {
-
-std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-ino_t InodeOf(const std::string& path) {
-    struct stat st {};
-    stat(path.c_str(), &st);
-    return st.st_ino;
-}
-
-struct HookGuard {
-    explicit HookGuard(platform::TestHook hook) { platform::SetTestHook(hook); }
-    ~HookGuard() { platform::SetTestHook(nullptr); }
-};
 
 int FailBeforeRename(const char* point, const std::string&) {
     return std::string(point) == "replace.before-rename" ? EIO : 0;
@@ -92,28 +73,15 @@ TEST(ProfileFile, WriteAlwaysReplacesTheFile) {
     TempDir dir;
     const std::string file = dir / "fs9.cfg";
     WriteBytes(file, "[IO]\r\nTEST=Done\r\n");
-    const ino_t before = InodeOf(file);
+    const uint64_t before = FileIdentity(file);
 
     ASSERT_TRUE(WriteProfileString(file, "IO", "TEST", "Done"));
-    EXPECT_NE(InodeOf(file), before);
+    EXPECT_NE(FileIdentity(file), before);
 
-    chmod(file.c_str(), 0444);
+    MakeReadOnly(file);
     const platform::Status refused = WriteProfileString(file, "IO", "TEST", "Done");
     EXPECT_FALSE(refused);
     EXPECT_EQ(refused.error(), EACCES);
-}
-
-TEST(ProfileFile, WritesThroughSymbolicLink) {
-    TempDir dir;
-    WriteBytes(dir / "real/fs9.cfg", "[IO]\nTEST=Done\n");
-    fs::create_symlink("real/fs9.cfg", dir / "fs9.cfg");
-
-    ASSERT_TRUE(WriteProfileString(dir / "fs9.cfg", "IO", "TEST", "true"));
-    ASSERT_TRUE(EraseProfileSection(dir / "fs9.cfg", "MISSING"));
-
-    EXPECT_TRUE(fs::is_symlink(dir / "fs9.cfg"));
-    EXPECT_EQ(fs::read_symlink(dir / "fs9.cfg"), "real/fs9.cfg");
-    EXPECT_EQ(ReadBytes(dir / "real/fs9.cfg"), "[IO]\nTEST=true\n");
 }
 
 // The document a write hands back is the file as written, and goes on like one
@@ -139,7 +107,7 @@ TEST(ProfileFile, WriteHandsBackTheDocumentItWrote) {
     EXPECT_EQ(written.Text(), loaded.Text());
     EXPECT_EQ(written.Text(), "[JOYSTICK 1]\nB=3\n\n[io]\nX=1\nTEST=Done\ny=2\n[NEW]\nk=v\n");
 
-    chmod(file.c_str(), 0444);
+    MakeReadOnly(file);
     platform::ProfileDocument untouched = platform::ProfileDocument::Parse("[keep]\n");
     EXPECT_FALSE(WriteProfileString(file, "IO", "TEST", "true", &untouched));
     EXPECT_EQ(untouched.Text(), "[keep]\n");
@@ -173,7 +141,7 @@ const FailureCase kFailureCases[] = {
     {"ReadOnlyFile",
      [](const TempDir& dir) {
          const std::string file = Settings(dir, kSettings);
-         chmod(file.c_str(), 0444);
+         MakeReadOnly(file);
          return file;
      },
      EACCES, "read-only", true, "1", nullptr},

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -7,9 +6,10 @@
 #include <string>
 
 #include "Fixtures.h"
+#include "ReadOnly.h"
 #include "RecordingWindow.h"
 #include "SampleTree.h"
-#include "Unprivileged.h"
+#include "platform/FsPath.h"
 #include "platform/TestHook.h"
 #include "switcher/Messages.h"
 #include "switcher/Switcher.h"
@@ -76,17 +76,17 @@ TEST(ApplyControlSet, HandlesTheEdgeCasesOfASwitch) {
          [&](SampleTree& t) { EXPECT_EQ(ReadBytes(t.Settings()), kSettings); }},
         {"missing settings, answer No", 2,
          [](SampleTree& t) {
-             fs::remove(t.Settings());
+             fs::remove(platform::FsPath(t.Settings()));
              WriteBytes(t.Backup(), "old backup");
          },
          switcher::Answer::No, false, 1,
          [&](SampleTree& t) {
-             EXPECT_FALSE(fs::exists(t.Settings()));
+             EXPECT_FALSE(fs::exists(platform::FsPath(t.Settings())));
              EXPECT_EQ(ReadBytes(t.Backup()), "old backup");
          }},
         {"missing settings, answer Yes", 2,
          [](SampleTree& t) {
-             fs::remove(t.Settings());
+             fs::remove(platform::FsPath(t.Settings()));
              WriteBytes(t.Backup(), "old backup");
          },
          switcher::Answer::Yes, true, 1,
@@ -94,7 +94,7 @@ TEST(ApplyControlSet, HandlesTheEdgeCasesOfASwitch) {
              EXPECT_EQ(ReadBytes(t.Settings()), probed);
              EXPECT_EQ(ReadBytes(t.Backup()), "old backup");
          }},
-        {"read-only settings", 2, [](SampleTree& t) { chmod(t.Settings().c_str(), 0444); },
+        {"read-only settings", 2, [](SampleTree& t) { MakeReadOnly(t.Settings()); },
          switcher::Answer::No, false, 0,
          [&](SampleTree& t) {
              EXPECT_EQ(ReadBytes(t.Settings()), kSettings);
@@ -115,7 +115,7 @@ TEST(ApplyControlSet, HandlesTheEdgeCasesOfASwitch) {
          }},
         {"splash absent: the picture is not copied", 2,
          [](SampleTree& t) { WriteBytes(t.Picture(2), "BM two"); }, switcher::Answer::No, true, 0,
-         [](SampleTree& t) { EXPECT_FALSE(fs::exists(t.Splash())); }},
+         [](SampleTree& t) { EXPECT_FALSE(fs::exists(platform::FsPath(t.Splash()))); }},
         {"set picture absent: the splash stays", 2,
          [](SampleTree& t) { WriteBytes(t.Splash(), "BM splash"); }, switcher::Answer::No, true, 0,
          [](SampleTree& t) { EXPECT_EQ(ReadBytes(t.Splash()), "BM splash"); }},
@@ -123,7 +123,7 @@ TEST(ApplyControlSet, HandlesTheEdgeCasesOfASwitch) {
          [](SampleTree& t) {
              WriteBytes(t.Splash(), "BM splash");
              WriteBytes(t.Picture(2), "BM two");
-             chmod(t.Splash().c_str(), 0444);
+             MakeReadOnly(t.Splash());
          },
          switcher::Answer::No, true, 0,
          [](SampleTree& t) {
@@ -131,7 +131,8 @@ TEST(ApplyControlSet, HandlesTheEdgeCasesOfASwitch) {
              EXPECT_EQ(ReadBytes(t.Settings()), kExpectedAfterSet2);
          }},
         {"set that exists but cannot be read", 3,
-         [](SampleTree& t) { fs::create_directory(t.Set(3)); }, switcher::Answer::No, false, 0,
+         [](SampleTree& t) { fs::create_directory(platform::FsPath(t.Set(3))); },
+         switcher::Answer::No, false, 0,
          [&](SampleTree& t) { EXPECT_EQ(ReadBytes(t.Settings()), kSettings); }},
     };
     for (const Case& c : cases) {
@@ -154,7 +155,7 @@ namespace {
 int settingsRenames = 0;
 // Refuses the third replacement of fs9.cfg: after the two probe writes, the save.
 int RefuseTheSave(const char* point, const std::string& path) {
-    if (std::string(point) != "replace.before-rename" || !path.ends_with("/fs9.cfg")) {
+    if (std::string(point) != "replace.before-rename" || !IsFileNamed(path, "fs9.cfg")) {
         return 0;
     }
     return ++settingsRenames == 3 ? ENOSPC : 0;
@@ -172,25 +173,4 @@ TEST(ApplyControlSet, ARefusedSaveLeavesTheProbedFileWhole) {
     EXPECT_EQ(settingsRenames, 3);
     EXPECT_EQ(ReadBytes(f.tree.Settings()), kSettings);
     EXPECT_EQ(ReadBytes(f.tree.Backup()), kSettings);
-}
-
-TEST(ApplyControlSet, AReadOnlyFolderChangesNothing) {
-    Fixture f;
-    WriteBytes(f.tree.Backup(), "old backup");
-    ASSERT_TRUE(GiveToNobody(f.tree.dir.path()));
-    chmod(f.tree.SettingsDir().c_str(), 0555);
-
-    for (switcher::Answer answer : {switcher::Answer::No, switcher::Answer::Yes}) {
-        f.window.answer = answer;
-        const UnprivilegedOutcome outcome = RunAsNobody([&] {
-            const bool result = f.core.ApplyControlSet(2);
-            return (result ? 1 : 0) + 2 * static_cast<int>(f.window.messages.size());
-        });
-        if (!outcome.ran) {
-            GTEST_SKIP() << outcome.skipReason;
-        }
-        EXPECT_EQ(outcome.result, 2) << "false after one question";
-        EXPECT_EQ(ReadBytes(f.tree.Settings()), kSettings);
-        EXPECT_EQ(ReadBytes(f.tree.Backup()), "old backup");
-    }
 }

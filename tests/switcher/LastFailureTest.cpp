@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -7,8 +6,10 @@
 #include <string>
 
 #include "Fixtures.h"
+#include "ReadOnly.h"
 #include "RecordingWindow.h"
 #include "SampleTree.h"
+#include "platform/FsPath.h"
 #include "platform/TestHook.h"
 #include "switcher/Switcher.h"
 
@@ -17,12 +18,13 @@ namespace fs = std::filesystem;
 namespace {
 
 int RefuseRenamesOfSettings(const char* point, const std::string& path) {
-    return std::string(point) == "replace.before-rename" && path.ends_with("/fs9.cfg") ? ENOSPC : 0;
+    return std::string(point) == "replace.before-rename" && IsFileNamed(path, "fs9.cfg") ? ENOSPC
+                                                                                         : 0;
 }
 
 int RefuseTheThirdRenameOfSettings(const char* point, const std::string& path) {
     static int renames = 0;
-    if (std::string(point) == "replace.before-rename" && path.ends_with("/fs9.cfg")) {
+    if (std::string(point) == "replace.before-rename" && IsFileNamed(path, "fs9.cfg")) {
         return ++renames == 3 ? ENOSPC : 0;
     }
     return 0;
@@ -39,15 +41,17 @@ TEST(LastFailure, NamesTheFileAndTheReason) {
         switcher::Answer answer;
         platform::TestHook hook;
         bool result;
-        std::string failure;  // after the settings folder and "/"
+        std::string failure;  // the file in the settings folder, and the reason
     };
     const Case cases[] = {
         {"applied", [](SampleTree&) {}, switcher::Answer::No, nullptr, true, ""},
-        {"read-only settings", [](SampleTree& t) { chmod(t.Settings().c_str(), 0444); },
+        {"read-only settings", [](SampleTree& t) { MakeReadOnly(t.Settings()); },
          switcher::Answer::No, nullptr, false, "fs9.cfg: read-only"},
-        {"backup refused, answer No", [](SampleTree& t) { fs::create_directory(t.Backup()); },
+        {"backup refused, answer No",
+         [](SampleTree& t) { fs::create_directory(platform::FsPath(t.Backup())); },
          switcher::Answer::No, nullptr, false, "fs9.backup: Is a directory"},
-        {"backup refused, answer Yes", [](SampleTree& t) { fs::create_directory(t.Backup()); },
+        {"backup refused, answer Yes",
+         [](SampleTree& t) { fs::create_directory(platform::FsPath(t.Backup())); },
          switcher::Answer::Yes, nullptr, true, "fs9.backup: Is a directory"},
         {"disk full at the probe", [](SampleTree&) {}, switcher::Answer::No,
          RefuseRenamesOfSettings, false, "fs9.cfg: No space left on device"},
@@ -71,14 +75,14 @@ TEST(LastFailure, NamesTheFileAndTheReason) {
 
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(core.LastFailure(),
-                  c.failure.empty() ? "" : tree.SettingsDir() + "/" + c.failure);
+                  c.failure.empty() ? "" : switcher::InFolder(tree.SettingsDir(), c.failure));
     }
 }
 
 TEST(LastFailure, NamesAControlSetThatCannotBeRead) {
     SampleTree tree;
     WriteBytes(tree.Settings(), fixtures::kSettings);
-    fs::create_directory(tree.Set(3));
+    fs::create_directory(platform::FsPath(tree.Set(3)));
     RecordingWindow window;
     switcher::Switcher core(window, tree.Environment());
     core.FormCreate();
@@ -92,12 +96,12 @@ TEST(LastFailure, DetailsAddTheErrorsName) {
     struct Case {
         const char* what;
         platform::TestHook hook;
-        mode_t settingsMode;
-        std::string details;  // after the settings folder and "/"
+        bool readOnlySettings;
+        std::string details;  // the file in the settings folder, and the details
     };
     const Case cases[] = {
-        {"read-only settings", nullptr, 0444, "fs9.cfg: read-only (EACCES)"},
-        {"disk full at the probe", RefuseRenamesOfSettings, 0644,
+        {"read-only settings", nullptr, true, "fs9.cfg: read-only (EACCES)"},
+        {"disk full at the probe", RefuseRenamesOfSettings, false,
          "fs9.cfg: No space left on device (ENOSPC)"},
     };
     for (const Case& c : cases) {
@@ -105,7 +109,9 @@ TEST(LastFailure, DetailsAddTheErrorsName) {
         SampleTree tree;
         WriteBytes(tree.Settings(), fixtures::kSettings);
         WriteBytes(tree.Set(2), fixtures::kSet2);
-        chmod(tree.Settings().c_str(), c.settingsMode);
+        if (c.readOnlySettings) {
+            MakeReadOnly(tree.Settings());
+        }
         RecordingWindow window;
         switcher::Switcher core(window, tree.Environment());
         core.FormCreate();
@@ -114,6 +120,6 @@ TEST(LastFailure, DetailsAddTheErrorsName) {
         EXPECT_FALSE(core.ApplyControlSet(2));
         platform::SetTestHook(nullptr);
 
-        EXPECT_EQ(core.FailureDetails(), tree.SettingsDir() + "/" + c.details);
+        EXPECT_EQ(core.FailureDetails(), switcher::InFolder(tree.SettingsDir(), c.details));
     }
 }

@@ -1,55 +1,31 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
-#include "TempDir.h"
-#include "switcher/Switcher.h"
+// This system's part, from tests/switcher/posix or tests/switcher/win32: the folders,
+// the environment the core is given, and the registry value "AppData".
+#include "SampleFolders.h"
+#include "switcher/Folders.h"
 
-// A Wine prefix laid out as a pilot's: the registry names the application-data
-// folder, drive C: is linked to drive_c, the simulator lies in drive_c/FS9 and
-// the program in drive_c/FS9/Redazo.
-class SampleTree {
+// A pilot's installation in a temporary folder, and its files, each named in its folder
+// as the core names it.
+class SampleTree : public SampleFolders {
   public:
-    SampleTree() {
-        std::filesystem::create_directories(dir.path() / "drive_c/FS9/Redazo");
-        std::filesystem::create_directories(dir.path() / "dosdevices");
-        std::filesystem::create_directory_symlink("../drive_c", dir.path() / "dosdevices/c:");
-        std::filesystem::create_directories(dir.path() /
-                                            "drive_c/users/pilot/AppData/Roaming/Microsoft/FS9");
-        SetAppData("\"C:\\\\users\\\\pilot\\\\AppData\\\\Roaming\"");
+    std::string Settings() const { return switcher::InFolder(SettingsDir(), "fs9.cfg"); }
+    std::string Backup() const { return switcher::InFolder(SettingsDir(), "fs9.backup"); }
+    std::string Set(int n) const {
+        return switcher::InFolder(ProgramDir(), std::to_string(n) + ".cfg");
     }
-
-    // Writes user.reg with the given right-hand side for "AppData" (for
-    // example "\"C:\\\\x\"" or "dword:00000001"); an empty text leaves it out.
-    void SetAppData(const std::string& rightHandSide) {
-        std::string reg =
-            "WINE REGISTRY Version 2\n;; All keys relative to "
-            "\\\\User\\\\S-1-5-21\n\n#arch=win32\n\n"
-            "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer\\\\Shell Folders] "
-            "1700000000\n#time=1d9f0c0a0b0c0d0\n\"Desktop\"=\"C:\\\\users\\\\pilot\\\\Desktop\"\n";
-        if (!rightHandSide.empty()) {
-            reg += "\"AppData\"=" + rightHandSide + "\n";
-        }
-        WriteBytes(dir / "user.reg", reg);
+    std::string Picture(int n) const {
+        return switcher::InFolder(ProgramDir(), std::to_string(n) + ".bmp");
     }
-
-    std::string Prefix() const { return dir.path().string(); }
-    std::string ProgramDir() const { return dir / "drive_c/FS9/Redazo"; }
-    std::string SimulatorDir() const { return dir / "drive_c/FS9"; }
-    std::string SettingsDir() const {
-        return dir / "dosdevices/c:/users/pilot/AppData/Roaming/Microsoft/FS9";
+    std::string Splash() const {
+        return switcher::InFolder(switcher::InFolder(SimulatorDir(), "Uires"), "dlgsplash.bmp");
     }
-    std::string Settings() const { return SettingsDir() + "/fs9.cfg"; }
-    std::string Backup() const { return SettingsDir() + "/fs9.backup"; }
-    std::string Set(int n) const { return ProgramDir() + "/" + std::to_string(n) + ".cfg"; }
-    std::string Picture(int n) const { return ProgramDir() + "/" + std::to_string(n) + ".bmp"; }
-    std::string Splash() const { return SimulatorDir() + "/Uires/dlgsplash.bmp"; }
-    std::string Simulator() const { return SimulatorDir() + "/fs9.exe"; }
-
-    switcher::Environment Environment() const {
-        return switcher::Environment{ProgramDir() + "/redazo", Prefix()};
-    }
-
-    TempDir dir;
+    std::string Simulator() const { return switcher::InFolder(SimulatorDir(), "fs9.exe"); }
 };
+
+// True when `path` names a file `name` (in some folder).
+inline bool IsFileNamed(const std::string& path, const std::string& name) {
+    return path.ends_with(switcher::InFolder("", name));
+}

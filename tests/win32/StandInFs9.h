@@ -21,7 +21,7 @@
 #include "platform/ProgramLocation.h"
 #include "platform/win32/Utf16.h"
 
-// The stand-in simulator of the Windows tests (tests/win32/StandInFs9.cpp), built as
+// The stand-in simulator of the Windows tests (tests/win32/fs9/StandInFs9.cpp), built as
 // "fs9.exe" beside the test programs.
 inline std::string StandInFs9Program() {
     const std::string self = platform::ProgramFilePath();

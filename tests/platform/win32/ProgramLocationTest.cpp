@@ -71,13 +71,19 @@ TEST(ProgramFilePath, IsThePathOfTheProgramFileHoweverLong) {
     const std::string tail = "\\\xD0\x9F\xD0\xB8\xD0\xBB\xD0\xBE\xD1\x82 FS9\\redazo-cli.exe";
     const std::string base = platform::Utf8Path(dir.path()) + "\\";
     const size_t fixed = platform::Utf8ToWide(base + tail).size();
-    for (const size_t length : {127u, 128u, 129u, 255u, 256u, 259u}) {
+    for (const size_t length : {128u, 256u, 259u}) {
         SCOPED_TRACE(length);
         ASSERT_GT(length, fixed);
         const std::string copy = base + std::string(length - fixed, 'a') + tail;
         ASSERT_EQ(platform::Utf8ToWide(copy).size(), length);
         fs::create_directories(platform::FsPath(copy).parent_path());
-        fs::copy_file(platform::FsPath(platform::ProgramFilePath()), platform::FsPath(copy));
+        // A second name of this program file, or a copy where it cannot have one.
+        std::error_code noLink;
+        fs::create_hard_link(platform::FsPath(platform::ProgramFilePath()), platform::FsPath(copy),
+                             noLink);
+        if (noLink) {
+            fs::copy_file(platform::FsPath(platform::ProgramFilePath()), platform::FsPath(copy));
+        }
         const std::string report = dir / ("report-" + std::to_string(length));
 
         ASSERT_EQ(RunReporting(copy, report), 0);

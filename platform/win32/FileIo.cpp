@@ -1,0 +1,175 @@
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include "platform/FileIo.h"
+
+#include <cerrno>
+
+#include "platform/TestHook.h"
+#include "platform/win32/FileTarget.h"
+#include "platform/win32/NewFile.h"
+#include "platform/win32/PathParts.h"
+#include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Error.h"
+
+namespace platform {
+
+namespace {
+
+// The largest piece one ReadFile call is asked for.
+constexpr DWORD kReadPiece = 1u << 30;
+
+// Writes `contents` into a new temporary file beside `target` and renames it over the
+// target. On any failure the temporary file is removed again.
+Status WriteAndRename(const std::string& target, std::string_view contents,
+                      unsigned long attributes, const std::string& shownPath) {
+    const std::string stem = Beside(target, "." + NameOf(target) + ".redazo-");
+    RemoveLeftovers(stem);
+    NewFile file;
+    if (Status created = file.Create(stem, shownPath); !created) {
+        return created;
+    }
+    int injected = CallTestHook("replace.tempfile-created", target);
+    if (injected == 0) {
+        if (Status written = file.Write(contents, shownPath, "replace.block-written", target);
+            !written) {
+            return written;
+        }
+        injected = CallTestHook("replace.before-fsync", target);
+    }
+    if (injected == 0) {
+        if (Status flushed = file.Flush(shownPath); !flushed) {
+            return flushed;
+        }
+        injected = CallTestHook("replace.after-fsync", target);
+    }
+    if (injected == 0) {
+        if (Status set = file.SetAttributes(attributes, shownPath); !set) {
+            return set;
+        }
+        injected = CallTestHook("replace.before-rename", target);
+    }
+    if (injected != 0) {
+        return Status::FromErrno(injected, shownPath);
+    }
+    if (Status renamed = file.RenameOver(target, shownPath); !renamed) {
+        return renamed;
+    }
+    CallTestHook("replace.after-rename", target);
+    return Status::Ok();
+}
+
+// Replaces `path` whole; a file that does not exist yet gets `newAttributes`.
+Status ReplaceWhole(const std::string& path, std::string_view contents,
+                    unsigned long newAttributes) {
+    FileTarget target;
+    if (Status found = FindTarget(path, target); !found) {
+        return found;
+    }
+    if (int injected = CallTestHook("replace.open-target", target.path)) {
+        return Status::FromErrno(injected, path);
+    }
+    const unsigned long attributes =
+        target.exists ? KeptAttributes(target.attributes) : newAttributes;
+    return WriteAndRename(target.path, contents, attributes, path);
+}
+
+// Copies `source` over `target`; a new target takes the source's attributes, less
+// `dropped`.
+Status CopyWhole(const std::string& source, const std::string& target, unsigned long dropped) {
+    std::string contents;
+    if (Status read = ReadWholeFile(source, contents); !read) {
+        return read;
+    }
+    unsigned long attributes = GetFileAttributesW(Utf8ToWide(source).c_str());
+    attributes = attributes == INVALID_FILE_ATTRIBUTES ? 0 : KeptAttributes(attributes) & ~dropped;
+    return ReplaceWhole(target, contents, attributes);
+}
+
+}  // namespace
+
+void SyncFolder(const std::string& folder) {
+    const HANDLE handle = CreateFileW(Utf8ToWide(folder).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        // Not every file system flushes a folder; the rename itself has happened.
+        (void)FlushFileBuffers(handle);
+        CloseHandle(handle);
+    }
+}
+
+Status ReadWholeFile(const std::string& path, std::string& contents) {
+    contents.clear();
+    const std::wstring wide = Utf8ToWide(path);
+    // Others may go on reading, writing, even replacing it while we read.
+    const HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        const DWORD attributes = GetFileAttributesW(wide.c_str());
+        if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            return Status::FromErrno(EISDIR, path);
+        }
+        return StatusFromWin32(error, path);
+    }
+    // A device (CON, NUL, COM1) or a pipe could block or never end.
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        return Status::Error(EINVAL, path + ": not a regular file");
+    }
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(handle, &size)) {
+        contents.reserve(static_cast<size_t>(size.QuadPart));
+    }
+    // Read on up to the end, also past the size found: the file may have grown since.
+    char probe[4096];
+    for (;;) {
+        const size_t room = contents.capacity() - contents.size();
+        const bool intoString = room > 0;
+        const DWORD wanted = intoString ? static_cast<DWORD>(room < kReadPiece ? room : kReadPiece)
+                                        : static_cast<DWORD>(sizeof probe);
+        const size_t filled = contents.size();
+        if (intoString) {
+            contents.resize(filled + wanted);
+        }
+        DWORD got = 0;
+        if (!ReadFile(handle, intoString ? contents.data() + filled : probe, wanted, &got,
+                      nullptr)) {
+            const DWORD error = GetLastError();
+            CloseHandle(handle);
+            contents.clear();
+            return StatusFromWin32(error, path);
+        }
+        if (intoString) {
+            contents.resize(filled + got);
+        } else {
+            contents.append(probe, got);
+        }
+        if (got == 0) {
+            break;
+        }
+    }
+    CloseHandle(handle);
+    return Status::Ok();
+}
+
+Status ReplaceFileSafely(const std::string& path, std::string_view contents,
+                         std::optional<mode_t> newFileMode) {
+    // Of a mode, Windows knows only whether it lets anyone write.
+    const bool readOnly = newFileMode && (*newFileMode & 0222) == 0;
+    return ReplaceWhole(path, contents, readOnly ? FILE_ATTRIBUTE_READONLY : 0);
+}
+
+Status CopyFileSafely(const std::string& source, const std::string& target) {
+    return CopyWhole(source, target, 0);
+}
+
+Status CopyToBackup(const std::string& source, const std::string& backup) {
+    return CopyWhole(source, backup, FILE_ATTRIBUTE_READONLY);
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#include "platform/win32/PathParts.h"
+
+namespace platform {
+
+namespace {
+
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+}  // namespace
+
+size_t NameBegin(const std::string& path) {
+    const size_t separator = path.find_last_of("\\/");
+    if (separator != std::string::npos) {
+        return separator + 1;
+    }
+    // "C:fs9.cfg": the name follows the drive.
+    return path.size() >= 2 && path[1] == ':' ? 2 : 0;
+}
+
+std::string NameOf(const std::string& path) {
+    return path.substr(NameBegin(path));
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t begin = NameBegin(path);
+    if (begin == 0) {
+        return ".";
+    }
+    std::string folder = path.substr(0, begin);
+    // The separator before the name goes, unless it is a root's: "\", "C:\", "\\?\C:\".
+    if (IsSeparator(folder.back()) && folder.size() > 1 && folder[folder.size() - 2] != ':' &&
+        !IsSeparator(folder[folder.size() - 2])) {
+        folder.pop_back();
+    }
+    return folder;
+}
+
+std::string Beside(const std::string& path, const std::string& name) {
+    return path.substr(0, NameBegin(path)) + name;
+}
+
+}  // namespace platform

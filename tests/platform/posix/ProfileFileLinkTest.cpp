@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TempDir.h"
+#include "platform/ProfileFile.h"
+
+namespace fs = std::filesystem;
+using platform::EraseProfileSection;
+using platform::WriteProfileString;
+
+TEST(ProfileFile, WritesThroughSymbolicLink) {
+    TempDir dir;
+    WriteBytes(dir / "real/fs9.cfg", "[IO]\nTEST=Done\n");
+    fs::create_symlink("real/fs9.cfg", dir / "fs9.cfg");
+
+    ASSERT_TRUE(WriteProfileString(dir / "fs9.cfg", "IO", "TEST", "true"));
+    ASSERT_TRUE(EraseProfileSection(dir / "fs9.cfg", "MISSING"));
+
+    EXPECT_TRUE(fs::is_symlink(dir / "fs9.cfg"));
+    EXPECT_EQ(fs::read_symlink(dir / "fs9.cfg"), "real/fs9.cfg");
+    EXPECT_EQ(ReadBytes(dir / "real/fs9.cfg"), "[IO]\nTEST=true\n");
+}
