@@ -9,31 +9,9 @@
 
 #include "TempDir.h"
 #include "platform/win32/Utf16.h"
+#include "win32/CommandLine.h"
 
 namespace {
-
-// `argument` as the C runtime's parser of a command line gives it back: in
-// quotes when it holds blanks or quotes or is empty, a quote escaped by a
-// backslash, and backslashes doubled where a quote follows them.
-std::wstring Quoted(const std::wstring& argument) {
-    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
-        return argument;
-    }
-    std::wstring quoted = L"\"";
-    size_t backslashes = 0;
-    for (const wchar_t c : argument) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        quoted.push_back(c);
-    }
-    quoted.append(backslashes * 2, L'\\');
-    quoted.push_back(L'"');
-    return quoted;
-}
 
 // The name of an environment entry "NAME=value", in capitals (Windows matches
 // names in any case). An entry such as "=C:=C:\x" keeps its first "=".
@@ -94,9 +72,9 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
     block.push_back(L'\0');
 
     const std::wstring programPath = platform::Utf8ToWide(program);
-    std::wstring commandLine = Quoted(programPath);
+    std::wstring commandLine = QuotedArgument(programPath);
     for (const std::string& argument : arguments) {
-        commandLine += L" " + Quoted(platform::Utf8ToWide(argument));
+        commandLine += L" " + QuotedArgument(platform::Utf8ToWide(argument));
     }
 
     const std::string outPath = scratch / "out";
