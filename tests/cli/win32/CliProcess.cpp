@@ -87,10 +87,9 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
     startup.hStdError = Inheritable(errPath, GENERIC_WRITE, CREATE_ALWAYS);
     const std::wstring folder = platform::Utf8ToWide(workingFolder);
     PROCESS_INFORMATION process{};
-    const BOOL started =
-        CreateProcessW(programPath.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                       CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, block.data(),
-                       workingFolder.empty() ? nullptr : folder.c_str(), &startup, &process);
+    const BOOL started = CreateProcessW(
+        programPath.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
+        block.data(), workingFolder.empty() ? nullptr : folder.c_str(), &startup, &process);
     const DWORD startError = GetLastError();
     CloseHandle(startup.hStdInput);
     CloseHandle(startup.hStdOutput);
