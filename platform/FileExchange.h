@@ -15,8 +15,7 @@ namespace platform {
 // the second's bytes, then that new file is renamed over the second: at every
 // moment both contents are on disk under some name.
 // Windows has no such exchange: there it is always done in these steps, and a
-// file that another program holds open without letting it be deleted is refused
-// (EBUSY) before any step.
+// file that another program holds open is refused (EBUSY) before any step.
 // Names are matched as ResolvePath does; symbolic links are followed to the
 // files they name. A file without any write bit (on Windows: with the read-only
 // attribute) is read-only and refused (EACCES, also for root), as ReplaceFileSafely

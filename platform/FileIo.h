@@ -28,9 +28,10 @@ Status ReadWholeFile(const std::string& path, std::string& contents);
 // permission bits, and the rename is written through to disk (MOVEFILE_WRITE_THROUGH);
 // of `newFileMode` only "no write bit at all" means something: a new file that is
 // read-only. A target with the read-only attribute is refused (EACCES, "read-only"),
-// which Windows itself would replace; so is one that another program holds open without
-// letting it be deleted (EBUSY), before anything is written. A writer's temporary file
-// is open without delete sharing until the rename: one that can be deleted is a leftover.
+// which Windows itself would replace; so is one that another program holds open (EBUSY:
+// Windows cannot rename over an open file), before anything is written. A writer's
+// temporary file is open without delete sharing until the rename: one that can be
+// deleted is a leftover.
 Status ReplaceFileSafely(const std::string& path, std::string_view contents,
                          std::optional<mode_t> newFileMode = std::nullopt);
 

@@ -8,6 +8,7 @@
 #include "platform/AppData.h"
 #include "platform/TestHook.h"
 #include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Error.h"
 
 namespace platform {
 
@@ -55,8 +56,8 @@ std::string TextOfData(const std::vector<BYTE>& data, DWORD size) {
 class OpenKey {
   public:
     OpenKey() {
-        // Opened for full access and created when missing, as the simulator's tools do.
-        // A key that cannot be opened reads as one without the value.
+        // Opened for full access and created when it is missing. A key that cannot be
+        // opened reads as one without the value.
         if (RegCreateKeyExW(HKEY_CURRENT_USER, kShellFoldersKey, 0, nullptr,
                             REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key_,
                             nullptr) != ERROR_SUCCESS) {
@@ -100,7 +101,7 @@ RegistryValue ReadAppData(const std::string& /*prefix*/) {
     const LSTATUS read =
         RegQueryValueExW(key.get(), L"AppData", nullptr, &type, data.data(), &size);
     if (read != ERROR_SUCCESS) {
-        return Error("cannot be read (Windows error " + std::to_string(read) + ")");
+        return Error("cannot be read: " + Win32Reason(static_cast<unsigned long>(read)));
     }
     if (type != REG_SZ && type != REG_EXPAND_SZ) {
         return Error("is " + TypeName(type) + ", not text");

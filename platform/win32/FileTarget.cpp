@@ -83,11 +83,10 @@ Status FindTarget(const std::string& path, FileTarget& target) {
             return refused;
         }
     }
-    // Opened as a rename over it would: a program that holds it open without letting
-    // it be deleted refuses this too.
-    const HANDLE handle = CreateFileW(wide.c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    // Opened for us alone: Windows cannot rename over a file that another program holds
+    // open, whatever that program shares, and this open fails alike.
+    const HANDLE handle = CreateFileW(wide.c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return StatusFromWin32(GetLastError(), path);
     }

@@ -149,9 +149,8 @@ Status NewFile::RenameOver(const std::string& target, const std::string& shown) 
     DWORD error = GetLastError();
     if (error == ERROR_ACCESS_DENIED) {
         // Also what a target held open by another program gives: say so when it is.
-        const HANDLE probe = CreateFileW(wideTarget.c_str(), DELETE,
-                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                         nullptr, OPEN_EXISTING, 0, nullptr);
+        const HANDLE probe =
+            CreateFileW(wideTarget.c_str(), DELETE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         if (probe != INVALID_HANDLE_VALUE) {
             CloseHandle(probe);
         } else if (GetLastError() == ERROR_SHARING_VIOLATION) {

@@ -2,10 +2,15 @@
 
 #include <string>
 
-// This system's part, from tests/switcher/posix or tests/switcher/win32: the folders,
-// the environment the core is given, and the registry value "AppData".
-#include "SampleFolders.h"
 #include "switcher/Folders.h"
+
+// This system's part: the folders, the environment the core is given, and the registry
+// value "AppData".
+#ifdef _WIN32
+#include "switcher/win32/SampleFolders.h"
+#else
+#include "switcher/posix/SampleFolders.h"
+#endif
 
 // A pilot's installation in a temporary folder, and its files, each named in its folder
 // as the core names it.

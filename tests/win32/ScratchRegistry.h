@@ -36,6 +36,13 @@ class ScratchCurrentUser {
                             KEY_ALL_ACCESS, nullptr, &key_, nullptr);
         if (created != ERROR_SUCCESS ||
             RegOverridePredefKey(HKEY_CURRENT_USER, key_) != ERROR_SUCCESS) {
+            if (created == ERROR_SUCCESS) {
+                RegCloseKey(key_);
+                RegDeleteTreeW(HKEY_CURRENT_USER, name_.c_str());
+            }
+            if (previous_) {
+                RegOverridePredefKey(HKEY_CURRENT_USER, previous_->key_);
+            }
             throw std::runtime_error("cannot map HKEY_CURRENT_USER to a scratch key");
         }
         current_ = this;

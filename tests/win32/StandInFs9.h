@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -85,13 +86,17 @@ class StandInRecord {
     StandInRecord& operator=(const StandInRecord&) = delete;
 
     // What the stand-in recorded: its program file, command line and current folder, one
-    // a line; waits for a started stand-in to write it.
+    // a line; waits for a started stand-in to write it. Right after the record appears,
+    // the stand-in's rename may still hold it a moment against readers like us.
     std::string Recorded() const {
-        const std::filesystem::path file = platform::FsPath(record);
-        for (int i = 0; i < 2000 && !std::filesystem::exists(file); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 2000; ++i) {
+            try {
+                return ReadBytes(record);
+            } catch (const std::runtime_error&) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
         }
-        return std::filesystem::exists(file) ? ReadBytes(record) : "(the stand-in never ran)";
+        return "(the stand-in never ran)";
     }
 
     const std::string record;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "Fixtures.h"
-#include "RecordingWindow.h"
-#include "SampleTree.h"
 #include "Unprivileged.h"
+#include "switcher/Fixtures.h"
+#include "switcher/RecordingWindow.h"
+#include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
 
 namespace {

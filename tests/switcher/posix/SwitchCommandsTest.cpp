@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "RecordingWindow.h"
-#include "SampleTree.h"
 #include "switcher/Messages.h"
+#include "switcher/RecordingWindow.h"
+#include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
 
 namespace fs = std::filesystem;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "RecordingWindow.h"
-#include "SampleTree.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
+#include "switcher/RecordingWindow.h"
+#include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
 
 // The folders of a Linux installation: "/" paths, a Wine prefix's drive links.

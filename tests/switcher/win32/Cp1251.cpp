@@ -1,8 +1,8 @@
-#include "Cp1251.h"
-
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
+
+#include "switcher/Cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "RecordingWindow.h"
-#include "SampleTree.h"
 #include "platform/TestHook.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
+#include "switcher/RecordingWindow.h"
+#include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
 
 // The folders of a Windows installation follow from the program file as the program

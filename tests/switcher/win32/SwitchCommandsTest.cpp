@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "ReadOnly.h"
-#include "RecordingWindow.h"
-#include "SampleTree.h"
 #include "platform/FsPath.h"
 #include "switcher/Messages.h"
+#include "switcher/RecordingWindow.h"
+#include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
 #include "win32/StandInFs9.h"
 
@@ -105,9 +105,10 @@ TEST(SwitchCommands, ReportOrStartTheSimulatorThroughTheShell) {
 TEST(SwitchCommands, StartTheSimulatorFromAnAwkwardFolder) {
     SampleTree tree;
     StandInRecord record(tree.dir);
-    // Spaces, brackets, quotes, shell characters and Cyrillic letters in the folder.
+    // Spaces, brackets, quotes, shell characters and Cyrillic letters in the folder. (Not
+    // the name of an environment variable between two "%": the shell puts in its value.)
     const std::string simulatorDir =
-        tree.dir / "Flight Sim (9) 'x'; %PATH% & ^ \xD0\x9F\xD0\xB8\xD0\xBB\xD0\xBE\xD1\x82";
+        tree.dir / "Flight Sim (9) 'x'; 100% & ^ \xD0\x9F\xD0\xB8\xD0\xBB\xD0\xBE\xD1\x82";
     PlaceStandInFs9(simulatorDir + "\\FS9.EXE");  // found ignoring case
     WriteBytes(simulatorDir + "\\Redazo\\2.cfg", "");
     WriteBytes(tree.Settings(), "");
