@@ -10,6 +10,7 @@
 #include "cli/Arguments.h"
 #include "platform/FsPath.h"
 #include "platform/SimulatorProcess.h"
+#include "win32/HeldOpen.h"
 #include "win32/StandInFs9.h"
 
 namespace fs = std::filesystem;
@@ -130,4 +131,29 @@ TEST(Flows, RefusesThePrefixOption) {
               "the Linux build\n" +
                   cli::UsageLine() + "\n");
     EXPECT_EQ(f.Files(), start);
+}
+
+// The simulator may hold fs9.cfg open, letting others read it but not replace
+// it: apply and restore fail, say why, and change nothing but the backup.
+TEST(Flows, ASettingsFileHeldOpenByAnotherProgramStaysAsItIs) {
+    CliFixture f;
+    WriteBytes(f.tree.Backup(), "old backup");
+    const auto start = f.Files();
+    {
+        const HeldOpen held(f.tree.Settings(), FILE_SHARE_READ);
+        ASSERT_TRUE(held.held());
+        const CliResult applied = f.Run({"apply", "2"});
+        EXPECT_EQ(applied.status, 1);
+        EXPECT_EQ(applied.out, "");
+        EXPECT_EQ(
+            applied.err,
+            f.Expand("redazo-cli: set 2 not applied: {settings}: In use by another program\n"));
+        const CliResult restored = f.Run({"restore"});
+        EXPECT_EQ(restored.status, 1);
+        EXPECT_EQ(restored.err.rfind(f.Expand("redazo-cli: cannot restore: {settings}: "), 0), 0u)
+            << restored.err;
+    }
+    auto expected = start;
+    expected[f.tree.Backup()] = fixtures::kSettings;  // the backup was made before the switch
+    EXPECT_EQ(f.Files(), expected);
 }
