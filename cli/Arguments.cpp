@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/SystemFace.h"
+
 namespace cli {
 
 namespace {
@@ -129,10 +131,15 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             } else if (i + 1 < arguments.size()) {
                 value = arguments[++i];
             }
-            if (value.empty()) {
+            if (name == "--prefix" && !ThisSystem().prefixOption) {
+                fail(
+                    "option --prefix is not there on Windows: it names the Wine prefix of "
+                    "the Linux build");
+            } else if (value.empty()) {
                 fail("option " + name + " needs a folder");
+            } else {
+                (name == "--prefix" ? a.prefix : a.programDir) = value;
             }
-            (name == "--prefix" ? a.prefix : a.programDir) = value;
         } else if (name == "--color" || name == "--no-color") {
             const std::string value =
                 name == "--no-color" ? "never" : inlineValue.value_or("always");
@@ -214,8 +221,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
 }
 
 std::string UsageLine() {
-    return "usage: redazo-cli [--prefix DIR] [--program-dir DIR] "
-           "(where | list | diff N | apply N | save N | restore) [options]";
+    return std::string("usage: redazo-cli ") + ThisSystem().usageFolders +
+           " (where | list | diff N | apply N | save N | restore) [options]";
 }
 
 std::string VersionLine() {
@@ -223,16 +230,11 @@ std::string VersionLine() {
 }
 
 std::string HelpText() {
-    return UsageLine() +
+    const SystemFace& system = ThisSystem();
+    return UsageLine() + "\n\n" + system.about +
            "\n"
-           "\n"
-           "Switches the controls of Flight Simulator 2004 (FS9) under Wine without the\n"
-           "window: control set N is the file N.cfg (1 to 10) beside this program.\n"
-           "\n"
-           "Commands:\n"
-           "  where        the Wine prefix and how it was chosen, the program, simulator\n"
-           "               and settings folders, and which of fs9.exe, fs9.cfg,\n"
-           "               fs9.backup and the splash picture exist\n"
+           "Commands:\n" +
+           system.whereHelp +
            "  list         each control set: the controls sections of fs9.cfg it would\n"
            "               replace, the keys it writes and changes, whether it has a picture\n"
            "  diff N       what switching to set N would change in fs9.cfg, as a unified\n"
@@ -245,24 +247,22 @@ std::string HelpText() {
            "               (set them up in the simulator and close it first); an existing\n"
            "               N.cfg is replaced only with --force, which shows what changes\n"
            "\n"
-           "Options:\n"
-           "  --prefix DIR          the Wine prefix (default: the one this program lies\n"
-           "                        in, else WINEPREFIX, else ~/.wine)\n"
+           "Options:\n" +
+           system.prefixHelp +
            "  --program-dir DIR     the folder of the control sets (default: this\n"
-           "                        program's folder; the simulator's is its parent)\n"
-           "  --color[=WHEN]        diff: colour always, never or auto (on a terminal\n"
-           "                        unless NO_COLOR is set or TERM is dumb)\n"
+           "                        program's folder; the simulator's is its parent)\n" +
+           system.colorHelp +
            "  --exit-code           diff: exit 1 when something would change\n"
-           "  --without-backup      apply: go on when fs9.backup cannot be made\n"
-           "  --launch              apply: then start fs9.exe through wine\n"
+           "  --without-backup      apply: go on when fs9.backup cannot be made\n" +
+           system.launchHelp +
            "  --force               apply, restore, save: even while the simulator is\n"
            "                        running; save: over an existing N.cfg\n"
            "  --help, --version\n"
            "\n"
            "Exit status: 0 done; 1 failed (the switch, a file that cannot be read or\n"
            "written; with diff --exit-code: something would change, and 2 when it\n"
-           "failed); 2 usage error; 3 the simulator is running in this prefix.\n"
-           "diff goes through $PAGER when standard output is a terminal.\n";
+           "failed); 2 usage error; " +
+           system.runningExit + system.closingHelp;
 }
 
 }  // namespace cli

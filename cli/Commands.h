@@ -21,8 +21,8 @@ int Apply(Session& session, const Arguments& arguments, Output& output);
 int Restore(Session& session, const Arguments& arguments, Output& output);
 int Save(Session& session, const Arguments& arguments, Output& output);
 
-// True, after saying why on standard error, when the simulator runs in the
-// session's prefix and --force was not given: the command must then stop with
+// True, after saying why on standard error, when the simulator runs (in the
+// session's prefix, on Linux) and --force was not given: the command must then stop with
 // exit status 3.
 bool RefuseWhileSimulatorRuns(Session& session, const Arguments& arguments, Output& output);
 

@@ -12,8 +12,9 @@ bool RefuseWhileSimulatorRuns(Session& session, const Arguments& arguments, Outp
     if (!simulator) {
         return false;
     }
-    output.Error("the simulator is running in " + session.Prefix() + " (process " +
-                 std::to_string(*simulator) +
+    // On Windows there is no prefix to name.
+    const std::string where = session.Prefix().empty() ? "" : " in " + session.Prefix();
+    output.Error("the simulator is running" + where + " (process " + std::to_string(*simulator) +
                  "); it rewrites fs9.cfg when it closes, which would undo this. "
                  "Close it first, or use --force");
     return true;

@@ -10,7 +10,9 @@ namespace cli {
 struct Output {
     std::ostream& out;
     std::ostream& err;
-    bool terminal = false;  // standard output is a terminal
+    // Standard output is a terminal that shows colours: on Windows a console
+    // that takes escape sequences.
+    bool terminal = false;
 
     void Error(const std::string& message) { err << "redazo-cli: " << message << '\n'; }
     void Warning(const std::string& message) { err << "redazo-cli: warning: " << message << '\n'; }

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "platform/AppData.h"
+#include "platform/FsPath.h"
+#include "platform/PathStyle.h"
 #include "platform/ProgramLocation.h"
 #include "switcher/Messages.h"
 
@@ -10,24 +12,14 @@ namespace cli {
 
 namespace {
 
-PrefixChoice ChoosePrefix(const Arguments& arguments, const switcher::Invocation& invocation) {
-    PrefixChoice choice;
-    if (!arguments.prefix.empty()) {
-        choice.fromOption = true;
-        choice.found.prefix = AbsoluteFolder(arguments.prefix);
-    } else {
-        choice.found = platform::FindWinePrefix(platform::ProgramPaths(invocation.argv0));
-    }
-    return choice;
-}
-
 switcher::Environment EnvironmentOf(const Arguments& arguments, const PrefixChoice& prefix) {
     switcher::Environment environment;
     // Only the folder of the program file counts.
-    environment.programFile = arguments.programDir.empty()
-                                  ? platform::ProgramFilePath()
-                                  : AbsoluteFolder(arguments.programDir) + "/redazo-cli";
-    environment.prefix = prefix.found.prefix;
+    environment.programFile =
+        arguments.programDir.empty()
+            ? platform::ProgramFilePath()
+            : AbsoluteFolder(arguments.programDir) + platform::kPathSeparator + "redazo-cli";
+    environment.prefix = prefix.prefix;
     return environment;
 }
 
@@ -35,11 +27,12 @@ switcher::Environment EnvironmentOf(const Arguments& arguments, const PrefixChoi
 
 std::string AbsoluteFolder(const std::string& path) {
     std::error_code ignored;
-    std::string absolute = std::filesystem::absolute(path, ignored).lexically_normal().string();
+    std::string absolute = platform::Utf8Path(
+        std::filesystem::absolute(platform::FsPath(path), ignored).lexically_normal());
     if (absolute.empty()) {
         absolute = path;
     }
-    while (absolute.size() > 1 && absolute.back() == '/') {
+    while (absolute.size() > 1 && absolute.back() == platform::kPathSeparator) {
         absolute.pop_back();
     }
     return absolute;
@@ -58,8 +51,8 @@ bool Session::Open(std::string& error, std::string& warning) {
         if (Folders().SettingsDir == switcher::SettingsDirFromAppData(Prefix(), {}) &&
             platform::ReadAppData(Prefix()).kind == platform::RegistryValue::Kind::Missing) {
             warning = "the value AppData is not in " + registry +
-                      " (is this the right Wine prefix?); the settings folder is taken as " +
-                      Folders().SettingsDir;
+                      (Prefix().empty() ? "" : " (is this the right Wine prefix?)") +
+                      "; the settings folder is taken as " + Folders().SettingsDir;
         }
         return true;
     }

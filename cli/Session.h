@@ -4,30 +4,22 @@
 
 #include "cli/Arguments.h"
 #include "cli/CliWindow.h"
-#include "platform/posix/WinePrefix.h"
+#include "cli/Prefix.h"
 #include "switcher/Switcher.h"
 
 namespace cli {
 
-// How the Wine prefix of a session was chosen.
-struct PrefixChoice {
-    bool fromOption = false;      // --prefix named it
-    platform::FoundPrefix found;  // else the rule that found it
-};
-
-// What every command starts from: the Wine prefix and the program's folder as
-// the command line or the process give them, and the switching core with its
-// three folders found exactly as the window finds them. Without --prefix the
-// prefix is the one this program file lies in (not the one --program-dir
-// names), else WINEPREFIX, else ~/.wine.
+// What every command starts from: the Wine prefix (on Linux) and the program's
+// folder as the command line or the process give them, and the switching core
+// with its three folders found exactly as the window finds them.
 class Session {
   public:
     Session(const Arguments& arguments, const switcher::Invocation& invocation);
 
-    // Finds the folders. False, with a one-line reason, when the prefix's
-    // registry cannot give the application-data folder. A registry without
-    // that value is no error for the window (it looks for "\Microsoft\FS9" at
-    // the root); `warning` then says so.
+    // Finds the folders. False, with a one-line reason, when the registry
+    // cannot give the application-data folder. A registry without that value
+    // is no error for the window (it looks for "\Microsoft\FS9" at the root);
+    // `warning` then says so.
     bool Open(std::string& error, std::string& warning);
 
     switcher::Switcher& Core() { return core_; }
@@ -50,7 +42,8 @@ class Session {
     switcher::Switcher core_;
 };
 
-// An absolute folder path without "." or ".." parts and without a trailing "/".
+// An absolute folder path without "." or ".." parts, with this system's
+// separators and without a trailing one (but "/" stays "/").
 std::string AbsoluteFolder(const std::string& path);
 
 }  // namespace cli

@@ -21,33 +21,10 @@ void FolderLine(Output& output, const char* name, const std::string& folder) {
     output.out << name << ':' << (folder.empty() ? "" : " ") << folder << '\n';
 }
 
-// How the prefix was chosen: "--prefix", "program folder", "WINEPREFIX" or
-// "home folder"; a WINEPREFIX passed over for the program's own prefix is named.
-std::string PrefixOrigin(const PrefixChoice& choice) {
-    if (choice.fromOption) {
-        return "--prefix";
-    }
-    switch (choice.found.rule) {
-        case platform::PrefixRule::ProgramFolder:
-            return choice.found.unusedVariable.empty()
-                       ? "program folder"
-                       : "program folder (WINEPREFIX=" + choice.found.unusedVariable +
-                             " names another prefix and is not used)";
-        case platform::PrefixRule::Variable:
-            return "WINEPREFIX";
-        case platform::PrefixRule::HomeFolder:
-            return "home folder";
-        case platform::PrefixRule::None:
-            break;
-    }
-    return "none (no WINEPREFIX and no home folder)";
-}
-
 }  // namespace
 
 int Where(Session& session, Output& output) {
-    FolderLine(output, "prefix", session.Prefix());
-    output.out << "prefix-from: " << PrefixOrigin(session.PrefixChosen()) << '\n';
+    WritePrefixLines(session.PrefixChosen(), output);
     FolderLine(output, "program-dir", session.Folders().ProgramDir);
     FolderLine(output, "simulator-dir", session.Folders().SimulatorDir);
     FolderLine(output, "settings-dir", session.Folders().SettingsDir);

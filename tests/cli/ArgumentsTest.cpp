@@ -3,40 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ArgumentsDescription.h"
 #include "cli/Arguments.h"
-
-using cli::Arguments;
-using cli::ColorMode;
-using cli::Command;
-
-namespace {
-
-// A compact picture of what was understood, for comparing in tables.
-std::string Describe(const Arguments& a) {
-    const char* names[] = {"none", "where", "list", "diff", "apply", "restore", "save"};
-    std::string text = names[static_cast<int>(a.command)];
-    if (a.set) {
-        text += " " + std::to_string(a.set);
-    }
-    if (!a.prefix.empty()) {
-        text += " prefix=" + a.prefix;
-    }
-    if (!a.programDir.empty()) {
-        text += " program-dir=" + a.programDir;
-    }
-    if (a.color != ColorMode::Auto) {
-        text += a.color == ColorMode::Always ? " color" : " no-color";
-    }
-    text += a.exitCode ? " exit-code" : "";
-    text += a.withoutBackup ? " without-backup" : "";
-    text += a.launch ? " launch" : "";
-    text += a.force ? " force" : "";
-    text += a.help ? " help" : "";
-    text += a.version ? " version" : "";
-    return text;
-}
-
-}  // namespace
 
 TEST(Arguments, UnderstandsEveryCommandAndOption) {
     struct Case {
@@ -49,8 +17,6 @@ TEST(Arguments, UnderstandsEveryCommandAndOption) {
         {{"diff", "2"}, "diff 2"},
         {{"apply", "10"}, "apply 10"},
         {{"restore"}, "restore"},
-        {{"--prefix", "/p", "--program-dir=/r", "list"}, "list prefix=/p program-dir=/r"},
-        {{"apply", "1", "--prefix=/p"}, "apply 1 prefix=/p"},
         {{"diff", "3", "--color"}, "diff 3 color"},
         {{"diff", "3", "--color=never", "--exit-code"}, "diff 3 no-color exit-code"},
         {{"--no-color", "diff", "3"}, "diff 3 no-color"},
@@ -61,7 +27,6 @@ TEST(Arguments, UnderstandsEveryCommandAndOption) {
         {{"save", "3"}, "save 3"},
         {{"--force", "save", "10", "--program-dir", "/r"}, "save 10 program-dir=/r force"},
         {{"--", "where"}, "where"},
-        {{"--prefix", "-odd-name", "where"}, "where prefix=-odd-name"},
         {{"--help"}, "none help"},
         {{"apply", "99", "-h"}, "none help"},  // help wins over any mistake
         {{"--version", "bogus"}, "none version"},
@@ -70,7 +35,7 @@ TEST(Arguments, UnderstandsEveryCommandAndOption) {
         const cli::ParsedArguments parsed = cli::ParseArguments(c.arguments);
         SCOPED_TRACE(c.understood);
         EXPECT_EQ(parsed.error, "");
-        EXPECT_EQ(Describe(parsed.arguments), c.understood);
+        EXPECT_EQ(DescribeArguments(parsed.arguments), c.understood);
     }
 }
 
@@ -101,7 +66,6 @@ TEST(Arguments, NamesTheProblemOfAWrongCommandLine) {
         {{"where", "now"}, "unexpected argument 'now'"},
         {{"apply", "2", "3"}, "unexpected argument '3'"},
         {{"list", "--verbose"}, "unknown option '--verbose'"},
-        {{"list", "--prefix"}, "option --prefix needs a folder"},
         {{"list", "--program-dir="}, "option --program-dir needs a folder"},
         {{"diff", "2", "--color=sometimes"},
          "option --color takes auto, always or never, not 'sometimes'"},

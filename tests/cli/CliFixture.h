@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "CliProcess.h"
+#include "CliSession.h"
+#include "platform/AppData.h"
+#include "platform/FsPath.h"
+#include "platform/PathStyle.h"
 #include "switcher/Fixtures.h"
 #include "switcher/SampleTree.h"
 
-// A pilot's Wine prefix for redazo-cli: the settings file and control sets 1
+// A pilot's installation for redazo-cli: the settings file and control sets 1
 // and 2 of the switching fixtures, a picture for set 2, the simulator's splash
 // picture and program. No backup yet.
 struct CliFixture {
@@ -24,18 +28,30 @@ struct CliFixture {
         WriteBytes(tree.Simulator(), "MZ");
     }
 
-    // redazo-cli with this prefix and program folder, then `command`.
+    // redazo-cli on this installation (its prefix, on Linux, and its program
+    // folder), then `command`.
     CliResult Run(const std::vector<std::string>& command,
-                  const std::vector<std::string>& environment = {}) const {
-        std::vector<std::string> arguments = {"--prefix", tree.Prefix(), "--program-dir",
-                                              tree.ProgramDir()};
+                  const std::vector<std::string>& environment = {}) {
+        session.Prepare();
+        std::vector<std::string> arguments = session.Arguments(tree);
         arguments.insert(arguments.end(), command.begin(), command.end());
         return RunCli(arguments, environment);
     }
 
-    // `text` with {settings}, {backup}, {prefix}, {program}, ... put in.
+    // `text` with {settings}, {backup}, {prefix}, {program}, ... put in, and
+    // every "/" of it this system's path separator. {prefix-lines} are the
+    // lines `where` names the prefix with (none on Windows); {registry} is where
+    // the value AppData is read; {right-prefix?} is the question after a
+    // missing value, which only a Wine prefix raises.
     std::string Expand(std::string text) const {
+        for (char& c : text) {
+            c = c == '/' ? platform::kPathSeparator : c;
+        }
         const std::pair<const char*, std::string> names[] = {
+            {"{prefix-lines}",
+             tree.Prefix().empty() ? "" : "prefix: {prefix}\nprefix-from: --prefix\n"},
+            {"{right-prefix?}", tree.Prefix().empty() ? "" : " (is this the right Wine prefix?)"},
+            {"{registry}", platform::AppDataSource(tree.Prefix())},
             {"{settings-dir}", tree.SettingsDir()},
             {"{settings}", tree.Settings()},
             {"{backup}", tree.Backup()},
@@ -54,16 +70,18 @@ struct CliFixture {
         return text;
     }
 
-    // Every regular file under the prefix with its bytes.
+    // Every regular file under the installation's folder with its bytes.
     std::map<std::string, std::string> Files() const {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(tree.dir.path())) {
             if (entry.is_regular_file() && !entry.is_symlink()) {
-                files[entry.path().string()] = ReadBytes(entry.path().string());
+                const std::string path = platform::Utf8Path(entry.path());
+                files[path] = ReadBytes(path);
             }
         }
         return files;
     }
 
+    CliSession session;  // before the tree: on Windows it reads the user's own registry first
     SampleTree tree;
 };

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -7,11 +6,15 @@
 #include <vector>
 
 #include "CliFixture.h"
+#include "FileMode.h"
+#include "ReadOnly.h"
 #include "cli/Arguments.h"
+#include "platform/FsPath.h"
 
 namespace fs = std::filesystem;
 using fixtures::kExpectedAfterSet2;
 using fixtures::kSettings;
+using platform::FsPath;
 
 namespace {
 
@@ -42,8 +45,7 @@ const std::string kDiff2 =
     " X=1\n";
 
 const std::string kWherePilot =
-    "prefix: {prefix}\n"
-    "prefix-from: --prefix\n"
+    "{prefix-lines}"
     "program-dir: {program}\n"
     "simulator-dir: {simulator-dir}\n"
     "settings-dir: {settings-dir}\n"
@@ -77,8 +79,6 @@ const std::string kSaved =
     "AXIS_SCALE_00=64\r\n"
     "\r\n";
 
-const std::string kUnreadableAppData = "dword:00000001";
-
 // Expected standard error: exact, or, ending in "...", its beginning.
 void ExpectErr(const std::string& actual, const std::string& expected) {
     if (expected.size() >= 3 && expected.compare(expected.size() - 3, 3, "...") == 0) {
@@ -97,11 +97,11 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
     using Arrange = std::function<void(SampleTree&)>;
     using Check = std::function<void(const SampleTree&)>;
     const Arrange asIs = [](SampleTree&) {};
-    const Arrange readOnlySettings = [](SampleTree& t) { chmod(t.Settings().c_str(), 0444); };
-    const Arrange noSettings = [](SampleTree& t) { fs::remove(t.Settings()); };
-    const Arrange backupFolder = [](SampleTree& t) { fs::create_directory(t.Backup()); };
+    const Arrange readOnlySettings = [](SampleTree& t) { MakeReadOnly(t.Settings()); };
+    const Arrange noSettings = [](SampleTree& t) { fs::remove(FsPath(t.Settings())); };
+    const Arrange backupFolder = [](SampleTree& t) { fs::create_directory(FsPath(t.Backup())); };
     const Arrange oldBackup = [](SampleTree& t) { WriteBytes(t.Backup(), "old backup"); };
-    const Arrange badRegistry = [](SampleTree& t) { t.SetAppData("dword:00000001"); };
+    const Arrange badRegistry = [](SampleTree& t) { t.SetAppDataNumber(1); };
     const Check unchanged;  // every file as arranged
 
     struct Case {
@@ -114,7 +114,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
         Check check;
     };
     const std::string appDataError =
-        "redazo-cli: cannot find the settings folder: the value AppData in {prefix}/user.reg "
+        "redazo-cli: cannot find the settings folder: the value AppData in {registry} "
         "cannot be read...";
     const Case cases[] = {
         {"where", asIs, {"where"}, 0, kWherePilot, "", unchanged},
@@ -122,23 +122,23 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          badRegistry,
          {"where"},
          1,
-         "prefix: {prefix}\nprefix-from: --prefix\nprogram-dir: {program}\n"
+         "{prefix-lines}program-dir: {program}\n"
          "simulator-dir: {simulator-dir}\n"
          "settings-dir:\nfs9.exe: present {simulator}\nfs9.cfg: missing /fs9.cfg\n"
          "fs9.backup: missing /fs9.backup\nsplash: present {splash}\n",
          appDataError,
          unchanged},
         {"where, no AppData value",
-         [](SampleTree& t) { t.SetAppData(""); },
+         [](SampleTree& t) { t.RemoveAppData(); },
          {"where"},
          0,
-         "prefix: {prefix}\nprefix-from: --prefix\nprogram-dir: {program}\n"
+         "{prefix-lines}program-dir: {program}\n"
          "simulator-dir: {simulator-dir}\n"
          "settings-dir: /Microsoft/FS9\nfs9.exe: present {simulator}\n"
          "fs9.cfg: missing /Microsoft/FS9/fs9.cfg\nfs9.backup: missing /Microsoft/FS9/fs9.backup\n"
          "splash: present {splash}\n",
-         "redazo-cli: warning: the value AppData is not in {prefix}/user.reg (is this the right "
-         "Wine prefix?); the settings folder is taken as /Microsoft/FS9\n",
+         "redazo-cli: warning: the value AppData is not in {registry}{right-prefix?}; the "
+         "settings folder is taken as /Microsoft/FS9\n",
          unchanged},
 
         {"list",
@@ -151,7 +151,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          unchanged},
         {"list, one set unreadable",
          [](SampleTree& t) {
-             fs::create_directory(t.Set(4));
+             fs::create_directory(FsPath(t.Set(4)));
              WriteBytes(t.Set(10), kSettings);
          },
          {"list"},
@@ -280,7 +280,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          "redazo-cli: warning: no backup was made: {backup}: Is a directory\n",
          [](const SampleTree& t) {
              EXPECT_EQ(ReadBytes(t.Settings()), kExpectedAfterSet2);
-             EXPECT_TRUE(fs::is_directory(t.Backup()));
+             EXPECT_TRUE(fs::is_directory(FsPath(t.Backup())));
          }},
         {"apply without fs9.cfg",
          noSettings,
@@ -297,7 +297,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          "redazo-cli: {program}/7.cfg: No such file or directory\n",
          unchanged},
         {"apply with a read-only splash picture",
-         [](SampleTree& t) { chmod(t.Splash().c_str(), 0444); },
+         [](SampleTree& t) { MakeReadOnly(t.Splash()); },
          {"apply", "2"},
          0,
          "backup: {backup}\napplied: {program}/2.cfg -> {settings}\n",
@@ -334,7 +334,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
         {"restore to a read-only fs9.cfg",
          [](SampleTree& t) {
              WriteBytes(t.Backup(), "old backup");
-             chmod(t.Settings().c_str(), 0444);
+             MakeReadOnly(t.Settings());
          },
          {"restore"},
          1,
@@ -350,9 +350,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          "",
          [](const SampleTree& t) {
              EXPECT_EQ(ReadBytes(t.Set(3)), kSaved);
-             struct stat st {};
-             ASSERT_EQ(stat(t.Set(3).c_str(), &st), 0);
-             EXPECT_EQ(st.st_mode & 07777, 0644u);
+             ExpectMode(t.Set(3), 0644);
              EXPECT_EQ(ReadBytes(t.Settings()), kSettings);
          }},
         {"save over an existing set",
@@ -364,7 +362,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          "changes\n",
          unchanged},
         {"save --force over an existing set, showing what changes",
-         [](SampleTree& t) { chmod(t.Set(1).c_str(), 0600); },
+         [](SampleTree& t) { SetMode(t.Set(1), 0600); },
          {"save", "--force", "1"},
          0,
          "--- {program}/1.cfg (before)\n"
@@ -392,19 +390,17 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          "",
          [](const SampleTree& t) {
              EXPECT_EQ(ReadBytes(t.Set(1)), kSaved);
-             struct stat st {};
-             ASSERT_EQ(stat(t.Set(1).c_str(), &st), 0);
-             EXPECT_EQ(st.st_mode & 07777, 0600u) << "a replaced set keeps its mode";
+             ExpectMode(t.Set(1), 0600);  // a replaced set keeps its mode
          }},
         {"save --force over a read-only set",
-         [](SampleTree& t) { chmod(t.Set(1).c_str(), 0444); },
+         [](SampleTree& t) { MakeReadOnly(t.Set(1)); },
          {"save", "1", "--force"},
          1,
          "",
          "redazo-cli: set 1 not saved: {program}/1.cfg: read-only\n",
          unchanged},
         {"save --force over a folder",
-         [](SampleTree& t) { fs::create_directory(t.Set(4)); },
+         [](SampleTree& t) { fs::create_directory(FsPath(t.Set(4))); },
          {"save", "4", "--force"},
          1,
          "",
@@ -446,7 +442,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          "redazo-cli: set 3 not saved: {settings}: not a text settings file (holds NUL bytes)\n",
          unchanged},
         {"save without the program folder",
-         [](SampleTree& t) { fs::remove_all(t.ProgramDir()); },
+         [](SampleTree& t) { fs::remove_all(FsPath(t.ProgramDir())); },
          {"save", "3"},
          1,
          "",

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,32 +12,9 @@ struct ChildEnd {
 
 // Runs `program` with `arguments` and the extra environment `variables`
 // (name, value), standard output and error as ours, and waits for its end.
-inline ChildEnd RunChild(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::vector<std::pair<std::string, std::string>>& variables = {}) {
-    std::fflush(stdout);  // or the child would print it again
-    const pid_t child = fork();
-    if (child < 0) {
-        return {false, -1};
-    }
-    if (child == 0) {
-        for (const auto& [name, value] : variables) {
-            setenv(name.c_str(), value.c_str(), 1);
-        }
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) {
-        return {false, -1};
-    }
-    if (WIFSIGNALED(status)) {
-        return {false, WTERMSIG(status)};
-    }
-    return {true, WEXITSTATUS(status)};
-}
+ChildEnd RunChild(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::vector<std::pair<std::string, std::string>>& variables = {});
+
+// True when the child was stopped dead as crash-switch stops itself: by SIGKILL
+// on Linux, with exit status 137 from TerminateProcess on Windows.
+bool KilledDead(const ChildEnd& end);

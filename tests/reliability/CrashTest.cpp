@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -10,10 +9,13 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "ChildRegistry.h"
 #include "bench/SettingsFixture.h"
+#include "platform/FsPath.h"
 #include "switcher/SampleTree.h"
 
-// Kills a real switch with SIGKILL at every point where it writes a file (the
+// Kills a real switch dead (SIGKILL on Linux, TerminateProcess on Windows) at
+// every point where it writes a file (the
 // backup, both probe writes, the save, the splash copy; at each: the temporary
 // file made, every 64 KiB block, before and after the flush, before and after
 // the rename) and checks what a pilot finds afterwards: every file either as it
@@ -50,8 +52,12 @@ void Lay(const SampleTree& tree, const Files& files) {
 }
 
 ChildEnd Switch(const SampleTree& tree,
-                const std::vector<std::pair<std::string, std::string>>& variables) {
-    return RunChild(REDAZO_CRASH_SWITCH_PATH, {tree.ProgramDir() + "/redazo", tree.Prefix(), "2"},
+                std::vector<std::pair<std::string, std::string>> variables) {
+    const ChildRegistry registry(tree);
+    for (const auto& variable : registry.Variables()) {
+        variables.push_back(variable);
+    }
+    return RunChild(REDAZO_CRASH_SWITCH_PATH, {tree.Environment().programFile, tree.Prefix(), "2"},
                     variables);
 }
 
@@ -67,17 +73,21 @@ std::vector<Hit> ReadTrace(const std::string& path) {
     std::map<std::string, int> pointHits;
     int settingsWrites = 0;
     std::istringstream lines(ReadBytes(path));
-    std::string point;
-    std::string target;
-    while (lines >> point >> target) {
+    for (std::string line; std::getline(lines, line);) {
+        const size_t space = line.find(' ');
+        const std::string point = line.substr(0, space);
+        const std::string target = space == std::string::npos ? "" : line.substr(space + 1);
+        if (!point.starts_with("replace.")) {
+            continue;  // not a write: the Windows registry's read
+        }
         Hit hit;
         hit.point = point;
         hit.hitOfPoint = ++pointHits[point];
-        if (target.ends_with("/fs9.backup")) {
+        if (IsFileNamed(target, "fs9.backup")) {
             hit.write = "backup";
-        } else if (target.ends_with("/dlgsplash.bmp")) {
+        } else if (IsFileNamed(target, "dlgsplash.bmp")) {
             hit.write = "splash";
-        } else if (target.ends_with("/fs9.cfg")) {
+        } else if (IsFileNamed(target, "fs9.cfg")) {
             settingsWrites += point == "replace.open-target" ? 1 : 0;
             const char* const names[] = {"?", "probe 1", "probe 2", "save"};
             hit.write = names[settingsWrites < 4 ? settingsWrites : 0];
@@ -92,8 +102,8 @@ std::vector<Hit> ReadTrace(const std::string& path) {
 // The names in a folder other than the expected ones: leftovers of a switch.
 std::vector<std::string> Strangers(const std::string& folder, const std::set<std::string>& known) {
     std::vector<std::string> strangers;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
+    for (const auto& entry : fs::directory_iterator(platform::FsPath(folder))) {
+        const std::string name = platform::Utf8Path(entry.path().filename());
         if (!known.count(name)) {
             strangers.push_back(name);
         }
@@ -150,8 +160,8 @@ TEST(Crash, ASwitchKilledAtAnyWriteLeavesEveryFileWholeAndTheNextOneSucceeds) {
         const ChildEnd killed =
             Switch(tree, {{"REDAZO_CRASH_POINT", hit.point},
                           {"REDAZO_CRASH_HIT", std::to_string(hit.hitOfPoint)}});
-        EXPECT_TRUE(!killed.exited && killed.status == SIGKILL);
-        covered += !killed.exited && killed.status == SIGKILL ? 1 : 0;
+        EXPECT_TRUE(KilledDead(killed));
+        covered += KilledDead(killed) ? 1 : 0;
 
         const std::string settings = ReadBytes(tree.Settings());
         const std::string backup = ReadBytes(tree.Backup());
@@ -177,7 +187,7 @@ TEST(Crash, ASwitchKilledAtAnyWriteLeavesEveryFileWholeAndTheNextOneSucceeds) {
         const std::vector<std::string> leftovers =
             Strangers(tree.SettingsDir(), {"fs9.cfg", "fs9.backup"});
         const std::vector<std::string> splashLeftovers =
-            Strangers(tree.SimulatorDir() + "/Uires", {"dlgsplash.bmp"});
+            Strangers(switcher::InFolder(tree.SimulatorDir(), "Uires"), {"dlgsplash.bmp"});
         EXPECT_TRUE(leftovers.empty()) << leftovers.front();
         EXPECT_TRUE(splashLeftovers.empty()) << splashLeftovers.front();
 

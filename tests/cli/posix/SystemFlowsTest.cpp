@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CliFixture.h"
+#include "StandInSimulator.h"
+
+namespace fs = std::filesystem;
+
+TEST(Flows, RefusesToSwitchWhileTheSimulatorRuns) {
+    CliFixture f;
+    WriteBytes(f.tree.Backup(), "old backup");
+    TempDir elsewhere;
+    StandInSimulator simulator(elsewhere, f.tree.Prefix());
+    ASSERT_GT(simulator.pid(), 0);
+    const auto start = f.Files();
+    const std::string refusal =
+        f.Expand("redazo-cli: the simulator is running in {prefix} (process " +
+                 std::to_string(simulator.pid()) +
+                 "); it rewrites fs9.cfg when it closes, which would undo this. Close it first, "
+                 "or use --force\n");
+
+    for (const std::vector<std::string>& command :
+         std::vector<std::vector<std::string>>{{"apply", "2"}, {"restore"}, {"save", "3"}}) {
+        const CliResult refused = f.Run(command);
+        EXPECT_EQ(refused.status, 3);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err, refusal);
+        EXPECT_EQ(f.Files(), start);
+    }
+    // Looking is allowed, and another prefix is not this one's business.
+    EXPECT_EQ(f.Run({"diff", "2"}).status, 0);
+    EXPECT_EQ(f.Run({"list"}).status, 0);
+    {
+        CliFixture other;
+        EXPECT_EQ(other.Run({"apply", "2"}).status, 0);
+    }
+
+    const CliResult forced = f.Run({"apply", "2", "--force"});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(ReadBytes(f.tree.Settings()), fixtures::kExpectedAfterSet2);
+    EXPECT_EQ(f.Run({"restore", "--force"}).status, 0);
+    EXPECT_EQ(ReadBytes(f.tree.Settings()), fixtures::kSettings);
+    EXPECT_EQ(f.Run({"save", "3", "--force"}).status, 0);
+    EXPECT_EQ(f.Run({"diff", "3", "--exit-code"}).status, 0) << "set 3 is fs9.cfg's controls";
+}
+
+TEST(Flows, LaunchStartsTheSimulatorThroughWine) {
+    CliFixture f;
+    TempDir bin;
+    const std::string record = bin / "record";
+    // The last step replaces the shell (whose arguments name fs9.exe) by mv, so that
+    // once the record is there, the next apply does not take it for a running simulator.
+    WriteBytes(bin / "wine",
+               "#!/bin/sh\n"
+               "{ printf '%s\\n' \"$@\"; printf 'prefix:%s\\n' \"$WINEPREFIX\"; } > '" +
+                   record + ".tmp'\nexec mv '" + record + ".tmp' '" + record + "'\n");
+    chmod((bin / "wine").c_str(), 0755);
+    const std::string path = "PATH=" + bin.path().string() + ":/usr/bin:/bin";
+
+    const CliResult launched = f.Run({"apply", "2", "--launch"}, {path});
+    EXPECT_EQ(launched.status, 0) << launched.err;
+    EXPECT_EQ(launched.out, f.Expand("backup: {backup}\napplied: {program}/2.cfg -> {settings}\n"
+                                     "splash: {program}/2.bmp -> {splash}\n"
+                                     "started: {simulator}\n"));
+    // The launch is detached: wait for the stand-in to have written its record.
+    for (int i = 0; i < 3000 && !fs::exists(record); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(fs::exists(record));
+    EXPECT_EQ(ReadBytes(record), f.Expand("{simulator}\nprefix:{prefix}\n"));
+
+    fs::remove(f.tree.Simulator());
+    const CliResult missing = f.Run({"apply", "1", "--launch"}, {path});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, f.Expand("redazo-cli: {simulator}: No such file or directory; the "
+                                    "simulator was not started\n"));
+    EXPECT_NE(ReadBytes(f.tree.Settings()).find("A=NONE"), std::string::npos) << "still applied";
+}
+
+// Installed beside the window program, the tool finds its folders and its
+// prefix from its own location, as the window does.
+TEST(Flows, FindsItsFoldersFromWhereItLies) {
+    CliFixture f;
+    const std::string installed = f.tree.ProgramDir() + "/redazo-cli";
+    fs::copy_file(REDAZO_CLI_PATH, installed);
+
+    const CliResult where = RunCli({"where"}, {"WINEPREFIX=" + f.tree.Prefix()}, installed);
+    fs::remove(installed);
+    EXPECT_EQ(where.status, 0) << where.err;
+    EXPECT_EQ(where.out.substr(0, where.out.find("fs9.exe")),
+              f.Expand("prefix: {prefix}\nprefix-from: program folder\nprogram-dir: {program}\n"
+                       "simulator-dir: {simulator-dir}\nsettings-dir: {settings-dir}\n"));
+
+    const CliResult defaultPrefix = RunCli({"where", "--program-dir", f.tree.ProgramDir()},
+                                           {"HOME=" + f.tree.dir.path().string() + "/"});
+    EXPECT_EQ(defaultPrefix.out.substr(0, defaultPrefix.out.find('\n')),
+              "prefix: " + f.tree.Prefix() + "/.wine");
+}

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "HostileInputs.h"
+#include "SwitchInChild.h"
+#include "Unprivileged.h"
+
+// Hostile files handed to a switch, as the settings file and as the control set:
+// each is either handled (the switch runs through and the result is what a
+// pilot expects) or refused (false, a failure that names the file, and nothing
+// changed). Never a crash, a hang, or memory far beyond the file's size.
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace hostile;
+using switcher::Answer;
+
+void Make(const std::string& path, const Input& input) {
+    switch (input.kind) {
+        case Kind::Bytes:
+            WriteBytes(path, input.bytes);
+            break;
+        case Kind::Folder:
+            fs::create_directories(path);
+            break;
+        case Kind::Fifo:
+            mkfifo(path.c_str(), 0644);
+            break;
+        case Kind::DanglingLink:
+            fs::create_symlink(fs::path(path).parent_path() / "gone/away.cfg", path);
+            break;
+        case Kind::Unreadable:
+            WriteBytes(path, kBase);
+            chmod(path.c_str(), 0200);
+            break;
+    }
+}
+
+// What the path is now, to tell that a refused one was left alone.
+std::string Describe(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    switch (status.type()) {
+        case fs::file_type::regular:
+            return "file of " + std::to_string(fs::file_size(path)) + " bytes, mode " +
+                   std::to_string(static_cast<int>(status.permissions()));
+        case fs::file_type::directory:
+            return "folder";
+        case fs::file_type::fifo:
+            return "fifo";
+        case fs::file_type::symlink:
+            return "link to " + fs::read_symlink(path).string();
+        default:
+            return "other";
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer keeps freed memory aside and shadows all of it.
+constexpr bool kMeasuresMemory = false;
+#else
+constexpr bool kMeasuresMemory = true;
+#endif
+
+struct Tally {
+    int handled = 0;
+    int refused = 0;
+};
+
+// Runs one switch with a hostile file in one role and checks the outcome.
+void Check(const char* role, const Input& hostile, const std::string& settings,
+           const std::string& set, const std::string& expected, bool isSettings, Tally& tally) {
+    SCOPED_TRACE(role);
+    SampleTree tree;
+    const std::string settingsPath = tree.Settings();
+    const std::string setPath = tree.Set(2);
+    const std::string hostilePath = isSettings ? settingsPath : setPath;
+    Make(hostilePath, hostile);
+    if (isSettings) {
+        WriteBytes(setPath, set);
+    } else {
+        WriteBytes(settingsPath, settings);
+    }
+    const bool asNobody = hostile.kind == Kind::Unreadable;
+    if (asNobody) {
+        GiveToNobody(tree.dir.path());
+    }
+    const std::string before = Describe(hostilePath);
+    const std::string bytesBefore =
+        hostile.kind == Kind::Bytes ? ReadBytes(settingsPath) : std::string();
+
+    // Yes to the backup question: the switch goes as far as it can.
+    const auto start = std::chrono::steady_clock::now();
+    const SwitchOutcome outcome = SwitchInChild(
+        tree, 2, Answer::Yes, [&] { return !asNobody || DropToNobody(); }, asNobody);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (outcome.skipped) {
+        std::printf("  %s: skipped, %s\n", role, outcome.trouble.c_str());
+        return;
+    }
+    ASSERT_TRUE(outcome.finished) << outcome.trouble;
+
+    const size_t size = hostile.bytes.size() + (isSettings ? set.size() : settings.size());
+    if (kMeasuresMemory && outcome.growthKb >= 0) {
+        // The file is held a few times over (as read, parsed, written); the rest
+        // is the program's own small need.
+        EXPECT_LE(outcome.growthKb, static_cast<long>(5 * size / 1024 + 16 * 1024))
+            << "for " << size << " bytes";
+    }
+
+    if (!expected.empty()) {
+        EXPECT_TRUE(outcome.result) << outcome.failure;
+        const std::string after = ReadBytes(settingsPath);
+        EXPECT_TRUE(after == expected)
+            << "got " << after.size() << " bytes, expected " << expected.size() << "; starts \""
+            << after.substr(0, 200) << "\"";
+        tally.handled += outcome.result && after == expected ? 1 : 0;
+    } else {
+        EXPECT_FALSE(outcome.result);
+        const std::string file = isSettings ? "fs9.cfg" : "2.cfg";
+        EXPECT_NE(outcome.failure.find(file + ": "), std::string::npos) << outcome.failure;
+        EXPECT_EQ(Describe(hostilePath), before);
+        if (hostile.kind == Kind::Bytes) {
+            EXPECT_TRUE(ReadBytes(settingsPath) == bytesBefore);
+        }
+        if (!isSettings) {
+            EXPECT_EQ(ReadBytes(settingsPath), settings);
+        }
+        tally.refused += !outcome.result ? 1 : 0;
+    }
+    std::printf("  %-12s %-8s %6.2f s, %6ld kB more memory%s%s\n", role,
+                expected.empty() ? "refused" : "handled", seconds, outcome.growthKb,
+                outcome.failure.empty() ? "" : ": ",
+                outcome.failure.substr(outcome.failure.rfind('/') + 1).c_str());
+}
+
+}  // namespace
+
+TEST(HostileInput, EveryFileIsHandledOrRefusedCleanly) {
+    std::vector<Row> rows = CommonRows();
+    const std::vector<Row> linuxRows = {
+        {"a FIFO", {"", Kind::Fifo}, "", {"", Kind::Fifo}, ""},
+        // Missing, as far as a switch can tell: the probe would make a new
+        // settings file where the link points, but that folder is gone too; a
+        // missing set has no sections.
+        {"a dangling symbolic link", {"", Kind::DanglingLink}, "", {"", Kind::DanglingLink}, kBase},
+        {"no permission to read", {"", Kind::Unreadable}, "", {"", Kind::Unreadable}, ""},
+    };
+    rows.insert(rows.end(), linuxRows.begin(), linuxRows.end());
+
+    Tally tally;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::printf("%s\n", row.what);
+        Check("as fs9.cfg", row.settings, "", kSet, row.settingsAfter, true, tally);
+        Check("as 2.cfg", row.set, kBase, "", row.setAfter, false, tally);
+    }
+    std::printf("hostile inputs: %zu rows for each of the two files, %d handled, %d refused\n",
+                std::size(rows), tally.handled, tally.refused);
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HostileInputs.h"
+#include "ReadOnly.h"
+#include "SwitchInChild.h"
+#include "platform/FsPath.h"
+#include "win32/HeldOpen.h"
+
+// Hostile files handed to a switch, as the settings file and as the control set:
+// each is either handled (the switch runs through and the result is what a
+// pilot expects) or refused (false, a failure that names the file, and nothing
+// changed). Never a crash or a hang.
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace hostile;
+using platform::FsPath;
+using switcher::Answer;
+
+// Makes the hostile file; an unreadable one is held open, sharing nothing,
+// for as long as the returned object lives.
+std::unique_ptr<HeldOpen> Make(const std::string& path, const Input& input) {
+    switch (input.kind) {
+        case Kind::Bytes:
+            WriteBytes(path, input.bytes);
+            break;
+        case Kind::Folder:
+            fs::create_directories(FsPath(path));
+            break;
+        case Kind::Unreadable:
+            WriteBytes(path, kBase);
+            return std::make_unique<HeldOpen>(path);
+        case Kind::Fifo:
+        case Kind::DanglingLink:
+            ADD_FAILURE() << "not a Windows file";
+            break;
+    }
+    return nullptr;
+}
+
+// What the path is now, to tell that a refused one was left alone.
+std::string Describe(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(FsPath(path), error);
+    switch (status.type()) {
+        case fs::file_type::regular:
+            return "file of " + std::to_string(fs::file_size(FsPath(path))) + " bytes" +
+                   (IsReadOnly(path) ? ", read-only" : "");
+        case fs::file_type::directory:
+            return "folder";
+        default:
+            return "other";
+    }
+}
+
+struct Tally {
+    int handled = 0;
+    int refused = 0;
+};
+
+// Runs one switch with a hostile file in one role and checks the outcome.
+void Check(const char* role, const Input& hostile, const std::string& settings,
+           const std::string& set, const std::string& expected, bool isSettings, Tally& tally) {
+    SCOPED_TRACE(role);
+    SampleTree tree;
+    const std::string settingsPath = tree.Settings();
+    const std::string setPath = tree.Set(2);
+    const std::string hostilePath = isSettings ? settingsPath : setPath;
+    if (isSettings) {
+        WriteBytes(setPath, set);
+    } else {
+        WriteBytes(settingsPath, settings);
+    }
+    std::unique_ptr<HeldOpen> held = Make(hostilePath, hostile);
+    const std::string before = Describe(hostilePath);
+    const std::string bytesBefore =
+        hostile.kind == Kind::Bytes ? ReadBytes(settingsPath) : std::string();
+
+    // Yes to the backup question: the switch goes as far as it can.
+    const auto start = std::chrono::steady_clock::now();
+    const SwitchOutcome outcome = SwitchInChild(tree, 2, Answer::Yes);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    held.reset();
+    ASSERT_TRUE(outcome.finished) << outcome.trouble;
+
+    if (!expected.empty()) {
+        EXPECT_TRUE(outcome.result) << outcome.failure;
+        const std::string after = ReadBytes(settingsPath);
+        EXPECT_TRUE(after == expected)
+            << "got " << after.size() << " bytes, expected " << expected.size() << "; starts \""
+            << after.substr(0, 200) << "\"";
+        tally.handled += outcome.result && after == expected ? 1 : 0;
+    } else {
+        EXPECT_FALSE(outcome.result);
+        const std::string file = isSettings ? "fs9.cfg" : "2.cfg";
+        EXPECT_NE(outcome.failure.find(file + ": "), std::string::npos) << outcome.failure;
+        EXPECT_EQ(Describe(hostilePath), before);
+        if (hostile.kind == Kind::Bytes) {
+            EXPECT_TRUE(ReadBytes(settingsPath) == bytesBefore);
+        }
+        if (!isSettings) {
+            EXPECT_EQ(ReadBytes(settingsPath), settings);
+        }
+        tally.refused += !outcome.result ? 1 : 0;
+    }
+    std::printf("  %-12s %-8s %6.2f s%s%s\n", role, expected.empty() ? "refused" : "handled",
+                seconds, outcome.failure.empty() ? "" : ": ",
+                outcome.failure.substr(outcome.failure.rfind('\\') + 1).c_str());
+}
+
+}  // namespace
+
+TEST(HostileInput, EveryFileIsHandledOrRefusedCleanly) {
+    std::vector<Row> rows = CommonRows();
+    // Another program holds the file open and lets nobody read it.
+    rows.push_back(
+        {"held open, nothing shared", {"", Kind::Unreadable}, "", {"", Kind::Unreadable}, ""});
+
+    Tally tally;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::printf("%s\n", row.what);
+        Check("as fs9.cfg", row.settings, "", kSet, row.settingsAfter, true, tally);
+        Check("as 2.cfg", row.set, kBase, "", row.setAfter, false, tally);
+    }
+    std::printf("hostile inputs: %zu rows for each of the two files, %d handled, %d refused\n",
+                rows.size(), tally.handled, tally.refused);
+}
