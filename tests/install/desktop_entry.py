@@ -4,7 +4,7 @@
     desktop_entry.py --scenario NAME --source-dir SRC --build-dir BUILD
 
 The script takes the programs already built in BUILD. Each entry is checked with
-desktop-file-validate and read back as the Desktop Entry Specification says (string
+desktop-file-validate and read back as freedesktop.org's Desktop Entry rules say (string
 escapes, then the quoting of the Exec key, then its field codes); the command it names
 is run with `redazo-cli where` in place of `redazo` beside it, which tells the program
 folder and the Wine prefix that the program takes. Exit status: 0 passed, 1 failed,
@@ -34,7 +34,7 @@ def check(condition, message):
         raise Failure(message)
 
 
-# --- reading a desktop entry as the specification says ---------------------------------
+# --- reading a desktop entry by freedesktop.org's rules ------------------------------
 
 STRING_ESCAPES = {"s": " ", "n": "\n", "t": "\t", "r": "\r", "\\": "\\"}
 # Characters that an argument of Exec may hold only inside double quotes.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Starts and ends the resident program of the Wine test prefix (WineResident.cpp), as the
+# Starts and ends the resident program of the Wine test prefix (win32/WineResident.cpp), as the
 # setup and cleanup of the tests' fixture. Runs with WINEPREFIX set to the prefix.
 #   wine-resident.sh start <wine> <wineserver> <state folder> <wine-resident.exe>
 #   wine-resident.sh stop  <wine> <wineserver> <state folder>
