@@ -68,8 +68,10 @@ std::vector<std::string> ProgramPaths(const std::string& argv0) {
     const std::string started = StartedPath(argv0, CurrentFolder());
     // Anyone may start a program with any first argument, and a "name/.." pair
     // dropped over a symbolic link leads elsewhere: it counts only when it leads
-    // to this program file.
-    if (!started.empty() && started != real && SameFile(started, "/proc/self/exe")) {
+    // to this program file. The file is compared with the real path read from
+    // /proc/self/exe, not with that link itself: under a tool such as Valgrind the
+    // link names the tool, while reading it still gives our program.
+    if (!started.empty() && !real.empty() && started != real && SameFile(started, real)) {
         paths.push_back(started);
     }
     if (!real.empty()) {
