@@ -35,10 +35,8 @@ make_demo_tree() {
     local demo=$1 program=$2 cli=$3
     local prefix=$demo/prefix user=pilot
     rm -rf "$demo"
-    mkdir -p "$prefix/dosdevices" "$prefix/drive_c/FS9/Uires" "$prefix/drive_c/FS9/Redazo"
+    mkdir -p "$prefix/dosdevices"
     ln -s ../drive_c "$prefix/dosdevices/c:"
-    local settings=$prefix/drive_c/users/$user/AppData/Roaming/Microsoft/FS9
-    mkdir -p "$settings"
     cat >"$prefix/user.reg" <<REG
 WINE REGISTRY Version 2
 ;; All keys relative to \\\\User\\\\S-1-5-21-0-0-0-1000
@@ -51,15 +49,29 @@ WINE REGISTRY Version 2
 "Desktop"="C:\\\\users\\\\$user\\\\Desktop"
 "Personal"="C:\\\\users\\\\$user\\\\Documents"
 REG
+    lay_demo_files "$prefix/drive_c/FS9" "$prefix/drive_c/users/$user/AppData/Roaming" \
+        "$program" "$cli"
+}
+
+# The sample's files: the simulator's folder SIMULATOR (its splash picture, and Redazo/
+# with four control sets, set 2's picture and the PROGRAMS given) and the settings file
+# in the folder Microsoft/FS9 of the application-data folder APPDATA.
+lay_demo_files() {
+    local simulator=$1 appdata=$2
+    shift 2
+    local settings=$appdata/Microsoft/FS9
+    mkdir -p "$simulator/Uires" "$simulator/Redazo" "$settings"
     # FS9 writes its files with CRLF line ends.
     sed 's/$/\r/' scripts/demo/fs9.cfg >"$settings/fs9.cfg"
     local n
     for n in 1 2 3 4; do
-        sed 's/$/\r/' "scripts/demo/$n.cfg" >"$prefix/drive_c/FS9/Redazo/$n.cfg"
+        sed 's/$/\r/' "scripts/demo/$n.cfg" >"$simulator/Redazo/$n.cfg"
     done
-    write_bmp "$prefix/drive_c/FS9/Uires/dlgsplash.bmp" 160 100 40 60 120
-    write_bmp "$prefix/drive_c/FS9/Redazo/2.bmp" 160 100 200 120 30
-    cp "$program" "$cli" "$prefix/drive_c/FS9/Redazo/"
+    write_bmp "$simulator/Uires/dlgsplash.bmp" 160 100 40 60 120
+    write_bmp "$simulator/Redazo/2.bmp" 160 100 200 120 30
+    if [ $# -gt 0 ]; then
+        cp "$@" "$simulator/Redazo/"
+    fi
 }
 
 # Waits (up to 30 s) for a visible window whose title matches PATTERN; prints its id.

@@ -61,7 +61,7 @@ def expect_switched(session, before, number, without_backup=False, arrange=None)
         raise Failure("fs9.backup is not the settings file as it was before the switch")
 
     # The same switch by the command-line program, on a twin tree laid out alike.
-    twin = session.lay_out("twin")
+    twin = session.lay_out_twin()
     if arrange:
         arrange(twin)
     command = [twin.cli, "apply", str(number)] + (["--without-backup"] if without_backup else [])

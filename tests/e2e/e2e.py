@@ -2,11 +2,17 @@
 """Redazo end to end: the built program in a sample simulator tree, on a virtual X
 server, driven with real clicks and keys; one scenario per run.
 
-    e2e.py --list
+    e2e.py --list [--windows-build DIR]
     e2e.py --scenario NAME --program redazo --cli redazo-cli --source-dir SRC --shots DIR
+           [--windows-build DIR]
+
+With --windows-build, the scenario runs redazo.exe of that Windows build under Wine
+instead of the Linux program (which, with redazo-cli, still makes the twin switch that
+the files are compared with); --list then names the scenarios for Windows.
 
 Screenshots of every step go to DIR/NAME/NN-step.png, with the program's output and
-the X server's log beside them. Exit status: 0 passed, 1 failed, 77 cannot run here.
+the X server's log beside them. Exit status: 0 passed, 1 failed (a program missing from
+a build included), 77 cannot run here (a tool missing).
 """
 
 import argparse
@@ -14,11 +20,12 @@ import os
 import shutil
 import stat
 import sys
-import time
+import zipfile
 
 import checks
-from session import (SKIP, TAB_ORDER, WAIT, Failure, Session, needed_tools,
-                     inner, stop_signals_raise, text_colours)
+from session import (SKIP, TAB_ORDER, Failure, Session, inner, stop_signals_raise,
+                     text_colours)
+from systems import LinuxSystem, WindowsSystem
 
 WARNING_NO_SIMULATOR = "0x003"
 READY = "^готово$"
@@ -64,16 +71,6 @@ def end_with_escape(s, main):
     s.expect_exit(0)
 
 
-def wait_wine_call(s, record):
-    deadline = time.monotonic() + WAIT
-    while not os.path.exists(record):
-        if time.monotonic() > deadline:
-            raise Failure("the stand-in wine was not called")
-        time.sleep(0.05)
-    lines = open(record).read().splitlines()
-    return lines
-
-
 def focused(name):
     """A condition on a window picture: `name` shows its focus colour, no other does."""
     def condition(image):
@@ -107,23 +104,17 @@ def switch_ready(number, clicks):
 
 
 def switch_launch(number, clicks):
-    """fs9.exe present: the switch starts it through wine and the program ends with 0."""
+    """fs9.exe present: the switch starts it and the program ends with 0."""
     def run(s):
         with_simulator(s.tree)
-        record = s.stand_in_wine()
+        started_as_expected = s.stand_in_simulator()
         before = s.tree.snapshot()
         main = start_quiet(s)
         s.shot("window")
         choose(s, main, clicks)
         s.expect_exit(0)
         s.shot("after-switch")
-        call = wait_wine_call(s, record)
-        expected = [os.path.realpath(s.tree.simulator),
-                    "WINEPREFIX=" + os.path.realpath(s.tree.prefix)]
-        got = [os.path.realpath(call[0]) if call else None,
-               "WINEPREFIX=" + os.path.realpath(call[-1].split("=", 1)[1]) if call else None]
-        if len(call) != 2 or got != expected:
-            raise Failure(f"wine was called with {call!r}, expected {expected!r}")
+        started_as_expected()
         checks.expect_switched(s, before, number, arrange=with_simulator)
     return run
 
@@ -263,6 +254,25 @@ def refused_step(s):
     end_with_escape(s, main)
 
 
+def package_switch(s):
+    """The Windows package unpacked into a fresh FS9 folder, as its README tells the
+    pilot: one Redazo folder with the programs, the font licence and README.txt; the
+    switch to set 2 from there."""
+    for name in ("redazo.exe", "redazo-cli.exe"):
+        os.remove(os.path.join(s.tree.program_dir, name))
+    with zipfile.ZipFile(s.system.package()) as package:
+        names = sorted(name for name in package.namelist() if not name.endswith("/"))
+        expected = ["Redazo/DejaVuSans-Bold.LICENSE", "Redazo/README.txt", "Redazo/redazo-cli.exe",
+                    "Redazo/redazo.exe"]
+        if names != expected:
+            raise Failure(f"the package holds {names}, expected {expected}")
+        readme = package.read("Redazo/README.txt")
+        if not readme.startswith(b"\xef\xbb\xbf") or readme.count(b"\n") != readme.count(b"\r\n"):
+            raise Failure("README.txt is not UTF-8 with a byte order mark and CRLF line ends")
+        package.extractall(s.tree.simulator_dir)
+    switch_ready(2, ["secondary"])(s)
+
+
 SCENARIOS = {
     "switch-set1-ready": switch_ready(1, ["primary"]),
     "switch-set2-ready": switch_ready(2, ["secondary"]),
@@ -280,32 +290,45 @@ SCENARIOS = {
     "tab-walk": tab_walk,
     "refused-step": refused_step,
 }
+WINDOWS_SCENARIOS = dict(SCENARIOS, **{"package-switch-set2": package_switch})
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--list", action="store_true")
-    parser.add_argument("--scenario", choices=sorted(SCENARIOS))
+    parser.add_argument("--scenario")
     parser.add_argument("--program")
     parser.add_argument("--cli")
+    parser.add_argument("--windows-build")
     parser.add_argument("--source-dir")
     parser.add_argument("--shots")
     args = parser.parse_args()
+    scenarios = WINDOWS_SCENARIOS if args.windows_build else SCENARIOS
     if args.list:
-        print(";".join(SCENARIOS))
+        print(";".join(scenarios))
         return 0
     if not all((args.scenario, args.program, args.cli, args.source_dir, args.shots)):
         parser.error("--scenario, --program, --cli, --source-dir and --shots are needed")
+    if args.scenario not in scenarios:
+        parser.error(f"no scenario {args.scenario!r}; they are: {', '.join(scenarios)}")
 
-    missing = [tool for tool in needed_tools() if shutil.which(tool) is None]
+    system = LinuxSystem(args.program, args.cli)
+    if args.windows_build:
+        system = WindowsSystem(args.windows_build, system)
+    missing = [tool for tool in system.tools if shutil.which(tool) is None]
     if missing:
         print(f"skipped: {', '.join(missing)} not installed (scripts/test installs them)")
         return SKIP
+    absent = system.missing()
+    if absent:
+        print(f"FAILED {args.scenario}: not built: {', '.join(absent)} (scripts/test builds "
+              "both systems)", file=sys.stderr)
+        return 1
     stop_signals_raise(LIMIT)
     session = None
     try:
-        session = Session(args.scenario, args.program, args.cli, args.source_dir, args.shots)
-        SCENARIOS[args.scenario](session)
+        session = Session(args.scenario, system, args.source_dir, args.shots)
+        scenarios[args.scenario](session)
     except Failure as failure:
         print(f"FAILED {args.scenario}: {failure}", file=sys.stderr)
         if session is not None:

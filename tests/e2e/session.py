@@ -1,5 +1,6 @@
 """One end-to-end run: a virtual X server, a sample simulator tree, the program started
 in it as a pilot would, and the mouse, keyboard and eyes of that pilot (xdotool, xwd).
+What differs between Linux and Windows is the system's (systems.py).
 
 Every wait is bounded; whatever happens, `close` ends the program and the X server.
 """
@@ -39,10 +40,6 @@ class Failure(Exception):
 
 class Skip(Exception):
     pass
-
-
-def needed_tools():
-    return ["Xvfb", "xdotool", "xwd"]
 
 
 class VirtualDisplay:
@@ -90,10 +87,9 @@ def _end(process, grace=5.0):
 class Session:
     """A scenario's world: display, tree, program, screenshots."""
 
-    def __init__(self, name, program, cli, source_dir, shots_root):
+    def __init__(self, name, system, source_dir, shots_root):
         self.name = name
-        self.program_built = program
-        self.cli_built = cli
+        self.system = system
         self.source_dir = source_dir
         self.shots = os.path.join(shots_root, name)
         shutil.rmtree(self.shots, ignore_errors=True)
@@ -101,6 +97,7 @@ class Session:
         self.step = 0
         self.process = None
         self.display = None
+        self.tree = None
         self.temp = tempfile.mkdtemp(prefix="redazo-e2e-")
         self.display = VirtualDisplay(os.path.join(self.shots, "xvfb.log"))
         runtime = os.path.join(self.temp, "runtime")
@@ -117,37 +114,21 @@ class Session:
         self.env["LSAN_OPTIONS"] = ":".join(
             filter(None, [os.environ.get("LSAN_OPTIONS"), "suppressions=" + suppressions,
                           "print_suppressions=0"]))
-        self.tree = self.lay_out("tree")
+        self.tree = system.lay_out(self, os.path.join(self.temp, "tree"))
 
-    # --- the sample tree -------------------------------------------------------------
+    def lay_out_twin(self):
+        """A Linux sample tree laid out alike, for redazo-cli to make the same switch."""
+        return self.system.linux_twin().lay_out(self, os.path.join(self.temp, "twin"))
 
-    def lay_out(self, name):
-        """A fresh sample tree (the one scripts/run shows) under the temporary folder."""
-        tree = Tree(os.path.join(self.temp, name))
-        subprocess.run(
-            ["bash", "-c", '. scripts/lib/demo.sh && make_demo_tree "$1" "$2" "$3"', "lay_out",
-             tree.root, self.program_built, self.cli_built],
-            cwd=self.source_dir, check=True, timeout=60, stdout=subprocess.DEVNULL)
-        return tree
-
-    def stand_in_wine(self):
-        """A `wine` first on PATH that records its arguments and WINEPREFIX, then ends."""
-        record = os.path.join(self.temp, "wine-call")
-        script = os.path.join(self.bin, "wine")
-        with open(script, "w") as out:
-            out.write("#!/bin/sh\n"
-                      f"{{ printf '%s\\n' \"$@\"; printf 'WINEPREFIX=%s\\n' \"$WINEPREFIX\"; }}"
-                      f" >'{record}.part' && mv '{record}.part' '{record}'\n")
-        os.chmod(script, 0o755)
-        return record
+    def stand_in_simulator(self):
+        """Makes fs9.exe a stand-in that records its start; returns the check of that."""
+        return self.system.stand_in_simulator(self)
 
     # --- the program -----------------------------------------------------------------
 
     def start(self):
-        env = dict(self.env, WINEPREFIX=self.tree.prefix)
         self.output = open(os.path.join(self.shots, "program.log"), "wb")
-        self.process = subprocess.Popen([self.tree.program], env=env, cwd=self.temp,
-                                        stdout=self.output, stderr=subprocess.STDOUT)
+        self.process = self.system.start(self)
 
     def wait_exit(self, timeout=WAIT):
         try:
@@ -169,6 +150,7 @@ class Session:
         _end(self.process)
         if self.process is not None:
             self.output.close()
+        self.system.close(self)
         if self.display is not None:
             self.display.close()
         shutil.rmtree(self.temp, ignore_errors=True)
@@ -189,6 +171,18 @@ class Session:
         if done is None:
             return []
         return done.stdout.split()
+
+    def title(self, window):
+        done = self.xdotool("getwindowname", window, timeout=5)
+        return done.stdout.rstrip("\n") if done is not None else ""
+
+    def geometry(self, window):
+        """Left, top of a window on the screen; None when it has gone."""
+        done = self.xdotool("getwindowgeometry", "--shell", window, timeout=5)
+        if done is None or done.returncode != 0:
+            return None
+        values = dict(line.split("=", 1) for line in done.stdout.split() if "=" in line)
+        return int(values["X"]), int(values["Y"])
 
     def wait_window(self, title, what):
         done = self.xdotool("search", "--sync", "--onlyvisible", "--name", title)
@@ -246,7 +240,7 @@ class Session:
     def shot(self, step, window="root"):
         """Saves the screen (or one window) as NN-step.png; returns the picture."""
         self.step += 1
-        image = self.grab(window)
+        image = self.system.grab_screen(self) if window == "root" else self.grab(window)
         image.save_png(os.path.join(self.shots, f"{self.step:02d}-{step}.png"))
         return image
 
@@ -274,37 +268,6 @@ def text_colours(image):
     """For each button, how many pixels of its face are white and pale yellow."""
     return {name: (image.count(WHITE, *inner(name)), image.count(PALE_YELLOW, *inner(name)))
             for name in BUTTONS}
-
-
-class Tree:
-    """Paths of a sample tree laid out by make_demo_tree."""
-
-    def __init__(self, root):
-        self.root = root
-        self.prefix = os.path.join(root, "prefix")
-        self.simulator_dir = os.path.join(self.prefix, "drive_c", "FS9")
-        self.program_dir = os.path.join(self.simulator_dir, "Redazo")
-        self.program = os.path.join(self.program_dir, "redazo")
-        self.cli = os.path.join(self.program_dir, "redazo-cli")
-        self.settings_dir = os.path.join(self.prefix, "drive_c", "users", "pilot", "AppData",
-                                         "Roaming", "Microsoft", "FS9")
-        self.settings = os.path.join(self.settings_dir, "fs9.cfg")
-        self.backup = os.path.join(self.settings_dir, "fs9.backup")
-        self.splash = os.path.join(self.simulator_dir, "Uires", "dlgsplash.bmp")
-        self.simulator = os.path.join(self.simulator_dir, "fs9.exe")
-
-    def set_file(self, number, ext="cfg"):
-        return os.path.join(self.program_dir, f"{number}.{ext}")
-
-    def add_simulator(self):
-        with open(self.simulator, "wb") as out:
-            out.write(b"MZ stand-in for the simulator\n")
-
-    def snapshot(self):
-        """The bytes of every file a switch may touch (None where absent or a folder)."""
-        def read(path):
-            return open(path, "rb").read() if os.path.isfile(path) else None
-        return {name: read(getattr(self, name)) for name in ("settings", "backup", "splash")}
 
 
 def stop_signals_raise(limit):

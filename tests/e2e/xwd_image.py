@@ -50,6 +50,15 @@ class XwdImage:
         return b"".join(bytes(row[3 * left:3 * (left + width)])
                         for row in self.rows[top:top + height])
 
+    def paste(self, other, left, top):
+        """Lays the picture `other` over this one with its top left corner at (left, top)."""
+        for y in range(max(0, -top), min(other.height, self.height - top)):
+            first = max(0, -left)
+            last = min(other.width, self.width - left)
+            if first < last:
+                self.rows[top + y][3 * (left + first):3 * (left + last)] = \
+                    other.rows[y][3 * first:3 * last]
+
     def save_png(self, path):
         raw = b"".join(b"\x00" + bytes(row) for row in self.rows)
 

@@ -51,7 +51,15 @@ std::optional<switcher::Answer> ShowTaskDialog(HWND owner, const TaskDialogTexts
     config.hwndParent = owner;
     // Esc and the close box answer No to a question, OK otherwise.
     config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
-    config.dwCommonButtons = question ? (TDCBF_YES_BUTTON | TDCBF_NO_BUTTON) : TDCBF_OK_BUTTON;
+    // A question's answers in Russian, as every other text of the program, whatever the
+    // language of the system; OK is the system's own.
+    const TASKDIALOG_BUTTON answers[] = {{IDYES, L"\u0414\u0430"}, {IDNO, L"\u041D\u0435\u0442"}};
+    if (question) {
+        config.pButtons = answers;
+        config.cButtons = 2;
+    } else {
+        config.dwCommonButtons = TDCBF_OK_BUTTON;
+    }
     config.pszWindowTitle = texts.title.c_str();
     config.pszMainIcon = IconOf(texts.kind);
     config.pszContent = texts.text.c_str();

@@ -23,9 +23,9 @@ struct TaskDialogTexts {
 };
 
 // Shows a task dialog owned by `owner` (an owner-less one would sit below the
-// always-on-top window): the kind's icon, OK, or Yes and No with No as the default for a
-// question. Nothing when the system's common controls have no task dialog (before
-// version 6): the caller then shows a plain box.
+// always-on-top window): the kind's icon, OK, or "Да" (Yes) and "Нет" (No) with No as
+// the default for a question. Nothing when the system's common controls have no task
+// dialog (before version 6): the caller then shows a plain box.
 std::optional<switcher::Answer> ShowTaskDialog(HWND owner, const TaskDialogTexts& texts);
 
 }  // namespace window
