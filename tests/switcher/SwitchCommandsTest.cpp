@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ReadOnly.h"
+#include "switcher/Messages.h"
+#include "switcher/RecordingWindow.h"
+#include "switcher/SampleTree.h"
+#include "switcher/SimulatorStandIn.h"
+#include "switcher/Switcher.h"
+
+namespace {
+
+enum class Command { Primary, Secondary, Another };
+
+void Click(switcher::Switcher& core, Command command, int furtherSet) {
+    switch (command) {
+        case Command::Primary:
+            core.b_primaryClick();
+            break;
+        case Command::Secondary:
+            core.b_secondaryClick();
+            break;
+        case Command::Another:
+            core.b_anotherClick(furtherSet);
+            break;
+    }
+}
+
+}  // namespace
+
+TEST(SwitchCommands, ReportOrStartTheSimulatorAfterTheSwitch) {
+    enum class Outcome { ApplyFails, NoSimulator, Simulator };
+    struct Case {
+        Command command;
+        int set;
+    };
+    const Case commands[] = {{Command::Primary, 1},
+                             {Command::Secondary, 2},
+                             {Command::Another, 3},
+                             {Command::Another, 10}};
+    for (const Case& c : commands) {
+        for (Outcome outcome : {Outcome::ApplyFails, Outcome::NoSimulator, Outcome::Simulator}) {
+            SCOPED_TRACE("set " + std::to_string(c.set) + ", outcome " +
+                         std::to_string(static_cast<int>(outcome)));
+            SampleTree tree;
+            SimulatorStandIn simulator(tree.dir);
+            WriteBytes(tree.Settings(), "[KEYBOARD_MAIN]\r\nA=1\r\n");
+            WriteBytes(tree.Set(c.set), "[KEYBOARD_MAIN]\r\nA=" + std::to_string(c.set) + "\r\n");
+            if (outcome == Outcome::ApplyFails) {
+                MakeReadOnly(tree.Settings());
+            }
+            if (outcome == Outcome::Simulator) {
+                SimulatorStandIn::Place(tree.Simulator());
+            }
+            RecordingWindow window;
+            switcher::Switcher core(window, tree.Environment());
+            core.FormCreate();
+
+            Click(core, c.command, c.set);
+
+            std::vector<std::string> expected;
+            switch (outcome) {
+                case Outcome::ApplyFails:
+                    expected = {Box(switcher::SwitchFailedMessage(c.set))};
+                    break;
+                case Outcome::NoSimulator:
+                    expected = {Box(switcher::ReadyMessage(c.set)), "focus quit"};
+                    break;
+                case Outcome::Simulator:
+                    expected = {"end"};
+                    break;
+            }
+            EXPECT_EQ(window.events, expected);
+            if (outcome == Outcome::ApplyFails) {
+                EXPECT_EQ(window.messages.at(0).text, switcher::SwitchFailedMessage(c.set).text);
+                EXPECT_EQ(window.messages.at(0).kind, switcher::MessageKind::Error);
+            }
+            if (outcome == Outcome::NoSimulator) {
+                EXPECT_EQ(window.messages.at(0).text, switcher::ReadyMessage(c.set).text);
+                EXPECT_EQ(window.messages.at(0).kind, switcher::MessageKind::Information);
+            }
+            if (outcome == Outcome::Simulator) {
+                EXPECT_EQ(simulator.Recorded(), SimulatorStandIn::Expected(tree, tree.Simulator()));
+            } else {
+                EXPECT_FALSE(simulator.Started());
+            }
+        }
+    }
+}

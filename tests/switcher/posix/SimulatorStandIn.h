@@ -1,0 +1,62 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "TempDir.h"
+#include "switcher/SampleTree.h"
+
+// How the tests see the switch start the simulator on Linux: through Wine. For the
+// lifetime of the object a stand-in `wine` lies first on PATH; it records its
+// arguments, WINEPREFIX and working folder, one per line (written whole, then renamed,
+// so a reader never sees half of it). The simulator itself needs only to exist.
+class SimulatorStandIn {
+  public:
+    explicit SimulatorStandIn(const TempDir& dir, bool wine = true)
+        : record_(dir / "wine-record"), oldPath_(std::getenv("PATH")) {
+        const std::string bin = dir / "bin";
+        std::filesystem::create_directories(bin);
+        if (wine) {
+            WriteBytes(bin + "/wine",
+                       "#!/bin/sh\n"
+                       "{ for a in \"$@\"; do printf 'arg:%s\\n' \"$a\"; done\n"
+                       "  printf 'prefix:%s\\n' \"$WINEPREFIX\"\n"
+                       "  printf 'cwd:%s\\n' \"$(pwd)\"; } > '" +
+                           record_ + ".tmp'\nmv '" + record_ + ".tmp' '" + record_ + "'\n");
+            chmod((bin + "/wine").c_str(), 0755);
+        }
+        // Without a stand-in, PATH holds nothing else, so no real wine is found.
+        const std::string path = wine ? bin + ":" + oldPath_ : bin;
+        setenv("PATH", path.c_str(), 1);
+    }
+    ~SimulatorStandIn() { setenv("PATH", oldPath_.c_str(), 1); }
+    SimulatorStandIn(const SimulatorStandIn&) = delete;
+    SimulatorStandIn& operator=(const SimulatorStandIn&) = delete;
+
+    // Makes `path` (with its folders) the simulator's program.
+    static void Place(const std::string& path) { WriteBytes(path, "MZ"); }
+
+    // How the simulator was started; waits for the detached stand-in to finish.
+    std::string Recorded() const {
+        for (int i = 0; i < 2000 && !Started(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return Started() ? ReadBytes(record_) : "(wine never ran)";
+    }
+    // What Recorded() gives when the switch started `simulator` of `tree` as it should:
+    // through wine in the tree's prefix, in our own current folder.
+    static std::string Expected(const SampleTree& tree, const std::string& simulator) {
+        return "arg:" + simulator + "\nprefix:" + tree.Prefix() +
+               "\ncwd:" + std::filesystem::current_path().string() + "\n";
+    }
+    bool Started() const { return std::filesystem::exists(record_); }
+
+  private:
+    std::string record_;
+    std::string oldPath_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "TempDir.h"
+#include "platform/FsPath.h"
+#include "switcher/SampleTree.h"
+#include "win32/StandInFs9.h"
+
+// How the tests see the switch start the simulator on Windows: through the shell. The
+// simulator's program is a copy of our stand-in fs9.exe, which, while the object lives,
+// records how it was started and ends.
+class SimulatorStandIn {
+  public:
+    explicit SimulatorStandIn(const TempDir& dir) : record_(dir) {}
+
+    // Makes `path` (with its folders) the simulator's program.
+    static void Place(const std::string& path) { PlaceStandInFs9(path); }
+
+    // The program file the simulator ran from and its current folder, one a line; waits
+    // for a started stand-in to write them.
+    std::string Recorded() const {
+        const std::string recorded = record_.Recorded();
+        const size_t first = recorded.find('\n');
+        const size_t last = recorded.rfind('\n', recorded.size() - 2);
+        if (first == std::string::npos || last == std::string::npos) {
+            return recorded;
+        }
+        return recorded.substr(0, first + 1) + recorded.substr(last + 1);
+    }
+    // What Recorded() gives when the switch started `simulator` as it should: in our own
+    // current folder.
+    static std::string Expected(const SampleTree& /*tree*/, const std::string& simulator) {
+        return simulator + "\n" + platform::Utf8Path(std::filesystem::current_path()) + "\n";
+    }
+    bool Started() const { return std::filesystem::exists(platform::FsPath(record_.record)); }
+
+  private:
+    StandInRecord record_;
+};
