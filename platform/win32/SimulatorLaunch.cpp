@@ -49,14 +49,31 @@ Refusal RefusalOfShell(intptr_t code) {
     }
 }
 
+using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+
+// The shell is loaded when the simulator is started, not with the program: it brings
+// many libraries of its own, and most runs of Redazo never start the simulator.
+ShellExecuteFunction ShellExecuteOfSystem() {
+    HMODULE shell = LoadLibraryW(L"shell32.dll");
+    if (!shell) {
+        return nullptr;
+    }
+    return reinterpret_cast<ShellExecuteFunction>(
+        reinterpret_cast<void*>(GetProcAddress(shell, "ShellExecuteW")));
+}
+
 }  // namespace
 
 Status StartSimulator(const std::string& /*prefix*/, const std::string& program) {
     // As a user's double click does: the default verb, no parameters, this program's
     // current folder, a normal window. There is no owner window.
     const std::wstring file = Utf8ToWide(program);
+    const ShellExecuteFunction shellExecute = ShellExecuteOfSystem();
+    if (!shellExecute) {
+        return Status::Error(ENOENT, "shell32.dll cannot be loaded");
+    }
     const HINSTANCE result =
-        ShellExecuteW(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        shellExecute(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     const intptr_t code = reinterpret_cast<intptr_t>(result);
     if (code > 32) {
         return Status::Ok();

@@ -6,8 +6,6 @@
 #endif
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <exception>
 #include <memory>
 
@@ -18,8 +16,6 @@
 #include "window/win32/WindowFont.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     try {
         const window::WindowFont font(window::EmbeddedFontFile(instance));
         if (!window::MainWindow::RegisterClasses(instance)) {
