@@ -19,32 +19,51 @@ running_pid() {
     echo "$pid"
 }
 
+# Ends Wine in the prefix: our program, then Wine's server once its last program has
+# gone. A server that stays after that (seen once, when the resident started while the
+# server of the build's last test listing was ending) is ended within `$1` seconds: this
+# is the build's own prefix.
 stop() {
     if pid=$(running_pid); then
         kill "$pid"
     fi
     rm -f "$pidfile"
-    "$wineserver" -w
+    if ! timeout "${1:-60}" "$wineserver" -w; then
+        echo "wine-resident: Wine's server did not end by itself; ending it" >&2
+        "$wineserver" -k || true
+        "$wineserver" -w
+    fi
 }
 
-start() {
-    exe=$1
-    stop # one left by a run that was cut short
+# Starts the program and waits up to `$2` tenths of a second for its "ready" line.
+launch() {
     : >"$log"
-    setsid -f sh -c 'echo $$ >"$1"; exec "$2" "$3"' sh "$pidfile" "$wine" "$exe" \
+    setsid -f sh -c 'echo $$ >"$1"; exec "$2" "$3"' sh "$pidfile" "$wine" "$1" \
         </dev/null >>"$log" 2>&1
     tries=0
     until grep -q '^ready' "$log"; do
         tries=$((tries + 1))
-        if [ "$tries" -gt 1200 ] || { [ -s "$pidfile" ] && ! running_pid >/dev/null; }; then
-            echo "wine-resident did not start; its output:" >&2
-            cat "$log" >&2
-            stop
-            exit 1
+        if [ "$tries" -gt "$2" ] || { [ -s "$pidfile" ] && ! running_pid >/dev/null; }; then
+            return 1
         fi
         sleep 0.1
     done
-    echo "wine-resident runs as process $(cat "$pidfile")"
+}
+
+# Two tries: a start that hangs in Wine gets one more with a fresh server.
+start() {
+    exe=$1
+    stop 20 # one left by a run that was cut short
+    for try in 1 2; do
+        if launch "$exe" 600; then
+            echo "wine-resident runs as process $(cat "$pidfile")"
+            return 0
+        fi
+        echo "wine-resident did not start (try $try); its output:" >&2
+        cat "$log" >&2
+        stop 10
+    done
+    exit 1
 }
 
 case $action in
