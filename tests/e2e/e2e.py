@@ -276,7 +276,7 @@ def package_switch(s):
 SCENARIOS = {
     "switch-set1-ready": switch_ready(1, ["primary"]),
     "switch-set2-ready": switch_ready(2, ["secondary"]),
-    "switch-set4-ready": switch_ready(4, ["more", "another"]),
+    "switch-set4-ready": switch_ready(4, ["more", "less", "more", "another"]),
     "switch-set1-launch": switch_launch(1, ["primary"]),
     "switch-set2-launch": switch_launch(2, ["secondary"]),
     "switch-set4-launch": switch_launch(4, ["more", "another"]),
