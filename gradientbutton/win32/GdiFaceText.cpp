@@ -1,5 +1,7 @@
 #include "gradientbutton/win32/GdiFaceText.h"
 
+#include <numeric>
+
 #include "gradientbutton/win32/Windows1251.h"
 
 namespace gradientbutton {
@@ -23,12 +25,11 @@ GdiFaceText::~GdiFaceText() {
 }
 
 TextExtent GdiFaceText::Extent(std::string_view text) {
-    const std::wstring& wide = Decoded(text);
-    SIZE size{};
-    GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
+    Decoded(text);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc_, &metrics);
-    return {static_cast<int>(size.cx), static_cast<int>(metrics.tmHeight)};
+    return {std::accumulate(advances_.begin(), advances_.end(), 0),
+            static_cast<int>(metrics.tmHeight)};
 }
 
 void GdiFaceText::Paint(int x, int y, std::string_view text, Pixel color) {
@@ -37,7 +38,8 @@ void GdiFaceText::Paint(int x, int y, std::string_view text, Pixel color) {
         return;
     }
     SetTextColor(dc_, ColorOf(color));
-    ExtTextOutW(dc_, x, y, 0, nullptr, wide.c_str(), static_cast<UINT>(wide.size()), nullptr);
+    ExtTextOutW(dc_, x, y, 0, nullptr, wide.c_str(), static_cast<UINT>(wide.size()),
+                advances_.data());
     // The canvas draws next on the same pixels.
     GdiFlush();
 }
@@ -46,9 +48,26 @@ const std::wstring& GdiFaceText::Decoded(std::string_view text) {
     if (text != bytes_ || !decodedOnce_) {
         bytes_.assign(text);
         decoded_ = DecodeWindows1251(text);
+        advances_.clear();
+        for (const wchar_t character : decoded_) {
+            advances_.push_back(Advance(character));
+        }
         decodedOnce_ = true;
     }
     return decoded_;
+}
+
+int GdiFaceText::Advance(wchar_t character) const {
+    static constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    GLYPHMETRICS metrics{};
+    if (GetGlyphOutlineW(dc_, character, GGO_BITMAP, &metrics, 0, nullptr, &kIdentity) !=
+        GDI_ERROR) {
+        return metrics.gmCellIncX;
+    }
+    // No glyph to hint: GDI's width of the character.
+    SIZE size{};
+    GetTextExtentPoint32W(dc_, &character, 1, &size);
+    return static_cast<int>(size.cx);
 }
 
 }  // namespace gradientbutton

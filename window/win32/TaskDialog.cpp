@@ -38,6 +38,38 @@ PCWSTR IconOf(switcher::MessageKind kind) {
     return nullptr;
 }
 
+// Esc reaches a dialog as the command IDCANCEL. Wine's task dialog (8.0) takes it only
+// from a Cancel button, which ours do not have, and stays open, though its close box
+// works; so the dialog's window procedure is wrapped to answer IDCANCEL with the button
+// that Esc stands for (No, or OK), as Windows closes it with TDF_ALLOW_DIALOG_CANCELLATION.
+constexpr wchar_t kOriginalProcedure[] = L"Redazo.TaskDialog.Procedure";
+constexpr wchar_t kEscapeButton[] = L"Redazo.TaskDialog.EscapeButton";
+
+LRESULT CALLBACK EscapeAnswersProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto original = reinterpret_cast<WNDPROC>(GetPropW(dialog, kOriginalProcedure));
+    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL && !GetDlgItem(dialog, IDCANCEL)) {
+        const auto button = reinterpret_cast<INT_PTR>(GetPropW(dialog, kEscapeButton));
+        return CallWindowProcW(original, dialog, TDM_CLICK_BUTTON, static_cast<WPARAM>(button), 0);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        RemovePropW(dialog, kOriginalProcedure);
+        RemovePropW(dialog, kEscapeButton);
+    }
+    return CallWindowProcW(original, dialog, message, wParam, lParam);
+}
+
+HRESULT CALLBACK Notified(HWND dialog, UINT notification, WPARAM, LPARAM, LONG_PTR escapeButton) {
+    if (notification == TDN_CREATED && !GetPropW(dialog, kOriginalProcedure)) {
+        SetPropW(dialog, kEscapeButton, reinterpret_cast<HANDLE>(escapeButton));
+        SetPropW(dialog, kOriginalProcedure,
+                 reinterpret_cast<HANDLE>(GetWindowLongPtrW(dialog, GWLP_WNDPROC)));
+        SetWindowLongPtrW(dialog, GWLP_WNDPROC,
+                          reinterpret_cast<LONG_PTR>(&EscapeAnswersProcedure));
+    }
+    return S_OK;
+}
+
 }  // namespace
 
 std::optional<switcher::Answer> ShowTaskDialog(HWND owner, const TaskDialogTexts& texts) {
@@ -69,6 +101,8 @@ std::optional<switcher::Answer> ShowTaskDialog(HWND owner, const TaskDialogTexts
         L"\u0421\u043A\u0440\u044B\u0442\u044C \u043F\u043E\u0434\u0440\u043E\u0431\u043D\u043E"
         L"\u0441\u0442\u0438";
     config.nDefaultButton = question ? IDNO : IDOK;
+    config.pfCallback = &Notified;
+    config.lpCallbackData = question ? IDNO : IDOK;
     int button = 0;
     if (FAILED(taskDialogIndirect(&config, &button, nullptr, nullptr))) {
         return std::nullopt;

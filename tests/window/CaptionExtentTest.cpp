@@ -1,0 +1,24 @@
+// The captions' extents as the Qt button measures them to centre its text, against the
+// table that the Windows button is held to as well.
+#include <gtest/gtest.h>
+
+#include "CaptionExtents.h"
+#include "WindowFixture.h"
+#include "gradientbutton/qt/OffscreenBitmap.h"
+
+using namespace gradientbutton;
+
+TEST_F(WindowTest, CaptionsMeasureAsInTheTableSharedWithWindows) {
+    Create();
+    // As the button paints: its font, glyphs without antialiasing, on its bitmap.
+    QFont font = f_main->b_another->Font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    OffscreenBitmap bitmap;
+    bitmap.SetFont(font);
+    for (const CaptionExtent& expected : CaptionExtents()) {
+        SCOPED_TRACE(DecodeWindows1251(expected.caption).toStdString());
+        const QSize extent = bitmap.TextExtent(DecodeWindows1251(expected.caption));
+        EXPECT_EQ(extent.width(), expected.width);
+        EXPECT_EQ(extent.height(), expected.height);
+    }
+}
