@@ -196,10 +196,14 @@ class Prefix {
                 env.emplace_back(*entry);
             }
         }
+        // Running once it says so: by then Wine has made the Windows process and rewritten
+        // the command line that Linux sees (a look while Wine does that may find no fs9.exe).
+        const std::string ready = root_ + "/simulator-ready";
+        fs::remove(ready);
+        env.push_back("REDAZO_STAND_IN_READY=Z:" + Replaced(ready, '/', '\\'));
         auto simulator = std::make_unique<Background>(
             std::vector<std::string>{REDAZO_WINE, "C:\\" + kSimulatorDir + "\\fs9.exe"}, env);
-        // Running once Linux sees it: Wine has made the Windows process by then.
-        for (int i = 0; i < 3000 && !platform::RunningSimulator(root_); ++i) {
+        for (int i = 0; i < 3000 && !fs::exists(ready); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return simulator;

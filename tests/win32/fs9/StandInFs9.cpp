@@ -2,7 +2,8 @@
 // beside the test programs.
 // Started with REDAZO_STAND_IN_RECORD naming a file, it writes into that file how it was
 // started (its program file, its command line and its current folder, one a line, UTF-8)
-// and ends. Otherwise it stays, as a running simulator does, until the process that
+// and ends. Otherwise it stays (having written the same into the file that
+// REDAZO_STAND_IN_READY names, if any), as a running simulator does, until the process that
 // started it ends, and a minute at most: a test that dies leaves nothing behind for long
 // (a process left running would keep Wine's server, and so the end of the tests, waiting).
 #define WIN32_LEAN_AND_MEAN
@@ -79,14 +80,25 @@ DWORD ParentProcessId() {
     return parent;
 }
 
+std::wstring Variable(const wchar_t* name) {
+    std::wstring value(GetEnvironmentVariableW(name, nullptr, 0), L'\0');
+    if (!value.empty()) {
+        value.resize(GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size())));
+    }
+    return value;
+}
+
 }  // namespace
 
 int wmain() {
-    std::wstring record(GetEnvironmentVariableW(L"REDAZO_STAND_IN_RECORD", nullptr, 0), L'\0');
+    const std::wstring record = Variable(L"REDAZO_STAND_IN_RECORD");
     if (!record.empty()) {
-        record.resize(GetEnvironmentVariableW(L"REDAZO_STAND_IN_RECORD", record.data(),
-                                              static_cast<DWORD>(record.size())));
         return Record(record);
+    }
+    // Tells a test that it runs, the same record written into that file.
+    const std::wstring ready = Variable(L"REDAZO_STAND_IN_READY");
+    if (!ready.empty() && Record(ready) != 0) {
+        return 2;
     }
     constexpr DWORD kLongest = 60 * 1000;
     const DWORD parentId = ParentProcessId();
