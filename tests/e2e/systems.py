@@ -140,7 +140,11 @@ class WindowsSystem:
         if not names:
             raise Failure(f"no Redazo-*-windows-x64.zip in {self.build}; make it first: "
                           "cpack --preset windows")
-        return os.path.join(self.build, names[-1])
+        package = os.path.join(self.build, names[-1])
+        if os.path.getmtime(package) < os.path.getmtime(self.program):
+            raise Failure(f"{package} is older than {self.program}; make it again: "
+                          "cpack --preset windows")
+        return package
 
     def lay_out(self, session, root):
         """The sample's files in a copy of the build's test prefix, at C:\\FS9 and in the
