@@ -19,6 +19,7 @@
 
 #include "FileSystemName.h"
 #include "SettingsFixture.h"
+#include "SilentWindow.h"
 #include "SwitchFloor.h"
 #include "platform/FileIo.h"
 #include "switcher/Switcher.h"
@@ -28,15 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
-
-class SilentWindow : public switcher::WindowInterface {
-  public:
-    switcher::Answer ShowMessage(const switcher::Message&) override { return switcher::Answer::No; }
-    void RequestEnd() override {}
-    void SwitchOffFurtherSetRow() override {}
-    void SetAnotherText(const std::string&) override {}
-    void FocusQuitButton() override {}
-};
 
 void Write(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());

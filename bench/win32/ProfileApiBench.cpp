@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "SettingsFixture.h"
+#include "SilentWindow.h"
 #include "platform/FileIo.h"
 #include "platform/FsPath.h"
 #include "platform/ProfileDocument.h"
@@ -70,15 +71,6 @@ int TimeFlushes(const char* point, const std::string&) {
     }
     return 0;
 }
-
-class SilentWindow : public switcher::WindowInterface {
-  public:
-    switcher::Answer ShowMessage(const switcher::Message&) override { return switcher::Answer::No; }
-    void RequestEnd() override {}
-    void SwitchOffFurtherSetRow() override {}
-    void SetAnotherText(const std::string&) override {}
-    void FocusQuitButton() override {}
-};
 
 void Write(const std::string& path, const std::string& bytes) {
     fs::create_directories(platform::FsPath(path).parent_path());
