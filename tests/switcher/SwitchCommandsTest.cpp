@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ReadOnly.h"
+#include "platform/PathStyle.h"
+#include "switcher/Folders.h"
 #include "switcher/Messages.h"
 #include "switcher/RecordingWindow.h"
 #include "switcher/SampleTree.h"
@@ -88,4 +90,25 @@ TEST(SwitchCommands, ReportOrStartTheSimulatorAfterTheSwitch) {
             }
         }
     }
+}
+
+TEST(SwitchCommands, StartTheSimulatorFromAnAwkwardFolder) {
+    SampleTree tree;
+    SimulatorStandIn simulator(tree.dir);
+    const std::string simulatorDir = tree.dir / SimulatorStandIn::kAwkwardFolderName;
+    const std::string program = switcher::InFolder(simulatorDir, "FS9.EXE");  // found ignoring case
+    SimulatorStandIn::Place(program);
+    const std::string programDir = switcher::InFolder(simulatorDir, "Redazo");
+    WriteBytes(switcher::InFolder(programDir, "2.cfg"), "");
+    WriteBytes(tree.Settings(), "");
+    const std::string self = tree.Environment().programFile;
+    const std::string selfName = self.substr(platform::LastFolderBreak(self) + 1);
+    RecordingWindow window;
+    switcher::Switcher core(window, {switcher::InFolder(programDir, selfName), tree.Prefix()});
+    core.FormCreate();
+
+    core.b_secondaryClick();
+
+    EXPECT_EQ(window.events, std::vector<std::string>{"end"});
+    EXPECT_EQ(simulator.Recorded(), SimulatorStandIn::Expected(tree, program));
 }

@@ -56,6 +56,10 @@ class SimulatorStandIn {
     }
     bool Started() const { return std::filesystem::exists(record_); }
 
+    // A simulator folder named with spaces, quotes, shell characters and Cyrillic (UTF-8).
+    static constexpr const char* kAwkwardFolderName =
+        "Flight Sim \"9\" 'x'; $HOME `id` \xd0\x9f\xd0\xb8\xd0\xbb\xd0\xbe\xd1\x82";
+
   private:
     std::string record_;
     std::string oldPath_;

@@ -36,6 +36,12 @@ class SimulatorStandIn {
     }
     bool Started() const { return std::filesystem::exists(platform::FsPath(record_.record)); }
 
+    // A simulator folder named with spaces, brackets, quotes, shell characters and
+    // Cyrillic letters. (Not the name of an environment variable between two "%": the
+    // shell puts in its value.)
+    static constexpr const char* kAwkwardFolderName =
+        "Flight Sim (9) 'x'; 100% & ^ \xD0\x9F\xD0\xB8\xD0\xBB\xD0\xBE\xD1\x82";
+
   private:
     StandInRecord record_;
 };
