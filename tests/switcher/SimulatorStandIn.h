@@ -1,8 +1,10 @@
 #pragma once
 
-// This system's stand-in for the start of the simulator: on Linux a `wine` of ours on
-// PATH, on Windows our fs9.exe, each recording how it was started. Both have Place(path),
-// Recorded(), Expected(tree, simulator) and Started().
+// This system's stand-ins for the start of the simulator: on Linux a `wine` of ours on
+// PATH, on Windows our fs9.exe, each recording how it was started. Both systems give
+// SimulatorStandIn (Place(path), Recorded(), Expected(tree, simulator), Started(),
+// kAwkwardFolderName) and UnstartableSimulator (a simulator the switch cannot start, and
+// kReason, why).
 #ifdef _WIN32
 #include "switcher/win32/SimulatorStandIn.h"
 #else

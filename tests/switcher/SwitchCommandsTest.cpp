@@ -112,3 +112,21 @@ TEST(SwitchCommands, StartTheSimulatorFromAnAwkwardFolder) {
     EXPECT_EQ(window.events, std::vector<std::string>{"end"});
     EXPECT_EQ(simulator.Recorded(), SimulatorStandIn::Expected(tree, program));
 }
+
+TEST(SwitchCommands, EndEvenWhenTheSimulatorCannotStartAndSaySoOnStandardError) {
+    SampleTree tree;
+    WriteBytes(tree.Settings(), "");
+    WriteBytes(tree.Set(1), "");
+    const UnstartableSimulator simulator(tree);
+    RecordingWindow window;
+    switcher::Switcher core(window, tree.Environment());
+    core.FormCreate();
+
+    testing::internal::CaptureStderr();
+    core.b_primaryClick();
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(window.events, std::vector<std::string>{"end"});
+    EXPECT_EQ(errors, "redazo: cannot start the simulator " + tree.Simulator() + ": " +
+                          UnstartableSimulator::kReason + "\n");
+}

@@ -64,3 +64,16 @@ class SimulatorStandIn {
     std::string record_;
     std::string oldPath_;
 };
+
+// A simulator that cannot be started: its fs9.exe is there, but there is no wine on PATH.
+class UnstartableSimulator {
+  public:
+    explicit UnstartableSimulator(const SampleTree& tree) : noWine_(tree.dir, /*wine=*/false) {
+        SimulatorStandIn::Place(tree.Simulator());
+    }
+    // Why the switch cannot start it.
+    static constexpr const char* kReason = "wine: not found on PATH";
+
+  private:
+    SimulatorStandIn noWine_;
+};

@@ -45,3 +45,11 @@ class SimulatorStandIn {
   private:
     StandInRecord record_;
 };
+
+// A simulator that cannot be started: its fs9.exe is no program.
+class UnstartableSimulator {
+  public:
+    explicit UnstartableSimulator(const SampleTree& tree) { WriteBytes(tree.Simulator(), "MZ"); }
+    // Why the switch cannot start it.
+    static constexpr const char* kReason = "ShellExecuteW: not a Windows program (code 11)";
+};
