@@ -216,7 +216,9 @@ def about_box(s):
         s.answer(ABOUT, f"about box closed with {key}", key)
         s.expect_running()
         s.wait_picture(main, lambda image: image.rows == first.rows,
-                       f"the window as before the about box ({key})")
+                       f"the window as before the about box ({key})",
+                       explain=lambda image: f"it differs at {image.differences(first)} "
+                                             "(left, top, width, height)")
         s.shot(f"after-about-{key}")
     end_with_escape(s, main)
 

@@ -30,6 +30,9 @@ BUTTONS = {
 }
 TAB_ORDER = ["primary", "secondary", "another", "less", "more", "quit"]
 
+# What xwd says when a window it looks at has gone while it looked.
+GONE_WINDOW = re.compile(r"\b(BadWindow|BadDrawable|BadMatch)\b")
+
 WHITE = (255, 255, 255)
 PALE_YELLOW = (255, 255, 128)
 
@@ -227,15 +230,23 @@ class Session:
     # --- pictures --------------------------------------------------------------------
 
     def grab(self, window="root"):
+        """A dump of one window, or of the whole screen. A dump of the screen looks at
+        every window on it, so a window that goes meanwhile (a closing box) makes xwd
+        fail; that dump is taken again."""
         args = ["xwd", "-silent", "-display", self.display.name]
         args += ["-root"] if window == "root" else ["-id", window]
-        try:
-            done = subprocess.run(args, capture_output=True, timeout=WAIT)
-        except subprocess.TimeoutExpired:
-            raise Failure("xwd took too long")
-        if done.returncode != 0:
-            raise Failure(f"xwd failed: {done.stderr.decode(errors='replace').strip()}")
-        return XwdImage(done.stdout)
+        tries = 5 if window == "root" else 1
+        for tried in range(1, tries + 1):
+            try:
+                done = subprocess.run(args, capture_output=True, timeout=WAIT)
+            except subprocess.TimeoutExpired:
+                raise Failure("xwd took too long")
+            if done.returncode == 0:
+                return XwdImage(done.stdout)
+            error = done.stderr.decode(errors="replace").strip()
+            if tried == tries or not GONE_WINDOW.search(error):
+                raise Failure(f"xwd failed: {error}")
+            time.sleep(0.05)
 
     def shot(self, step, window="root"):
         """Saves the screen (or one window) as NN-step.png; returns the picture."""
@@ -244,17 +255,27 @@ class Session:
         image.save_png(os.path.join(self.shots, f"{self.step:02d}-{step}.png"))
         return image
 
-    def wait_picture(self, window, condition, what):
-        """Grabs the window until `condition(image)` holds; returns that image."""
+    def wait_picture(self, window, condition, what, explain=None):
+        """Grabs the window until `condition(image)` holds on two grabs in a row that show
+        the same picture, so that a window caught while it paints is not taken for its
+        look; returns that image. On failure, `explain(image)` tells what was seen."""
         deadline = time.monotonic() + WAIT
+        previous = None
         while True:
             image = self.grab(window)
             if condition(image):
-                return image
+                if previous is not None and previous.rows == image.rows:
+                    return image
+                previous = image
+            else:
+                previous = None
             if time.monotonic() > deadline:
                 self.step += 1
                 image.save_png(os.path.join(self.shots, f"{self.step:02d}-failed-{what}.png"))
-                raise Failure(f"the window never showed {what}")
+                seen = explain(image) if explain else ""
+                raise Failure(f"the window never showed {what}; last seen with the focus "
+                              f"colours on: {', '.join(showing_focus(image)) or 'none'}"
+                              + (f"; {seen}" if seen else ""))
             time.sleep(0.05)
 
 
@@ -268,6 +289,13 @@ def text_colours(image):
     """For each button, how many pixels of its face are white and pale yellow."""
     return {name: (image.count(WHITE, *inner(name)), image.count(PALE_YELLOW, *inner(name)))
             for name in BUTTONS}
+
+
+def showing_focus(image):
+    """The buttons whose text shows a focus colour (white, or pale yellow on the exit
+    button) in a picture of the main window."""
+    return [name for name, (white, yellow) in text_colours(image).items()
+            if (yellow if name == "quit" else white)]
 
 
 def stop_signals_raise(limit):

@@ -50,6 +50,16 @@ class XwdImage:
         return b"".join(bytes(row[3 * left:3 * (left + width)])
                         for row in self.rows[top:top + height])
 
+    def differences(self, other):
+        """Where this picture differs from `other` of the same size: the bounding box as
+        left, top, width, height, or None where they are equal."""
+        rows = [y for y in range(self.height) if self.rows[y] != other.rows[y]]
+        if not rows:
+            return None
+        columns = [x for y in rows for x in range(self.width)
+                   if self.rows[y][3 * x:3 * x + 3] != other.rows[y][3 * x:3 * x + 3]]
+        return min(columns), rows[0], max(columns) - min(columns) + 1, rows[-1] - rows[0] + 1
+
     def paste(self, other, left, top):
         """Lays the picture `other` over this one with its top left corner at (left, top)."""
         for y in range(max(0, -top), min(other.height, self.height - top)):
