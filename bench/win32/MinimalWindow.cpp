@@ -9,12 +9,6 @@
 // (Redazo's window loads its font and measures its captions before it shows, too).
 // The line is drawn on the child's first WM_PAINT, after the mapping, as the text of
 // Redazo's buttons is. Esc ends the program.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 namespace {

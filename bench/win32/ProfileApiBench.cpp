@@ -18,8 +18,6 @@
 // It is a report, not a test: it checks only that both switches give the same
 // controls.
 
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 
 #include <algorithm>

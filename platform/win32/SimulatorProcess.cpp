@@ -1,5 +1,3 @@
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 // windows.h first: the Toolhelp header builds on it.
 #include <tlhelp32.h>

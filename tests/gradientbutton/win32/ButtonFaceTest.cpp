@@ -2,8 +2,6 @@
 // GDI in the window's font, the whole face copied in one BitBlt. What only the Win32 part
 // can get wrong: the DIB's row order and channel layout, GDI's drawing reaching the pixels
 // before the canvas draws over them, antialiased glyphs, and the copy.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 
 #include <gtest/gtest.h>

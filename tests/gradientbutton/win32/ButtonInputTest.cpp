@@ -1,8 +1,6 @@
 // The gradient button's window fed the messages a real mouse and keyboard produce: what
 // the Win32 part must translate (buttons, positions, bit 30 of a repeated key, WM_CHAR's
 // carriage return, the capture, focus moves within the window and to other windows).
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 
 #include <gtest/gtest.h>

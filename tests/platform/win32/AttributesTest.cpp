@@ -1,7 +1,5 @@
 // Windows keeps no permission bits: a file's attributes (read-only, hidden, system)
 // take their place, and a replacement must keep them as Linux keeps the bits.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 
 #include <gtest/gtest.h>

@@ -2,13 +2,6 @@
 
 #include <gtest/gtest.h>
 
-// The C++ library defines NOMINMAX already once one of its headers is in.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <cstdlib>

@@ -1,7 +1,5 @@
 // A file another program holds open: the simulator may hold "fs9.cfg" so. Windows then
 // refuses to rename over it, whatever that program shares.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 
 #include <gtest/gtest.h>

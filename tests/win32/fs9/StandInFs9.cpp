@@ -6,8 +6,6 @@
 // REDAZO_STAND_IN_READY names, if any), as a running simulator does, until the process that
 // started it ends, and a minute at most: a test that dies leaves nothing behind for long
 // (a process left running would keep Wine's server, and so the end of the tests, waiting).
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 // windows.h first: the Toolhelp header builds on it.
 #include <tlhelp32.h>

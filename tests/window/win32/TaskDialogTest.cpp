@@ -3,8 +3,6 @@
 // each way of closing it answered as the user meant. The dialog is found and answered
 // from a second thread with the messages a keyboard and a mouse produce, while the test's
 // thread waits in the dialog.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 
 #include <gtest/gtest.h>

@@ -4,8 +4,6 @@
 // It waits in the message loop of a message-only window (it needs no display: without
 // one Wine refuses every other window); "ready" on standard output says the window exists.
 // wine-resident.sh starts it and ends it by its process id.
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 
 int wmain() {
