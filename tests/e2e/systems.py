@@ -51,11 +51,10 @@ class Tree:
         return {name: read(getattr(self, name)) for name in ("settings", "backup", "splash")}
 
 
-def lay_demo_files(source_dir, tree, *programs):
-    """The sample's settings file, sets and pictures (scripts/lib/demo.sh) in `tree`."""
+def demo_script(source_dir, function, *args):
+    """Runs one function of the sample's script, scripts/lib/demo.sh."""
     subprocess.run(
-        ["bash", "-c", '. scripts/lib/demo.sh && lay_demo_files "$@"', "lay_demo_files",
-         tree.simulator_dir, tree.appdata, *programs],
+        ["bash", "-c", f'. scripts/lib/demo.sh && {function} "$@"', function, *args],
         cwd=source_dir, check=True, timeout=60, stdout=subprocess.DEVNULL)
 
 
@@ -72,12 +71,8 @@ class LinuxSystem:
 
     def lay_out(self, session, root):
         """A fresh sample tree (the one scripts/run shows)."""
-        tree = Tree(root)
-        subprocess.run(
-            ["bash", "-c", '. scripts/lib/demo.sh && make_demo_tree "$@"', "make_demo_tree",
-             root, self.program, self.cli],
-            cwd=session.source_dir, check=True, timeout=60, stdout=subprocess.DEVNULL)
-        return tree
+        demo_script(session.source_dir, "make_demo_tree", root, self.program, self.cli)
+        return Tree(root)
 
     def linux_twin(self):
         return self
@@ -152,7 +147,8 @@ class WindowsSystem:
         prefix = os.path.join(root, "prefix")
         copy_prefix(self.template, prefix)
         tree = Tree(root, appdata_of(prefix))
-        lay_demo_files(session.source_dir, tree, self.program, self.cli)
+        demo_script(session.source_dir, "lay_demo_files", tree.simulator_dir, tree.appdata,
+                    self.program, self.cli)
         return tree
 
     def linux_twin(self):
