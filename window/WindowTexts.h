@@ -36,6 +36,15 @@ inline constexpr std::string_view kAboutText =
     "\xED\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0\xEC\xE8 \xF3\xEF\xF0\xE0\xE2\xEB\xE5\xED\xE8\xFF "
     "(\xE4\xEE 10)\nMicrosoft Flight Simulator`\xE0 2004.\n\n\xE2\xE5\xF0\xF1\xE8\xFF 1.1.";
 
+// The answers of a question box: 'Да' and 'Нет'.
+inline constexpr std::string_view kYesText = "\xC4\xE0";
+inline constexpr std::string_view kNoText = "\xCD\xE5\xF2";
+// What shows and hides the reason in a box's details: 'Подробнее' and 'Скрыть
+// подробности' (a toolkit whose button opens a further area adds its "...").
+inline constexpr std::string_view kShowDetailsText = "\xCF\xEE\xE4\xF0\xEE\xE1\xED\xE5\xE5";
+inline constexpr std::string_view kHideDetailsText =
+    "\xD1\xEA\xF0\xFB\xF2\xFC \xEF\xEE\xE4\xF0\xEE\xE1\xED\xEE\xF1\xF2\xE8";
+
 // The window's caption and the application's name.
 inline constexpr std::string_view kApplicationTitle = "Redazo";
 

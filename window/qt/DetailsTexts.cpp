@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+#include "gradientbutton/qt/Windows1251.h"
+#include "window/WindowTexts.h"
+
 namespace window {
 
 namespace {
@@ -23,10 +26,10 @@ class DetailsButtonTranslator : public QTranslator {
             return {};
         }
         if (std::strcmp(sourceText, "Show Details...") == 0) {
-            return QStringLiteral("Подробнее...");
+            return gradientbutton::DecodeWindows1251(kShowDetailsText) + QStringLiteral("...");
         }
         if (std::strcmp(sourceText, "Hide Details...") == 0) {
-            return QStringLiteral("Скрыть подробности...");
+            return gradientbutton::DecodeWindows1251(kHideDetailsText) + QStringLiteral("...");
         }
         return {};
     }

@@ -66,8 +66,10 @@ switcher::Answer ShowMessageBox(const switcher::Message& message) {
         Exec(box);
         return switcher::Answer::Ok;
     }
-    QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    QPushButton* yes =
+        box.addButton(gradientbutton::DecodeWindows1251(kYesText), QMessageBox::YesRole);
+    QPushButton* no =
+        box.addButton(gradientbutton::DecodeWindows1251(kNoText), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     Exec(box);

@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include "gradientbutton/win32/Windows1251.h"
+#include "window/WindowTexts.h"
+
 namespace window {
 
 namespace {
@@ -85,7 +88,9 @@ std::optional<switcher::Answer> ShowTaskDialog(HWND owner, const TaskDialogTexts
     config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
     // A question's answers in Russian, as every other text of the program, whatever the
     // language of the system; OK is the system's own.
-    const TASKDIALOG_BUTTON answers[] = {{IDYES, L"\u0414\u0430"}, {IDNO, L"\u041D\u0435\u0442"}};
+    const std::wstring yes = gradientbutton::DecodeWindows1251(kYesText);
+    const std::wstring no = gradientbutton::DecodeWindows1251(kNoText);
+    const TASKDIALOG_BUTTON answers[] = {{IDYES, yes.c_str()}, {IDNO, no.c_str()}};
     if (question) {
         config.pButtons = answers;
         config.cButtons = 2;
@@ -96,10 +101,10 @@ std::optional<switcher::Answer> ShowTaskDialog(HWND owner, const TaskDialogTexts
     config.pszMainIcon = IconOf(texts.kind);
     config.pszContent = texts.text.c_str();
     config.pszExpandedInformation = texts.details.c_str();
-    config.pszCollapsedControlText = L"\u041F\u043E\u0434\u0440\u043E\u0431\u043D\u0435\u0435";
-    config.pszExpandedControlText =
-        L"\u0421\u043A\u0440\u044B\u0442\u044C \u043F\u043E\u0434\u0440\u043E\u0431\u043D\u043E"
-        L"\u0441\u0442\u0438";
+    const std::wstring showDetails = gradientbutton::DecodeWindows1251(kShowDetailsText);
+    const std::wstring hideDetails = gradientbutton::DecodeWindows1251(kHideDetailsText);
+    config.pszCollapsedControlText = showDetails.c_str();
+    config.pszExpandedControlText = hideDetails.c_str();
     config.nDefaultButton = question ? IDNO : IDOK;
     config.pfCallback = &Notified;
     config.lpCallbackData = question ? IDNO : IDOK;
