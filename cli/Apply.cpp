@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
+#include "cli/FitProblems.h"
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
 #include "platform/PathResolver.h"
@@ -40,6 +41,11 @@ int Apply(Session& session, const Arguments& arguments, Output& output) {
     const std::string picture = session.SetPicture(arguments.set);
     const bool pictureDue = platform::Exists(splash) && platform::Exists(picture);
 
+    // Found before the switch changes fs9.cfg. A file that cannot be read fails
+    // the switch as well, which then says why.
+    switcher::SetFit fit;
+    const bool fitKnown = switcher::FitOfFiles(settings, setFile, fit).ok();
+
     switcher::Switcher& core = session.Core();
     if (!core.ApplyControlSet(arguments.set)) {
         if (session.Window().QuestionAsked()) {
@@ -57,6 +63,9 @@ int Apply(Session& session, const Arguments& arguments, Output& output) {
         output.out << "backup: " << session.BackupFile() << '\n';
     }
     output.out << "applied: " << setFile << " -> " << settings << '\n';
+    if (fitKnown) {
+        WarnAboutFit(fit, arguments.set, output);
+    }
     if (pictureDue) {
         if (SameBytes(picture, splash)) {
             output.out << "splash: " << picture << " -> " << splash << '\n';

@@ -18,6 +18,9 @@ std::optional<Command> CommandNamed(std::string_view name) {
     if (name == "list") {
         return Command::List;
     }
+    if (name == "check") {
+        return Command::Check;
+    }
     if (name == "diff") {
         return Command::Diff;
     }
@@ -39,6 +42,8 @@ const char* NameOf(Command command) {
             return "where";
         case Command::List:
             return "list";
+        case Command::Check:
+            return "check";
         case Command::Diff:
             return "diff";
         case Command::Apply:
@@ -222,7 +227,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
 
 std::string UsageLine() {
     return std::string("usage: redazo-cli ") + ThisSystem().usageFolders +
-           " (where | list | diff N | apply N | save N | restore) [options]";
+           " (where | list | check | diff N | apply N | save N | restore) [options]";
 }
 
 std::string VersionLine() {
@@ -237,6 +242,8 @@ std::string HelpText() {
            system.whereHelp +
            "  list         each control set: the controls sections of fs9.cfg it would\n"
            "               replace, the keys it writes and changes, whether it has a picture\n"
+           "  check        each control set against fs9.cfg: \"ok\" when a switch would\n"
+           "               apply it in full, else the sections it would leave out\n"
            "  diff N       what switching to set N would change in fs9.cfg, as a unified\n"
            "               diff; writes nothing. Line endings other than the file's own are\n"
            "               shown as <CRLF>, <LF> or <CR>, control characters as ^X.\n"
@@ -261,7 +268,8 @@ std::string HelpText() {
            "\n"
            "Exit status: 0 done; 1 failed (the switch, a file that cannot be read or\n"
            "written; with diff --exit-code: something would change, and 2 when it\n"
-           "failed); 2 usage error; " +
+           "failed; with check: a set that would not be applied in full); 2 usage\n"
+           "error; " +
            system.runningExit + system.closingHelp;
 }
 

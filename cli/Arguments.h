@@ -5,7 +5,7 @@
 
 namespace cli {
 
-enum class Command { None, Where, List, Diff, Apply, Restore, Save };
+enum class Command { None, Where, List, Diff, Apply, Restore, Save, Check };
 
 enum class ColorMode { Auto, Always, Never };
 

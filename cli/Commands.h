@@ -16,6 +16,7 @@ int Run(const std::vector<std::string>& arguments, Output& output,
 // The commands, each on an opened session.
 int Where(Session& session, Output& output);
 int List(Session& session, Output& output);
+int Check(Session& session, Output& output);
 int Diff(Session& session, const Arguments& arguments, Output& output);
 int Apply(Session& session, const Arguments& arguments, Output& output);
 int Restore(Session& session, const Arguments& arguments, Output& output);

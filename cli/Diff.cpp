@@ -3,6 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
+#include "cli/FitProblems.h"
 #include "cli/Pager.h"
 #include "cli/SwitchPreview.h"
 #include "cli/UnifiedDiff.h"
@@ -77,6 +78,7 @@ int Diff(Session& session, const Arguments& arguments, Output& output) {
             output.out << text;
         }
     }
+    WarnAboutFit(preview.fit, arguments.set, output);
     return arguments.exitCode && before != preview.after ? kFailed : kDone;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
+#include "cli/FitProblems.h"
 #include "cli/SwitchPreview.h"
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
@@ -31,6 +32,7 @@ int List(Session& session, Output& output) {
                    << " keys=" << preview.summary.keys << " changed=" << preview.changedKeys
                    << " picture=" << (platform::Exists(session.SetPicture(set)) ? "yes" : "no")
                    << ' ' << file << '\n';
+        WarnAboutFit(preview.fit, set, output);
     }
     return status;
 }

@@ -41,6 +41,8 @@ int Run(const std::vector<std::string>& arguments, Output& output,
         }
         case Command::List:
             return List(session, output);
+        case Command::Check:
+            return Check(session, output);
         case Command::Diff:
             return Diff(session, a, output);
         case Command::Apply:

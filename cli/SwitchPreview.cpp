@@ -1,8 +1,6 @@
 #include "cli/SwitchPreview.h"
 
-#include <algorithm>
 #include <map>
-#include <vector>
 
 namespace cli {
 
@@ -45,19 +43,11 @@ SwitchPreview PreviewSwitch(const std::string& settingsText,
     }
     preview.after = settings.Text();
 
-    // The sections the replacement took over: controls sections of both files.
-    std::vector<std::string> setSections = controlSet.SectionNames();
-    std::sort(setSections.begin(), setSections.end());
-    std::vector<std::string> names = original.SectionNames();
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    for (const std::string& section : names) {
-        if (switcher::IsControlsSection(section) &&
-            std::binary_search(setSections.begin(), setSections.end(), section)) {
-            preview.changedKeys +=
-                ChangedKeys(KeysOf(original, section), KeysOf(settings, section));
-        }
+    // The sections the replacement took over.
+    for (const std::string& section : switcher::SectionsToReplace(original, controlSet)) {
+        preview.changedKeys += ChangedKeys(KeysOf(original, section), KeysOf(settings, section));
     }
+    preview.fit = switcher::FitOf(original, controlSet);
     return preview;
 }
 

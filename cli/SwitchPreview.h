@@ -4,6 +4,7 @@
 
 #include "platform/ProfileDocument.h"
 #include "switcher/ControlsReplacement.h"
+#include "switcher/SetFit.h"
 
 namespace cli {
 
@@ -13,8 +14,9 @@ namespace cli {
 struct SwitchPreview {
     std::string after;                     // fs9.cfg as the switch would leave it
     switcher::ReplacementSummary summary;  // sections replaced, key lines written
-    int changedKeys = 0;  // keys of those sections added, removed or given a new value
-    std::string refusal;  // why fs9.cfg could not be rewritten; empty when it can
+    int changedKeys = 0;   // keys of those sections added, removed or given a new value
+    std::string refusal;   // why fs9.cfg could not be rewritten; empty when it can
+    switcher::SetFit fit;  // what of the set the switch leaves out
 };
 
 SwitchPreview PreviewSwitch(const std::string& settingsText,

@@ -1,35 +1,56 @@
 #include "switcher/ControlsReplacement.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/ProfileSyntax.h"
+
 namespace switcher {
+
+namespace {
+
+constexpr std::string_view kControlsHeads[] = {"JOYSTICK", "KEYBOARD", "CONTROLS"};
+
+}  // namespace
 
 bool IsControlsSection(std::string_view name) {
     const std::string_view head = name.substr(0, 8);
-    return head == "JOYSTICK" || head == "KEYBOARD" || head == "CONTROLS";
+    return std::find(std::begin(kControlsHeads), std::end(kControlsHeads), head) !=
+           std::end(kControlsHeads);
+}
+
+bool IsLookAlikeSection(std::string_view name) {
+    const std::string_view head = name.substr(0, 8);
+    return !IsControlsSection(name) &&
+           std::any_of(std::begin(kControlsHeads), std::end(kControlsHeads),
+                       [head](std::string_view word) {
+                           return platform::profile::EqualsIgnoringAsciiCase(head, word);
+                       });
+}
+
+std::vector<std::string> SectionsToReplace(const platform::ProfileDocument& settings,
+                                           const platform::ProfileDocument& controlSet) {
+    // SectionNames lists each name once, so every match is a single section.
+    std::vector<std::string> sections = settings.SectionNames();
+    std::vector<std::string> setSections = controlSet.SectionNames();
+    std::sort(setSections.begin(), setSections.end());
+    std::erase_if(sections, [&setSections](const std::string& section) {
+        return !IsControlsSection(section) ||
+               !std::binary_search(setSections.begin(), setSections.end(), section);
+    });
+    std::sort(sections.begin(), sections.end());
+    return sections;
 }
 
 ReplacementSummary ReplaceControlsSections(platform::ProfileDocument& settings,
                                            const platform::ProfileDocument& controlSet) {
-    std::vector<std::string> settingsSections = settings.SectionNames();
-    std::vector<std::string> setSections = controlSet.SectionNames();
-    std::sort(settingsSections.begin(), settingsSections.end());
-    std::sort(setSections.begin(), setSections.end());
-
     ReplacementSummary summary;
-    for (const std::string& section : settingsSections) {
-        if (!IsControlsSection(section)) {
-            continue;
-        }
-        const auto [first, last] =
-            std::equal_range(setSections.begin(), setSections.end(), section);
-        for (auto match = first; match != last; ++match) {
-            // Erases the section and writes the set's keys in the set's order.
-            summary.keys += static_cast<int>(settings.ReplaceSectionFrom(controlSet, section));
-            ++summary.sections;
-        }
+    for (const std::string& section : SectionsToReplace(settings, controlSet)) {
+        // Erases the section and writes the set's keys in the set's order.
+        summary.keys += static_cast<int>(settings.ReplaceSectionFrom(controlSet, section));
+        ++summary.sections;
     }
     return summary;
 }

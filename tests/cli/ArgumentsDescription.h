@@ -6,7 +6,7 @@
 
 // A compact picture of what was understood, for comparing in tables.
 inline std::string DescribeArguments(const cli::Arguments& a) {
-    const char* names[] = {"none", "where", "list", "diff", "apply", "restore", "save"};
+    const char* names[] = {"none", "where", "list", "diff", "apply", "restore", "save", "check"};
     std::string text = names[static_cast<int>(a.command)];
     if (a.set) {
         text += " " + std::to_string(a.set);

@@ -14,6 +14,7 @@ TEST(Arguments, UnderstandsEveryCommandAndOption) {
     const Case cases[] = {
         {{"where"}, "where"},
         {{"list"}, "list"},
+        {{"check"}, "check"},
         {{"diff", "2"}, "diff 2"},
         {{"apply", "10"}, "apply 10"},
         {{"restore"}, "restore"},
@@ -64,6 +65,8 @@ TEST(Arguments, NamesTheProblemOfAWrongCommandLine) {
         {{"save", "3", "--force=yes"}, "option --force takes no value"},
         {{"diff", "-1"}, "unknown option '-1'"},
         {{"where", "now"}, "unexpected argument 'now'"},
+        {{"check", "2"}, "unexpected argument '2'"},
+        {{"check", "--exit-code"}, "option --exit-code is not for check"},
         {{"apply", "2", "3"}, "unexpected argument '3'"},
         {{"list", "--verbose"}, "unknown option '--verbose'"},
         {{"list", "--program-dir="}, "option --program-dir needs a folder"},

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,36 @@ const std::string kSaved =
     "AXIS_SCALE_00=64\r\n"
     "\r\n";
 
+// The warnings of what a switch leaves out of a set, and the same texts in a
+// line of `check`.
+const std::string kMissing =
+    " not applied: fs9.cfg has no such section (usually its device was not connected when the "
+    "simulator last ran: connect it, start and close the simulator, then switch again)";
+const std::string kNotControls =
+    " not applied: not a controls section (their names begin with JOYSTICK, KEYBOARD or "
+    "CONTROLS in capitals)";
+const std::string kNoneChanged =
+    "no controls section changed: the set has none that fs9.cfg also has";
+
+// Each of `problems` as a warning about set `set`.
+std::string Warnings(int set, const std::vector<std::string>& problems) {
+    std::string text;
+    for (const std::string& problem : problems) {
+        text += "redazo-cli: warning: set " + std::to_string(set) + ": " + problem + "\n";
+    }
+    return text;
+}
+
+// What the pilot's set 2 leaves out: a section for a device that fs9.cfg does
+// not have, and two sections named in other letter case.
+const std::vector<std::string> kSet2Problems = {
+    "section [JOYSTICK_NEW.1]" + kMissing,
+    "section [Controls]" + kNotControls,
+    "section [Keyboard_Slew]" + kNotControls,
+};
+const std::string kSet2Warnings = Warnings(2, kSet2Problems);
+const std::string kSet2Line = kSet2Problems[0] + "; " + kSet2Problems[1] + "; " + kSet2Problems[2];
+
 // Expected standard error: exact, or, ending in "...", its beginning.
 void ExpectErr(const std::string& actual, const std::string& expected) {
     if (expected.size() >= 3 && expected.compare(expected.size() - 3, 3, "...") == 0) {
@@ -147,7 +178,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          0,
          "1 sections=1 keys=1 changed=3 picture=no {program}/1.cfg\n"
          "2 sections=2 keys=7 changed=8 picture=yes {program}/2.cfg\n",
-         "",
+         kSet2Warnings,
          unchanged},
         {"list, one set unreadable",
          [](SampleTree& t) {
@@ -159,7 +190,8 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          "1 sections=1 keys=1 changed=3 picture=no {program}/1.cfg\n"
          "2 sections=2 keys=7 changed=8 picture=yes {program}/2.cfg\n"
          "10 sections=4 keys=9 changed=0 picture=no {program}/10.cfg\n",
-         "redazo-cli: {program}/4.cfg: Is a directory\n",
+         kSet2Warnings + "redazo-cli: {program}/4.cfg: Is a directory\n" +
+             Warnings(10, {"section [Keyboard_Slew]" + kNotControls}),
          unchanged},
         {"list without fs9.cfg",
          noSettings,
@@ -169,20 +201,67 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          "redazo-cli: {settings}: No such file or directory\n",
          unchanged},
 
-        {"diff", asIs, {"diff", "2"}, 0, kDiff2, "", unchanged},
+        {"check", asIs, {"check"}, 1, "set 1: ok\nset 2: " + kSet2Line + "\n", "", unchanged},
+        {"check, every set applies in full",
+         [](SampleTree& t) { fs::remove(FsPath(t.Set(2))); },
+         {"check"},
+         0,
+         "set 1: ok\n",
+         "",
+         unchanged},
+        {"check, sets that cannot be read or applied",
+         [](SampleTree& t) {
+             fs::create_directory(FsPath(t.Set(4)));
+             WriteBytes(t.Set(5), std::string("\xFF\xFE[\0K\0]\0", 8));
+         },
+         {"check"},
+         1,
+         "set 1: ok\nset 2: " + kSet2Line +
+             "\n"
+             "set 4: cannot be applied: {program}/4.cfg: Is a directory\n"
+             "set 5: cannot be applied: {program}/5.cfg: not a text settings file (UTF-16)\n",
+         "",
+         unchanged},
+        {"check of a settings file that cannot be rewritten",
+         [](SampleTree& t) { WriteBytes(t.Settings(), std::string("[IO]\r\nA=\0\r\n", 10)); },
+         {"check"},
+         1,
+         "set 1: cannot be applied: {settings}: not a text settings file (holds NUL bytes)\n"
+         "set 2: cannot be applied: {settings}: not a text settings file (holds NUL bytes)\n",
+         "",
+         unchanged},
+        {"check without fs9.cfg",
+         noSettings,
+         {"check"},
+         1,
+         "",
+         "redazo-cli: {settings}: No such file or directory\n",
+         unchanged},
+        {"check without any set",
+         [](SampleTree& t) {
+             fs::remove(FsPath(t.Set(1)));
+             fs::remove(FsPath(t.Set(2)));
+         },
+         {"check"},
+         1,
+         "",
+         "redazo-cli: no control sets in {program} (1.cfg to 10.cfg)\n",
+         unchanged},
+
+        {"diff", asIs, {"diff", "2"}, 0, kDiff2, kSet2Warnings, unchanged},
         {"diff --exit-code, a change",
          asIs,
          {"diff", "2", "--exit-code"},
          1,
          kDiff2,
-         "",
+         kSet2Warnings,
          unchanged},
         {"diff --exit-code, no change",
          [](SampleTree& t) { WriteBytes(t.Set(1), kSettings); },
          {"--exit-code", "diff", "1"},
          0,
          "",
-         "",
+         Warnings(1, {"section [Keyboard_Slew]" + kNotControls}),
          unchanged},
         {"diff, only the probe key would change",
          [](SampleTree& t) {
@@ -193,7 +272,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          0,
          "--- {settings} (now)\n+++ {settings} (with set 3)\n@@ -1,2 +1,2 @@ [IO]\n [IO]\n"
          "-TEST=false\n+TEST=Done\n",
-         "",
+         Warnings(3, {kNoneChanged}),
          unchanged},
         {"diff of a missing set",
          asIs,
@@ -236,7 +315,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          {"apply", "2"},
          0,
          kApplied2,
-         "",
+         kSet2Warnings,
          [](const SampleTree& t) {
              EXPECT_EQ(ReadBytes(t.Settings()), kExpectedAfterSet2);
              EXPECT_EQ(ReadBytes(t.Backup()), kSettings);
@@ -277,7 +356,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          {"apply", "2", "--without-backup"},
          0,
          "applied: {program}/2.cfg -> {settings}\nsplash: {program}/2.bmp -> {splash}\n",
-         "redazo-cli: warning: no backup was made: {backup}: Is a directory\n",
+         "redazo-cli: warning: no backup was made: {backup}: Is a directory\n" + kSet2Warnings,
          [](const SampleTree& t) {
              EXPECT_EQ(ReadBytes(t.Settings()), kExpectedAfterSet2);
              EXPECT_TRUE(fs::is_directory(FsPath(t.Backup())));
@@ -301,7 +380,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          {"apply", "2"},
          0,
          "backup: {backup}\napplied: {program}/2.cfg -> {settings}\n",
-         "redazo-cli: warning: the splash picture {splash} could not be replaced\n",
+         kSet2Warnings + "redazo-cli: warning: the splash picture {splash} could not be replaced\n",
          [](const SampleTree& t) {
              EXPECT_EQ(ReadBytes(t.Settings()), kExpectedAfterSet2);
              EXPECT_EQ(ReadBytes(t.Splash()), "BM splash");
@@ -463,6 +542,13 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          "",
          "redazo-cli: apply needs a set number, 1 to 10\n" + cli::UsageLine() + "\n",
          unchanged},
+        {"usage error of check",
+         asIs,
+         {"check", "2"},
+         2,
+         "",
+         "redazo-cli: unexpected argument '2'\n" + cli::UsageLine() + "\n",
+         unchanged},
         {"usage error before anything is looked at",
          badRegistry,
          {"restore", "--launch"},
@@ -487,6 +573,73 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
             c.check(f.tree);
         } else {
             EXPECT_EQ(f.Files(), before);
+        }
+    }
+}
+
+// A set that a switch would not apply in full is named, with what it leaves
+// out, by apply, diff and list as warnings and by check as the set's line; the
+// switch's rule stays: what it leaves out is not written into fs9.cfg.
+TEST(Commands, SetsThatWillNotApplyInFullAreNamed) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> set;  // 3.cfg; none: made by `save 3` of fs9.cfg
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"a section for a device that fs9.cfg lacks",
+         "[JOYSTICK_MAIN.0]\r\nAXIS_EVENT_00=AXIS_ELEVATOR_SET\r\n\r\n"
+         "[JOYSTICK_PEDALS.1]\r\nAXIS_EVENT_00=AXIS_RUDDER_SET\r\n",
+         {"section [JOYSTICK_PEDALS.1]" + kMissing}},
+        {"an empty set", "", {kNoneChanged}},
+        {"lower-case sections only",
+         "[keyboard_main]\nA=BRAKES\n\n[Joystick_Main.0]\nBUTTON_DOWN_00=GEAR_TOGGLE\n",
+         {"section [keyboard_main]" + kNotControls, "section [Joystick_Main.0]" + kNotControls,
+          kNoneChanged}},
+        {"other sections only", "[DISPLAY]\nTextureMaxLoad=1\n[IO]\nTEST=set\n", {kNoneChanged}},
+        {"a set that fits", CliFixture::kSet1, {}},
+        {"a set saved from fs9.cfg", std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CliFixture f;
+        fs::remove(FsPath(f.tree.Set(1)));
+        fs::remove(FsPath(f.tree.Set(2)));
+        if (c.set) {
+            WriteBytes(f.tree.Set(3), *c.set);
+        } else {
+            ASSERT_EQ(f.Run({"save", "3"}).status, 0);
+        }
+        const std::string warnings = Warnings(3, c.problems);
+        std::string line;
+        for (const std::string& problem : c.problems) {
+            line += (line.empty() ? "" : "; ") + problem;
+        }
+
+        const CliResult check = f.Run({"check"});
+        EXPECT_EQ(check.status, c.problems.empty() ? 0 : 1);
+        EXPECT_EQ(check.out, "set 3: " + (c.problems.empty() ? "ok" : line) + "\n");
+        EXPECT_EQ(check.err, "");
+        for (const char* command : {"list", "diff"}) {
+            std::vector<std::string> arguments = {command};
+            if (arguments[0] == "diff") {
+                arguments.push_back("3");
+            }
+            const CliResult result = f.Run(arguments);
+            EXPECT_EQ(result.status, 0) << command;
+            EXPECT_EQ(result.err, warnings) << command;
+        }
+
+        const CliResult apply = f.Run({"apply", "3"});
+        EXPECT_EQ(apply.status, 0);
+        EXPECT_EQ(apply.out,
+                  f.Expand("backup: {backup}\napplied: {program}/3.cfg -> {settings}\n"));
+        EXPECT_EQ(apply.err, warnings);
+        const std::string settings = ReadBytes(f.tree.Settings());
+        EXPECT_EQ(settings.find("PEDALS"), std::string::npos)
+            << "a section fs9.cfg lacks was added";
+        if (c.problems.size() > 0 && c.problems.back() == kNoneChanged) {
+            EXPECT_EQ(settings, kSettings);
         }
     }
 }

@@ -337,7 +337,7 @@ TEST_F(WindowsPilot, WhereNamesTheInstallationsFolders) {
                              where(LinuxPaths()));
 }
 
-TEST_F(WindowsPilot, ListAndDiffShowTheSameOnBothSystems) {
+TEST_F(WindowsPilot, ListCheckAndDiffShowTheSameOnBothSystems) {
     const CliResult windowsList = OnWindows({"list"});
     const CliResult linuxList = OnLinux({"list"});
     EXPECT_EQ(windowsList.status, 0) << windowsList.err;
@@ -353,6 +353,15 @@ TEST_F(WindowsPilot, ListAndDiffShowTheSameOnBothSystems) {
     };
     EXPECT_EQ(counts(windowsList.out, "C:\\" + kProgramDir + "\\1.cfg", WindowsPaths().set2),
               counts(linuxList.out, LinuxPaths().programDir + "/1.cfg", LinuxPaths().set2));
+    // Set 1 has sections that a switch leaves out: the same warnings, and the
+    // same lines of `check`.
+    EXPECT_NE(linuxList.err, "");
+    EXPECT_EQ(windowsList.err, linuxList.err);
+    const CliResult windowsCheck = OnWindows({"check"});
+    const CliResult linuxCheck = OnLinux({"check"});
+    EXPECT_EQ(windowsCheck.status, 1) << windowsCheck.err;
+    EXPECT_EQ(linuxCheck.status, 1) << linuxCheck.err;
+    EXPECT_EQ(windowsCheck.out, linuxCheck.out);
 
     const CliResult windows = OnWindows({"diff", "2"});
     const CliResult linux = OnLinux({"diff", "2"});

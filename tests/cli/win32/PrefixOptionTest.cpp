@@ -26,6 +26,6 @@ TEST(Arguments, RefusesThePrefixOption) {
     EXPECT_EQ(help.find("PAGER"), std::string::npos);
     EXPECT_NE(help.find("There is no --prefix here"), std::string::npos);
     EXPECT_EQ(cli::UsageLine(),
-              "usage: redazo-cli [--program-dir DIR] (where | list | diff N | apply N | save N | "
-              "restore) [options]");
+              "usage: redazo-cli [--program-dir DIR] (where | list | check | diff N | apply N | "
+              "save N | restore) [options]");
 }

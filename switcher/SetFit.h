@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ProfileDocument.h"
+#include "platform/Status.h"
+
+namespace switcher {
+
+// What of a control set a switch would leave out of "fs9.cfg", by the very rule
+// the switch follows (see SectionsToReplace).
+struct SetFit {
+    // The set's controls sections that the settings file lacks, in the set's
+    // order: usually a device that was not plugged in when the simulator last
+    // wrote its settings.
+    std::vector<std::string> missing;
+    // The set's sections named like controls sections in other letter case
+    // ("Keyboard_Slew"): never controls sections, so never applied.
+    std::vector<std::string> lookAlikes;
+    // The set has no controls section that the settings file also has: a
+    // switch to it replaces nothing.
+    bool replacesNone = false;
+};
+
+SetFit FitOf(const platform::ProfileDocument& settings,
+             const platform::ProfileDocument& controlSet);
+
+// FitOf the settings file and the control-set file at these paths; fails when
+// either cannot be read (a missing file reads as one without sections).
+platform::Status FitOfFiles(const std::string& settingsFile, const std::string& setFile,
+                            SetFit& fit);
+
+}  // namespace switcher
