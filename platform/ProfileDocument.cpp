@@ -38,13 +38,16 @@ ProfileDocument ProfileDocument::Parse(std::string text) {
     if (t.size() >= 2 &&
         ((t[0] == '\xFF' && t[1] == '\xFE') || (t[0] == '\xFE' && t[1] == '\xFF'))) {
         doc.reason_ = "not a text settings file (UTF-16)";
+        doc.reasonKind_ = FailureKind::NotTextUtf16;
     } else if (t.find('\0') != std::string_view::npos) {
         doc.reason_ = "not a text settings file (holds NUL bytes)";
+        doc.reasonKind_ = FailureKind::NotTextNulBytes;
     }
     if (t.size() > kLargestText) {
         doc.opaque_ = true;
         if (doc.reason_.empty()) {
             doc.reason_ = "too large for a settings file";
+            doc.reasonKind_ = FailureKind::TooLargeForSettings;
         }
         return doc;
     }
@@ -115,7 +118,7 @@ Status ProfileDocument::Load(const std::string& path) {
 
 Status ProfileDocument::Save(const std::string& path) const {
     if (!reason_.empty()) {
-        return Status::Error(0, path + ": " + reason_);
+        return Status::FileError(path, 0, reasonKind_, reason_);
     }
     return ReplaceFileSafely(path, Text());
 }
@@ -195,6 +198,10 @@ bool ProfileDocument::Writable() const {
 
 const std::string& ProfileDocument::Reason() const {
     return reason_;
+}
+
+FailureKind ProfileDocument::ReasonKind() const {
+    return reasonKind_;
 }
 
 // ---------------------------------------------------------------- reading
@@ -431,6 +438,7 @@ bool ProfileDocument::Refuse(std::string_view section, std::string_view key, std
     if (reason_.empty()) {
         reason_ = "refused to write key \"" + std::string(key) + "\" of section \"" +
                   std::string(section) + "\": " + why;
+        reasonKind_ = FailureKind::UnwritableKey;
     }
     return true;
 }

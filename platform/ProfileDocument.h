@@ -45,6 +45,7 @@ class ProfileDocument {
     // then says why.
     bool Writable() const;
     const std::string& Reason() const;
+    FailureKind ReasonKind() const;
 
     // Section names in file order, each once as first written.
     std::vector<std::string> SectionNames() const;
@@ -174,6 +175,7 @@ class ProfileDocument {
     std::string text_;   // the bytes as loaded
     std::string added_;  // the bytes of every line written since
     std::string reason_;
+    FailureKind reasonKind_ = FailureKind::Other;
     std::string newline_ = "\r\n";
     uint32_t bomLength_ = 0;
     uint32_t preambleEnd_ = 0;  // lines_[0, preambleEnd_) come before the first section

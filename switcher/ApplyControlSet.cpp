@@ -34,7 +34,8 @@ bool Switcher::WriteProbePasses(const std::string& settingsFile,
         return false;
     }
     if (readBack != "true") {
-        Fail(settingsFile + ": [IO] TEST read back \"" + readBack + "\", not \"true\"");
+        Fail(settingsFile, FailureKind::WrongReadBack,
+             settingsFile + ": [IO] TEST read back \"" + readBack + "\", not \"true\"");
         return false;
     }
     return true;
@@ -44,14 +45,14 @@ bool Switcher::ApplyControlSet(int number) {
     const std::string numberText = NumberText(number);
     const std::string settingsFile = InFolder(folders_.SettingsDir, "fs9.cfg");
     lastFailure_.clear();
-    lastError_ = 0;
+    lastCause_.reset();
 
     if (platform::Status copied =
             platform::CopyToBackup(settingsFile, InFolder(folders_.SettingsDir, "fs9.backup"));
         !copied) {
         Fail(copied);
         Message question = BackupQuestion();
-        question.details = FailureDetails();
+        question.cause = lastCause_;
         if (window_.ShowMessage(question) != Answer::Yes) {
             return false;
         }
@@ -76,7 +77,7 @@ bool Switcher::ApplyControlSet(int number) {
     if (!controlSet.Writable()) {
         // UTF-16 or NUL bytes: what reads as its sections is not what the pilot
         // wrote, so it is neither applied in part nor passed over in silence.
-        Fail(setFile + ": " + controlSet.Reason());
+        Fail(setFile, controlSet.ReasonKind(), setFile + ": " + controlSet.Reason());
         return false;
     }
 

@@ -1,24 +1,18 @@
-#include "platform/ErrorName.h"
 #include "platform/Status.h"
+#include "platform/SystemError.h"
 #include "switcher/Switcher.h"
 
 namespace switcher {
 
 void Switcher::Fail(const platform::Status& status) {
     lastFailure_ = status.message();
-    lastError_ = status.error();
+    lastCause_ =
+        FailureCause{status.path(), status.kind(), platform::SystemErrorName(status.systemError())};
 }
 
-void Switcher::Fail(std::string failure) {
+void Switcher::Fail(const std::string& file, FailureKind kind, std::string failure) {
     lastFailure_ = std::move(failure);
-    lastError_ = 0;
-}
-
-std::string Switcher::FailureDetails() const {
-    if (lastError_ == 0) {
-        return lastFailure_;
-    }
-    return lastFailure_ + " (" + platform::ErrorName(lastError_) + ")";
+    lastCause_ = FailureCause{file, kind, ""};
 }
 
 }  // namespace switcher

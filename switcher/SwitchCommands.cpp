@@ -22,7 +22,7 @@ void Switcher::b_anotherClick(int furtherSet) {
 void Switcher::RunSwitchCommand(int number) {
     if (!ApplyControlSet(number)) {
         Message failed = SwitchFailedMessage(number);
-        failed.details = FailureDetails();
+        failed.cause = lastCause_;
         window_.ShowMessage(failed);
         return;
     }

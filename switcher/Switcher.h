@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "switcher/FailureCause.h"
 #include "switcher/Folders.h"
 #include "switcher/WindowInterface.h"
 
@@ -61,10 +63,9 @@ class Switcher {
     // ("<folder>/fs9.cfg: read-only"); empty when nothing failed. A backup that
     // could not be made is told here too when the user went on without it.
     const std::string& LastFailure() const { return lastFailure_; }
-    // LastFailure() with the system's error named, as the window shows it in the
-    // details of its box: "<folder>/fs9.cfg: read-only (EACCES)". Empty when
-    // nothing failed.
-    std::string FailureDetails() const;
+    // The same failure as the window tells it: the file, the kind of reason and the
+    // system's error; none when nothing failed.
+    const std::optional<FailureCause>& LastFailureCause() const { return lastCause_; }
 
     const Folders& folders() const { return folders_; }
     const Environment& environment() const { return environment_; }
@@ -74,13 +75,14 @@ class Switcher {
     void RunSwitchCommand(int number);
     // Keeps why the switch failed.
     void Fail(const platform::Status& status);
-    void Fail(std::string failure);
+    // A failure of `file` that is no system error: `failure` is its English line.
+    void Fail(const std::string& file, FailureKind kind, std::string failure);
 
     WindowInterface& window_;
     Environment environment_;
     Folders folders_;
     std::string lastFailure_;
-    int lastError_ = 0;  // the errno of the failure; 0 when it has none
+    std::optional<FailureCause> lastCause_;
 };
 
 }  // namespace switcher

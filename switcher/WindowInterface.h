@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "switcher/FailureCause.h"
 
 namespace switcher {
 
@@ -14,13 +17,14 @@ enum class MessageKind {
 enum class Answer { Ok, Yes, No };
 
 // A message box: text and title are Windows-1251 byte strings. Every box stays
-// on top and has no owner window. `details`, UTF-8, says exactly what went wrong
-// (the file and the system's reason), for the box to offer beside its text;
-// empty when there is nothing to add.
+// on top and has no owner window. `cause` is what exactly went wrong, where the box
+// tells of a failure; the window words it as `details`, UTF-8, for the box to offer
+// beside its text (empty when there is nothing to add).
 struct Message {
     std::string text;
     std::string title;
     MessageKind kind = MessageKind::Error;
+    std::optional<FailureCause> cause;
     std::string details;
 };
 

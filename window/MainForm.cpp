@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "gradientbutton/GradientButtonCore.h"
+#include "window/FailureReasons.h"
 
 namespace window {
 
@@ -49,7 +50,12 @@ MainForm::Handler MainForm::HandlerOf(HotKey key) {
 // What the switching core asks of the window.
 
 switcher::Answer MainForm::ShowMessage(const switcher::Message& message) {
-    return view_.ShowMessage(message);
+    if (!message.cause) {
+        return view_.ShowMessage(message);
+    }
+    switcher::Message told = message;
+    told.details = FailureDetails(*message.cause);
+    return view_.ShowMessage(told);
 }
 
 void MainForm::RequestEnd() {

@@ -24,7 +24,7 @@ namespace {
 Status AsNamed(const Status& status, const std::string& target, const std::string& shown) {
     const std::string& message = status.message();
     if (message.compare(0, target.size(), target) == 0) {
-        return Status::Error(status.error(), shown + message.substr(target.size()));
+        return status.Retold(shown, shown + message.substr(target.size()));
     }
     return status;
 }
@@ -45,10 +45,10 @@ Status Target(const std::string& path, std::string& target, struct stat& st) {
         return Status::FromErrno(EISDIR, path);
     }
     if (!S_ISREG(st.st_mode)) {
-        return Status::Error(EINVAL, path + ": not a regular file");
+        return Status::FileError(path, EINVAL, FailureKind::NotARegularFile, "not a regular file");
     }
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        return Status::Error(EACCES, path + ": read-only");
+        return Status::FileError(path, EACCES, FailureKind::ReadOnly, "read-only");
     }
     return Status::Ok();
 }
@@ -119,8 +119,9 @@ Status ExchangeBySteps(const std::string& first, const std::string& firstTarget,
         error = errno;
     }
     if (error != 0) {
-        return Status::Error(error, second + ": " + std::strerror(error) + "; the old " + first +
-                                        " is kept as " + copy);
+        return Status::FileError(
+            second, error, KindOfErrno(error),
+            std::string(std::strerror(error)) + "; the old " + first + " is kept as " + copy);
     }
     SyncFolder(FolderOf(secondTarget));
     return Status::Ok();

@@ -185,7 +185,7 @@ Status ReadWholeFile(const std::string& path, std::string& contents) {
         if (S_ISDIR(st.st_mode)) {
             return Status::FromErrno(EISDIR, path);
         }
-        return Status::Error(EINVAL, path + ": not a regular file");
+        return Status::FileError(path, EINVAL, FailureKind::NotARegularFile, "not a regular file");
     }
     contents.resize(static_cast<size_t>(st.st_size));
     size_t filled = 0;
@@ -247,11 +247,12 @@ Status ReplaceWhole(const std::string& path, std::string_view contents, const Ne
             return Status::FromErrno(EISDIR, path);
         }
         if (!S_ISREG(st.st_mode)) {
-            return Status::Error(EINVAL, path + ": not a regular file");
+            return Status::FileError(path, EINVAL, FailureKind::NotARegularFile,
+                                     "not a regular file");
         }
         // No write bit for anyone: the user made it read-only. Refused for root too.
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-            return Status::Error(EACCES, path + ": read-only");
+            return Status::FileError(path, EACCES, FailureKind::ReadOnly, "read-only");
         }
     }
     if (int injected = CallTestHook("replace.open-target", target)) {

@@ -79,7 +79,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 Status StartThroughWine(const std::string& prefix, const std::string& program) {
     const std::string wine = FindOnPath("wine");
     if (wine.empty()) {
-        return Status::Error(ENOENT, "wine: not found on PATH");
+        return Status::FileError("wine", ENOENT, FailureKind::NotFound, "not found on PATH");
     }
     std::vector<std::string> arguments = {"wine", program};
     std::vector<std::string> environment = EnvironmentWithPrefix(prefix);

@@ -18,7 +18,7 @@ namespace {
 Status AsNamed(const Status& status, const std::string& target, const std::string& shown) {
     const std::string& message = status.message();
     if (target != shown && message.compare(0, target.size(), target) == 0) {
-        return Status::Error(status.error(), shown + message.substr(target.size()));
+        return status.Retold(shown, shown + message.substr(target.size()));
     }
     return status;
 }
@@ -92,8 +92,8 @@ Status ExchangeFiles(const std::string& first, const std::string& second) {
         renamed = copy.RenameOver(b.path, second);
     }
     if (!renamed) {
-        return Status::Error(renamed.error(),
-                             renamed.message() + "; the old " + first + " is kept as " + kept);
+        return renamed.Retold(second,
+                              renamed.message() + "; the old " + first + " is kept as " + kept);
     }
     return Status::Ok();
 }

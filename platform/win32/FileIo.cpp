@@ -117,7 +117,7 @@ Status ReadWholeFile(const std::string& path, std::string& contents) {
     // A device (CON, NUL, COM1) or a pipe could block or never end.
     if (GetFileType(handle) != FILE_TYPE_DISK) {
         CloseHandle(handle);
-        return Status::Error(EINVAL, path + ": not a regular file");
+        return Status::FileError(path, EINVAL, FailureKind::NotARegularFile, "not a regular file");
     }
     LARGE_INTEGER size{};
     if (GetFileSizeEx(handle, &size)) {

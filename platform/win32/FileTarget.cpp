@@ -17,7 +17,7 @@ Status Refusal(DWORD attributes, const std::string& path) {
         return Status::FromErrno(EISDIR, path);
     }
     if (attributes & FILE_ATTRIBUTE_READONLY) {
-        return Status::Error(EACCES, path + ": read-only");
+        return Status::FileError(path, EACCES, FailureKind::ReadOnly, "read-only");
     }
     return Status::Ok();
 }
@@ -91,7 +91,8 @@ Status FindTarget(const std::string& path, FileTarget& target) {
     BY_HANDLE_FILE_INFORMATION info{};
     Status status = Status::Ok();
     if (GetFileType(handle) != FILE_TYPE_DISK) {
-        status = Status::Error(EINVAL, path + ": not a regular file");
+        status =
+            Status::FileError(path, EINVAL, FailureKind::NotARegularFile, "not a regular file");
     } else if (!GetFileInformationByHandle(handle, &info)) {
         status = StatusFromWin32(GetLastError(), path);
     } else {

@@ -10,6 +10,7 @@
 #include "RecordingWindow.h"
 #include "SampleTree.h"
 #include "platform/FsPath.h"
+#include "platform/SystemError.h"
 #include "platform/TestHook.h"
 #include "switcher/Switcher.h"
 
@@ -91,27 +92,33 @@ TEST(LastFailure, NamesAControlSetThatCannotBeRead) {
     EXPECT_EQ(core.LastFailure(), tree.Set(3) + ": Is a directory");
 }
 
-// The details add the system's error to the failure, where there is one.
-TEST(LastFailure, DetailsAddTheErrorsName) {
+// The window is told the file, the kind of reason and the system's error; a reason
+// that is no system error names none.
+TEST(LastFailure, CauseNamesTheFileTheKindAndTheSystemsError) {
     struct Case {
         const char* what;
         platform::TestHook hook;
-        bool readOnlySettings;
-        std::string details;  // the file in the settings folder, and the details
+        std::function<void(SampleTree&)> arrange;
+        std::function<std::string(const SampleTree&)> file;
+        switcher::FailureKind kind;
+        int error;  // the errno the system's error stands for; 0: none
     };
+    const auto settings = [](const SampleTree& t) { return t.Settings(); };
     const Case cases[] = {
-        {"read-only settings", nullptr, true, "fs9.cfg: read-only (EACCES)"},
-        {"disk full at the probe", RefuseRenamesOfSettings, false,
-         "fs9.cfg: No space left on device (ENOSPC)"},
+        {"read-only settings", nullptr, [](SampleTree& t) { MakeReadOnly(t.Settings()); }, settings,
+         switcher::FailureKind::ReadOnly, EACCES},
+        {"disk full at the probe", RefuseRenamesOfSettings, [](SampleTree&) {}, settings,
+         switcher::FailureKind::NoSpace, ENOSPC},
+        {"control set in UTF-16", nullptr,
+         [](SampleTree& t) { WriteBytes(t.Set(2), std::string("\xFF\xFE[\0J\0]\0", 8)); },
+         [](const SampleTree& t) { return t.Set(2); }, switcher::FailureKind::NotTextUtf16, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SampleTree tree;
         WriteBytes(tree.Settings(), fixtures::kSettings);
         WriteBytes(tree.Set(2), fixtures::kSet2);
-        if (c.readOnlySettings) {
-            MakeReadOnly(tree.Settings());
-        }
+        c.arrange(tree);
         RecordingWindow window;
         switcher::Switcher core(window, tree.Environment());
         core.FormCreate();
@@ -120,6 +127,29 @@ TEST(LastFailure, DetailsAddTheErrorsName) {
         EXPECT_FALSE(core.ApplyControlSet(2));
         platform::SetTestHook(nullptr);
 
-        EXPECT_EQ(core.FailureDetails(), switcher::InFolder(tree.SettingsDir(), c.details));
+        ASSERT_TRUE(core.LastFailureCause());
+        const switcher::FailureCause& cause = *core.LastFailureCause();
+        EXPECT_EQ(cause.file, c.file(tree));
+        EXPECT_EQ(cause.kind, c.kind);
+        EXPECT_EQ(cause.systemError,
+                  platform::SystemErrorName(platform::SystemErrorOfErrno(c.error)));
+        EXPECT_EQ(cause.systemError.empty(), c.error == 0);
     }
+}
+
+// A switch that goes through forgets the cause of the one before.
+TEST(LastFailure, AppliedSwitchLeavesNoCause) {
+    SampleTree tree;
+    WriteBytes(tree.Settings(), fixtures::kSettings);
+    WriteBytes(tree.Set(2), fixtures::kSet2);
+    MakeReadOnly(tree.Settings());
+    RecordingWindow window;
+    switcher::Switcher core(window, tree.Environment());
+    core.FormCreate();
+    ASSERT_FALSE(core.ApplyControlSet(2));
+    ASSERT_TRUE(core.LastFailureCause());
+
+    MakeWritable(tree.Settings());
+    EXPECT_TRUE(core.ApplyControlSet(2));
+    EXPECT_FALSE(core.LastFailureCause());
 }

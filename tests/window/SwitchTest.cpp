@@ -218,7 +218,7 @@ TEST_F(WindowTest, TheProgramEndsThroughItsEventLoopAfterExitEscOrAStartedSimula
 }
 
 // A failed switch and the backup question keep their text, title, icon and buttons, and
-// say behind the details button which file failed and with which error.
+// say behind the details button which file failed, why in Russian, and the system's error.
 TEST_F(WindowTest, TheBoxesOfAFailedSwitchNameTheFileAndTheErrorInTheirDetails) {
     struct Case {
         const char* what;
@@ -226,7 +226,7 @@ TEST_F(WindowTest, TheBoxesOfAFailedSwitchNameTheFileAndTheErrorInTheirDetails) 
         Message box;
         QStringList buttons;
         std::function<std::string(const SampleTree&)> file;
-        const char* error;
+        const char* reason;  // after the file's name
     };
     const Case cases[] = {
         {"read-only settings",
@@ -234,7 +234,7 @@ TEST_F(WindowTest, TheBoxesOfAFailedSwitchNameTheFileAndTheErrorInTheirDetails) 
          switcher::SwitchFailedMessage(2),
          {"OK"},
          [](const SampleTree& t) { return t.Settings(); },
-         "EACCES"},
+         ": файл только для чтения (EACCES)"},
         {"control set that cannot be read",
          [](const SampleTree& t) {
              std::filesystem::remove(t.Set(2));
@@ -243,7 +243,7 @@ TEST_F(WindowTest, TheBoxesOfAFailedSwitchNameTheFileAndTheErrorInTheirDetails) 
          switcher::SwitchFailedMessage(2),
          {"OK"},
          [](const SampleTree& t) { return t.Set(2); },
-         "EISDIR"},
+         ": это папка, а не файл (EISDIR)"},
         {"read-only backup",
          [](const SampleTree& t) {
              WriteBytes(t.Backup(), "old backup");
@@ -252,7 +252,7 @@ TEST_F(WindowTest, TheBoxesOfAFailedSwitchNameTheFileAndTheErrorInTheirDetails) 
          switcher::BackupQuestion(),
          {"Да", "Нет"},
          [](const SampleTree& t) { return t.Backup(); },
-         "EACCES"},
+         ": файл только для чтения (EACCES)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -276,8 +276,6 @@ TEST_F(WindowTest, TheBoxesOfAFailedSwitchNameTheFileAndTheErrorInTheirDetails) 
             EXPECT_EQ(box.defaultButton, "Нет");
         }
         EXPECT_EQ(box.detailsButton, "Подробнее...");
-        EXPECT_TRUE(box.details.contains(QString::fromStdString(c.file(sample))))
-            << box.details.toStdString();
-        EXPECT_TRUE(box.details.contains(QLatin1String(c.error))) << box.details.toStdString();
+        EXPECT_EQ(box.details, QString::fromStdString(c.file(sample) + c.reason));
     }
 }

@@ -11,6 +11,7 @@
 #include "ReadOnly.h"
 #include "TempDir.h"
 #include "platform/FileIo.h"
+#include "platform/SystemError.h"
 #include "platform/win32/Utf16.h"
 
 namespace {
@@ -102,6 +103,11 @@ TEST(CopyToBackup, ABackupIsNeverMadeReadOnlyAndAReadOnlyOneIsRefused) {
         const platform::Status status = platform::CopyToBackup(dir / "fs9.cfg", dir / "fs9.backup");
 
         EXPECT_EQ(status.error(), c.error) << status.message();
+        if (c.error != 0) {
+            // As Windows itself refuses a read-only file.
+            EXPECT_EQ(status.kind(), platform::FailureKind::ReadOnly);
+            EXPECT_EQ(platform::SystemErrorName(status.systemError()), "ERROR_ACCESS_DENIED, 5");
+        }
         EXPECT_EQ(ReadBytes(dir / "fs9.backup"), c.error == 0 ? "settings" : "older");
         EXPECT_EQ(AttributesOf(dir / "fs9.backup"), c.backup);
         EXPECT_EQ(IsReadOnly(dir / "fs9.cfg"), (c.source & FILE_ATTRIBUTE_READONLY) != 0);

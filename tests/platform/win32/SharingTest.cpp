@@ -12,6 +12,7 @@
 #include "TempDir.h"
 #include "platform/FileExchange.h"
 #include "platform/FileIo.h"
+#include "platform/SystemError.h"
 #include "win32/HeldOpen.h"
 
 TEST(ReplaceFileSafely, ATargetHeldOpenFailsCleanly) {
@@ -38,6 +39,8 @@ TEST(ReplaceFileSafely, ATargetHeldOpenFailsCleanly) {
         }
         EXPECT_EQ(status.error(), EBUSY) << status.message();
         EXPECT_EQ(status.message(), file + ": In use by another program");
+        EXPECT_EQ(status.kind(), platform::FailureKind::InUse);
+        EXPECT_EQ(platform::SystemErrorName(status.systemError()), "ERROR_SHARING_VIOLATION, 32");
         EXPECT_EQ(ReadBytes(file), "keep");
     }
 }
@@ -78,6 +81,9 @@ TEST(ReadWholeFile, AFileHeldOpenWithoutSharingIsRefusedOneSharedForReadingIsRea
     HeldOpen held(dir / "fs9.cfg", 0);
     const platform::Status status = platform::ReadWholeFile(dir / "fs9.cfg", contents);
     EXPECT_EQ(status.error(), EBUSY) << status.message();
+    EXPECT_EQ(status.path(), dir / "fs9.cfg");
+    EXPECT_EQ(status.kind(), platform::FailureKind::InUse);
+    EXPECT_EQ(platform::SystemErrorName(status.systemError()), "ERROR_SHARING_VIOLATION, 32");
     EXPECT_TRUE(contents.empty());
 }
 

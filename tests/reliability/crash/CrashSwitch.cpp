@@ -16,7 +16,7 @@
 // REDAZO_SWITCH_ANSWER: "yes" answers Yes to the backup question; else No, as
 // the cautious pilot does.
 // REDAZO_SWITCH_REPORT: a file that gets the outcome: "<1 or 0><questions
-// asked>\n<LastFailure>\0<FailureDetails>".
+// asked>\n<LastFailure>\0<LastFailureCause>" (CauseReport.h).
 // REDAZO_SWITCH_HKCU (Windows): the registry key that stands in for the user's.
 // Exit status: 0 when the switch returned true, 1 when it returned false (the
 // reason on standard error), 2 on a wrong command line or a failed preparation.
@@ -29,6 +29,7 @@
 #include "ChildSetup.h"
 #include "platform/FsPath.h"
 #include "platform/TestHook.h"
+#include "reliability/CauseReport.h"
 #include "switcher/Switcher.h"
 
 namespace {
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
     if (const std::string path = Variable("REDAZO_SWITCH_REPORT"); !path.empty()) {
         std::ofstream report(platform::FsPath(path), std::ios::binary);
         report << (result ? '1' : '0') << window.messages << '\n'
-               << core.LastFailure() << '\0' << core.FailureDetails();
+               << core.LastFailure() << '\0' << CauseReport(core.LastFailureCause());
         if (!report.flush()) {
             return 2;
         }

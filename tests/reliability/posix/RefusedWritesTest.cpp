@@ -145,32 +145,36 @@ TEST(RefusedWrites, FailOrSucceedAsPromisedAndLeaveWhatFailedUnchanged) {
     }
 }
 
-// What the window offers behind the details button of its failure box: the file that
-// failed and the system's error, named as the pilot can look it up.
+// What the window tells behind the details button of its failure box: the file that
+// failed, the kind of reason, and the system's error, named as the pilot can look it up.
 TEST(RefusedWrites, TheDetailsNameTheFileAndTheError) {
     struct Case {
         const char* what;
         std::function<void(const SampleTree&)> arrange;
         bool asNobody;
         std::function<std::string(const SampleTree&)> file;
+        switcher::FailureKind kind;
         const char* error;
     };
     const Case cases[] = {
         {"read-only settings file", [](const SampleTree& t) { chmod(t.Settings().c_str(), 0444); },
-         false, [](const SampleTree& t) { return t.Settings(); }, "EACCES"},
+         false, [](const SampleTree& t) { return t.Settings(); }, switcher::FailureKind::ReadOnly,
+         "EACCES"},
         {"read-only settings folder",
          [](const SampleTree& t) {
              GiveToNobody(t.dir.path());
              chmod(t.SettingsDir().c_str(), 0555);
          },
-         true, [](const SampleTree& t) { return t.Settings(); }, "EACCES"},
+         true, [](const SampleTree& t) { return t.Settings(); },
+         switcher::FailureKind::AccessDenied, "EACCES"},
         {"control set the user cannot read",
          [](const SampleTree& t) {
              GiveToNobody(t.dir.path());
              chown(t.Set(2).c_str(), 0, 0);
              chmod(t.Set(2).c_str(), 0600);
          },
-         true, [](const SampleTree& t) { return t.Set(2); }, "EACCES"},
+         true, [](const SampleTree& t) { return t.Set(2); }, switcher::FailureKind::AccessDenied,
+         "EACCES"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,8 +189,9 @@ TEST(RefusedWrites, TheDetailsNameTheFileAndTheError) {
         }
         ASSERT_TRUE(outcome.finished) << outcome.trouble;
         EXPECT_FALSE(outcome.result);
-        EXPECT_EQ(outcome.details.rfind(c.file(tree) + ": ", 0), 0u) << outcome.details;
-        EXPECT_TRUE(outcome.details.ends_with(std::string(" (") + c.error + ")"))
-            << outcome.details;
+        ASSERT_TRUE(outcome.cause) << outcome.failure;
+        EXPECT_EQ(outcome.cause->file, c.file(tree));
+        EXPECT_EQ(outcome.cause->kind, c.kind) << outcome.failure;
+        EXPECT_EQ(outcome.cause->systemError, c.error);
     }
 }

@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "reliability/CauseReport.h"
 #include "switcher/RecordingWindow.h"
 #include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
@@ -28,8 +30,8 @@ struct SwitchOutcome {
     bool result = false;    // what ApplyControlSet returned
     int questions = 0;      // message boxes shown (the backup question)
     std::string failure;    // LastFailure()
-    std::string details;    // FailureDetails()
-    long growthKb = -1;     // how much the switch raised the peak resident memory; -1: unknown
+    std::optional<switcher::FailureCause> cause;  // LastFailureCause()
+    long growthKb = -1;  // how much the switch raised the peak resident memory; -1: unknown
 };
 
 // A line "<name>: <n> kB" of /proc/self/status, in kB; -1 when missing.
@@ -111,9 +113,10 @@ inline SwitchOutcome SwitchInChild(const SampleTree& tree, int set, switcher::An
         const bool result = core.ApplyControlSet(set);
         const long peak = StatusKb("VmHWM");
         const long growth = measured && before >= 0 && peak >= 0 ? peak - before : -1;
-        const std::string report =
-            std::string(result ? "1" : "0") + static_cast<char>('0' + window.messages.size()) +
-            std::to_string(growth) + "\n" + core.LastFailure() + '\0' + core.FailureDetails();
+        const std::string report = std::string(result ? "1" : "0") +
+                                   static_cast<char>('0' + window.messages.size()) +
+                                   std::to_string(growth) + "\n" + core.LastFailure() + '\0' +
+                                   CauseReport(core.LastFailureCause());
         size_t sent = 0;
         while (sent < report.size()) {
             const ssize_t n = write(channel[1], report.data() + sent, report.size() - sent);
@@ -160,6 +163,8 @@ inline SwitchOutcome SwitchInChild(const SampleTree& tree, int set, switcher::An
     const std::string failures = lineEnd == std::string::npos ? "" : report.substr(lineEnd + 1);
     const size_t separator = failures.find('\0');
     outcome.failure = failures.substr(0, separator);
-    outcome.details = separator == std::string::npos ? "" : failures.substr(separator + 1);
+    if (separator != std::string::npos) {
+        outcome.cause = ReadCauseReport(std::string_view(failures).substr(separator + 1));
+    }
     return outcome;
 }

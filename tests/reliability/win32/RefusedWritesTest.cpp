@@ -162,8 +162,9 @@ TEST(RefusedWrites, FailOrSucceedAsPromisedAndLeaveWhatFailedUnchanged) {
     }
 }
 
-// What the window offers behind the details button of its failure box: the file that
-// failed and the system's error, named as the pilot can look it up.
+// What the window tells behind the details button of its failure box: the file that
+// failed, the kind of reason, and the system's error, named as the pilot can look it up:
+// a read-only file as Windows itself refuses it, a file in use with the sharing violation.
 TEST(RefusedWrites, TheDetailsNameTheFileAndTheError) {
     struct Case {
         const char* what;
@@ -171,15 +172,19 @@ TEST(RefusedWrites, TheDetailsNameTheFileAndTheError) {
         bool setHeld;       // 2.cfg held open without sharing
         bool settingsHeld;  // fs9.cfg held open, reading shared
         std::function<std::string(const SampleTree&)> file;
+        switcher::FailureKind kind;
         const char* error;
     };
     const Case cases[] = {
         {"read-only settings file", true, false, false,
-         [](const SampleTree& t) { return t.Settings(); }, "EACCES"},
+         [](const SampleTree& t) { return t.Settings(); }, switcher::FailureKind::ReadOnly,
+         "ERROR_ACCESS_DENIED, 5"},
         {"settings file held open by the simulator", false, false, true,
-         [](const SampleTree& t) { return t.Settings(); }, "EBUSY"},
+         [](const SampleTree& t) { return t.Settings(); }, switcher::FailureKind::InUse,
+         "ERROR_SHARING_VIOLATION, 32"},
         {"control set held open without sharing", false, true, false,
-         [](const SampleTree& t) { return t.Set(2); }, "EBUSY"},
+         [](const SampleTree& t) { return t.Set(2); }, switcher::FailureKind::InUse,
+         "ERROR_SHARING_VIOLATION, 32"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,8 +206,9 @@ TEST(RefusedWrites, TheDetailsNameTheFileAndTheError) {
         }
         ASSERT_TRUE(outcome.finished) << outcome.trouble;
         EXPECT_FALSE(outcome.result);
-        EXPECT_EQ(outcome.details.rfind(c.file(tree) + ": ", 0), 0u) << outcome.details;
-        EXPECT_TRUE(outcome.details.ends_with(std::string(" (") + c.error + ")"))
-            << outcome.details;
+        ASSERT_TRUE(outcome.cause) << outcome.failure;
+        EXPECT_EQ(outcome.cause->file, c.file(tree));
+        EXPECT_EQ(outcome.cause->kind, c.kind) << outcome.failure;
+        EXPECT_EQ(outcome.cause->systemError, c.error);
     }
 }

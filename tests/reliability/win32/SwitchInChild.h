@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "ChildProcess.h"
 #include "ChildRegistry.h"
 #include "TempDir.h"
+#include "reliability/CauseReport.h"
 #include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
 
@@ -15,12 +17,12 @@
 // shows as such instead of stopping the suite, and so that the platform's test
 // hook can refuse its writes as a full disk or a refusing folder would.
 struct SwitchOutcome {
-    bool finished = false;  // the switch returned; false: see `trouble`
-    std::string trouble;    // why it did not: exit status, time-out
-    bool result = false;    // what ApplyControlSet returned
-    int questions = 0;      // message boxes shown (the backup question)
-    std::string failure;    // LastFailure()
-    std::string details;    // FailureDetails()
+    bool finished = false;                        // the switch returned; false: see `trouble`
+    std::string trouble;                          // why it did not: exit status, time-out
+    bool result = false;                          // what ApplyControlSet returned
+    int questions = 0;                            // message boxes shown (the backup question)
+    std::string failure;                          // LastFailure()
+    std::optional<switcher::FailureCause> cause;  // LastFailureCause()
 };
 
 // Writes that fail in the child: every hit of the hook point `point`, from the
@@ -91,6 +93,8 @@ inline SwitchOutcome SwitchInChild(const SampleTree& tree, int set, switcher::An
     const std::string failures = text.substr(lineEnd + 1);
     const size_t separator = failures.find('\0');
     outcome.failure = failures.substr(0, separator);
-    outcome.details = separator == std::string::npos ? "" : failures.substr(separator + 1);
+    if (separator != std::string::npos) {
+        outcome.cause = ReadCauseReport(std::string_view(failures).substr(separator + 1));
+    }
     return outcome;
 }

@@ -1,10 +1,18 @@
-#include "platform/ErrorName.h"
+#include "platform/SystemError.h"
 
 #include <cerrno>
 
 namespace platform {
 
-std::string ErrorName(int error) {
+unsigned long SystemErrorOfErrno(int error) {
+    return error > 0 ? static_cast<unsigned long>(error) : 0;
+}
+
+std::string SystemErrorName(unsigned long code) {
+    if (code == 0) {
+        return {};
+    }
+    const int error = static_cast<int>(code);
     // The reasons a file of a switch can fail with.
     struct Named {
         int error;

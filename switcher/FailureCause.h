@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/FailureKind.h"
+
+namespace switcher {
+
+using platform::FailureKind;
+
+// Why a switch failed, for the window to tell in its own words: the file, the kind of
+// reason, and the system's own error by name ("EACCES" on Linux, "ERROR_ACCESS_DENIED, 5"
+// on Windows; empty when the reason is no system error, as for a control set that is no
+// text file).
+struct FailureCause {
+    std::string file;  // UTF-8
+    FailureKind kind = FailureKind::Other;
+    std::string systemError;
+};
+
+}  // namespace switcher

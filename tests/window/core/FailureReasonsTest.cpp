@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "window/FailureReasons.h"
+#include "window/Windows1251.h"
+
+using switcher::FailureCause;
+using switcher::FailureKind;
+
+// The details of a failure box: the file, the reason in Russian, the system's error as
+// each system names it, in UTF-8 whatever the path holds.
+TEST(FailureDetails, TellTheFileTheReasonAndTheSystemsError) {
+    struct Case {
+        FailureCause cause;
+        std::string details;
+    };
+    const Case cases[] = {
+        {{"/home/pilot/.wine/drive_c/users/pilot/AppData/Roaming/Microsoft/FS9/fs9.cfg",
+          FailureKind::ReadOnly, "EACCES"},
+         "/home/pilot/.wine/drive_c/users/pilot/AppData/Roaming/Microsoft/FS9/fs9.cfg: файл "
+         "только для чтения (EACCES)"},
+        {{"C:\\users\\pilot\\AppData\\Roaming\\Microsoft\\FS9\\fs9.cfg", FailureKind::ReadOnly,
+          "ERROR_ACCESS_DENIED, 5"},
+         "C:\\users\\pilot\\AppData\\Roaming\\Microsoft\\FS9\\fs9.cfg: файл только для чтения "
+         "(ERROR_ACCESS_DENIED, 5)"},
+        {{"C:\\FS9\\Redazo\\2.cfg", FailureKind::InUse, "ERROR_SHARING_VIOLATION, 32"},
+         "C:\\FS9\\Redazo\\2.cfg: файл занят другой программой (ERROR_SHARING_VIOLATION, 32)"},
+        // A path of letters Windows-1251 has not: kept as it is.
+        {{"C:\\users\\Hélène\\飛行\\fs9.cfg", FailureKind::NoSpace, "ERROR_DISK_FULL, 112"},
+         "C:\\users\\Hélène\\飛行\\fs9.cfg: на диске не хватает места (ERROR_DISK_FULL, 112)"},
+        // No system error behind the reason: no brackets.
+        {{"/fs9/Redazo/3.cfg", FailureKind::NotTextUtf16, ""},
+         "/fs9/Redazo/3.cfg: не текстовый файл настроек (UTF-16)"},
+        {{"/fs9/fs9.cfg", FailureKind::WrongReadBack, ""},
+         "/fs9/fs9.cfg: проверочный ключ [IO] TEST прочитан не таким, каким записан"},
+        // A system error of no kind of ours still names itself for looking up.
+        {{"/fs9/fs9.cfg", FailureKind::Other, "EXDEV"}, "/fs9/fs9.cfg: системная ошибка (EXDEV)"},
+        {{"", FailureKind::OutOfMemory, "ENOMEM"}, "не хватает памяти (ENOMEM)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.details);
+        EXPECT_EQ(window::FailureDetails(c.cause), c.details);
+    }
+}
+
+// Every kind has a reason of its own, in Russian: none falls back on another's text or
+// comes out empty or Latin.
+TEST(FailureDetails, EveryKindHasItsOwnRussianReason) {
+    std::set<std::string_view> seen;
+    for (int k = 0; k <= static_cast<int>(FailureKind::WrongReadBack); ++k) {
+        const std::string_view reason = window::ReasonText(static_cast<FailureKind>(k));
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(seen.insert(reason).second) << window::Utf8FromWindows1251(reason);
+        ASSERT_FALSE(reason.empty());
+        EXPECT_GE(static_cast<unsigned char>(reason[0]), 0xE0u)  // a small Cyrillic letter
+            << window::Utf8FromWindows1251(reason);
+    }
+}
+
+// The code page's letters and signs come out as the same characters in UTF-8.
+TEST(Windows1251, DecodesToUtf8) {
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"fs9.cfg", "fs9.cfg"},
+        {"\xC0\xDF\xE0\xFF", "АЯая"},
+        {"\xA8\xB8", "Ёё"},
+        {"\xAB"
+         "fs9.cfg\xBB",
+         "«fs9.cfg»"},
+        {"\x80\x88\xB9", "Ђ€№"},
+        {"\x98", "\xEF\xBF\xBD"},  // the one byte the code page leaves unused
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(window::Utf8FromWindows1251(c.bytes), c.text);
+    }
+}
