@@ -88,13 +88,8 @@ TEST_F(WindowTest, AFailedSwitchReportsItsCodeAndMovesNoFocus) {
         ASSERT_NO_FATAL_FAILURE(ShowActive());
         TGradientButton* button = c.button(*f_main);
         SCOPED_TRACE(button->Name().toStdString());
-        button->setFocus();
-        Settle();
-        log.clear();
-        closer.boxes.clear();
 
-        QTest::keyClick(button, Qt::Key_Return);
-        Settle();
+        PressEnterOn(button);
 
         EXPECT_EQ(log, std::vector<std::string>{BoxOf(c.failure)});
         ASSERT_EQ(closer.boxes.size(), 1u);
@@ -123,13 +118,8 @@ TEST_F(WindowTest, WhileTheSimulatorRunsASwitchOnlyWarnsAndTheWindowStaysAsItWas
 
     for (TGradientButton* button : {f_main->b_primary, f_main->b_secondary, f_main->b_another}) {
         SCOPED_TRACE(button->Name().toStdString());
-        button->setFocus();
-        Settle();
-        log.clear();
-        closer.boxes.clear();
 
-        QTest::keyClick(button, Qt::Key_Return);
-        Settle();
+        PressEnterOn(button);
 
         EXPECT_EQ(log, std::vector<std::string>{BoxOf(warning)});
         ASSERT_EQ(closer.boxes.size(), 1u);
