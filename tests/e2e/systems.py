@@ -204,7 +204,8 @@ class WindowsSystem:
 
     def running_simulator(self, session):
         """Our stand-in fs9.exe, started by Wine in the tree's prefix, where the program
-        sees it among the processes; it runs until Wine's server for the prefix ends."""
+        sees it among the processes; it runs until the session ends it (a minute at
+        most)."""
         folder = os.path.join(session.temp, "running")
         os.makedirs(folder)
         program = os.path.join(folder, "fs9.exe")
