@@ -1,6 +1,5 @@
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
-#include "platform/SimulatorProcess.h"
 
 namespace cli {
 
@@ -8,7 +7,7 @@ bool RefuseWhileSimulatorRuns(Session& session, const Arguments& arguments, Outp
     if (arguments.force) {
         return false;
     }
-    const std::optional<int> simulator = platform::RunningSimulator(session.Prefix());
+    const std::optional<int> simulator = session.Core().RunningSimulator();
     if (!simulator) {
         return false;
     }

@@ -106,6 +106,16 @@ constexpr std::string_view kReadyFurtherPrefix =
 constexpr std::string_view kReadyFurtherSuffix =
     ".\n\xD1\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xE3\xEE\xF2\xEE\xE2 \xEA "
     "\xE7\xE0\xEF\xF3\xF1\xEA\xF3.";
+// 'Внимание! Симулятор уже запущен. При выходе он перезапишет файл «fs9.cfg», и переключение
+// будет потеряно.\nЗакройте симулятор и попробуйте снова.' (144 bytes)
+constexpr std::string_view kSimulatorRunning =
+    "\xC2\xED\xE8\xEC\xE0\xED\xE8\xE5! \xD1\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xF3\xE6\xE5 "
+    "\xE7\xE0\xEF\xF3\xF9\xE5\xED. \xCF\xF0\xE8 \xE2\xFB\xF5\xEE\xE4\xE5 \xEE\xED "
+    "\xEF\xE5\xF0\xE5\xE7\xE0\xEF\xE8\xF8\xE5\xF2 \xF4\xE0\xE9\xEB \xAB"
+    "fs9.cfg\xBB, \xE8 \xEF\xE5\xF0\xE5\xEA\xEB\xFE\xF7\xE5\xED\xE8\xE5 \xE1\xF3\xE4\xE5\xF2 "
+    "\xEF\xEE\xF2\xE5\xF0\xFF\xED\xEE.\n\xC7\xE0\xEA\xF0\xEE\xE9\xF2\xE5 "
+    "\xF1\xE8\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xE8 \xEF\xEE\xEF\xF0\xEE\xE1\xF3\xE9\xF2\xE5 "
+    "\xF1\xED\xEE\xE2\xE0.";
 // 'ошибка (код 0x00' (16 bytes)
 constexpr std::string_view kErrorTitle = "\xEE\xF8\xE8\xE1\xEA\xE0 (\xEA\xEE\xE4 0x00";
 // 'предупреждение (код 0x00' (24 bytes)
@@ -157,6 +167,10 @@ Message PrimarySetMissingMessage() {
 
 Message SecondarySetMissingMessage() {
     return Make(kSecondarySetMissing, ErrorTitle(6), MessageKind::Error);
+}
+
+Message SimulatorRunningMessage() {
+    return Make(kSimulatorRunning, WarningTitle(9), MessageKind::Warning);
 }
 
 Message SwitchFailedMessage(int set) {

@@ -19,6 +19,8 @@ Message PrimarySetMissingMessage();    // 0x005: "1.cfg" is missing at start
 Message SecondarySetMissingMessage();  // 0x006: "2.cfg" is missing at start
 // 0x007 for set 1, 0x008 for any other set: the switch failed.
 Message SwitchFailedMessage(int set);
+// 0x009: the simulator runs, and would undo a switch when it closes.
+Message SimulatorRunningMessage();
 // "готово": the set is in place and the simulator is ready to be started.
 Message ReadyMessage(int set);
 

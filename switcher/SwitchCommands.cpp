@@ -20,6 +20,12 @@ void Switcher::b_anotherClick(int furtherSet) {
 }
 
 void Switcher::RunSwitchCommand(int number) {
+    // Nothing is written or started while the simulator runs: it would write its own
+    // settings over the switch when it closes, and a second one would be started.
+    if (RunningSimulator()) {
+        window_.ShowMessage(SimulatorRunningMessage());
+        return;
+    }
     if (!ApplyControlSet(number)) {
         Message failed = SwitchFailedMessage(number);
         failed.cause = lastCause_;

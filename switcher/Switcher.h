@@ -51,9 +51,15 @@ class Switcher {
     // settings could not be written; "fs9.cfg" then holds at most the probe key.
     bool ApplyControlSet(int number);
 
-    // The click handlers of the three set buttons: apply the set, then report
-    // the failure, or start the simulator and request the end, or report that
-    // the simulator is ready and move the focus to the exit button.
+    // The id of a simulator running where this switcher works (in its Wine prefix
+    // on Linux, anywhere on Windows), if any. The simulator rewrites "fs9.cfg" when
+    // it closes, which would undo a switch made meanwhile.
+    std::optional<int> RunningSimulator() const;
+
+    // The click handlers of the three set buttons. While the simulator runs they
+    // say so (0x009) and do nothing else. Otherwise they apply the set, then
+    // report the failure, or start the simulator and request the end, or report
+    // that the simulator is ready and move the focus to the exit button.
     void b_primaryClick();
     void b_secondaryClick();
     // `furtherSet` is the further-set button's Tag at the moment of the click.

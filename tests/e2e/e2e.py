@@ -28,6 +28,7 @@ from session import (SKIP, TAB_ORDER, Failure, Session, inner, stop_signals_rais
 from systems import LinuxSystem, WindowsSystem
 
 WARNING_NO_SIMULATOR = "0x003"
+WARNING_SIMULATOR_RUNNING = "0x009"
 READY = "^готово$"
 ABOUT = r"^Redazo 1\.1 by Vaziv$"
 LIMIT = 150  # seconds for a whole scenario; CTest allows a little more
@@ -149,6 +150,30 @@ def read_only_settings(s):
     if main not in s.visible("^Redazo$"):
         raise Failure("the main window went away after the error")
     end_with_escape(s, main)
+
+
+def simulator_running(s):
+    """The simulator already runs in the tree's prefix: a click on a set only warns
+    (0x009), as the simulator would write over the switch when it closes. Nothing is
+    written, no second simulator is started, and the window stays until Esc."""
+    with_simulator(s.tree)
+    started = s.stand_in_simulator()
+    s.running_simulator()
+    before = s.tree.snapshot()
+    main = start_quiet(s)
+    s.shot("window")
+    s.click(main, "secondary")
+    s.answer(WARNING_SIMULATOR_RUNNING, "warning 0x009", "Return")
+    s.shot("after-warning")
+    checks.expect_unchanged(s.tree, before, "a switch while the simulator runs")
+    if os.path.exists(s.tree.backup):
+        raise Failure("the program made fs9.backup while the simulator runs")
+    started(False)
+    s.expect_running()
+    if main not in s.visible("^Redazo$"):
+        raise Failure("the main window went away after the warning")
+    end_with_escape(s, main)
+    started(False)
 
 
 def backup_refused_no(s):
@@ -284,6 +309,7 @@ SCENARIOS = {
     "switch-set4-launch": switch_launch(4, ["more", "another"]),
     "missing-settings": missing_settings,
     "read-only-settings": read_only_settings,
+    "simulator-running": simulator_running,
     "backup-refused-no": backup_refused_no,
     "backup-refused-yes": backup_refused_yes,
     "escape": escape,

@@ -99,6 +99,7 @@ class Session:
         os.makedirs(self.shots)
         self.step = 0
         self.process = None
+        self.simulators = []  # simulators already running, ended with the session
         self.display = None
         self.tree = None
         self.temp = tempfile.mkdtemp(prefix="redazo-e2e-")
@@ -127,6 +128,11 @@ class Session:
         """Makes fs9.exe a stand-in that records its start; returns the check of that."""
         return self.system.stand_in_simulator(self)
 
+    def running_simulator(self):
+        """Starts a stand-in simulator that runs in the tree's prefix until the session
+        ends, and waits until it runs."""
+        self.simulators.append(self.system.running_simulator(self))
+
     # --- the program -----------------------------------------------------------------
 
     def start(self):
@@ -153,6 +159,8 @@ class Session:
         _end(self.process)
         if self.process is not None:
             self.output.close()
+        for simulator in self.simulators:
+            _end(simulator)
         self.system.close(self)
         if self.display is not None:
             self.display.close()

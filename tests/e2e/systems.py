@@ -4,10 +4,12 @@ screenshot is taken. The scenarios themselves are the same for both.
 
 - LinuxSystem: the Linux program in a sample Wine prefix of its own (make_demo_tree),
   started directly; the simulator is started through `wine`, so a stand-in `wine` first
-  on PATH records the call.
+  on PATH records the call. A simulator already running is a process named fs9.exe
+  with the tree's prefix as its WINEPREFIX.
 - WindowsSystem: redazo.exe of the Windows build, run by Wine in a copy of that build's
   test prefix; the simulator is a stand-in fs9.exe of ours that records how it was
-  started. Wine's own server for the copy is ended with the scenario.
+  started, and, started by Wine in that prefix, stands for a simulator already running.
+  Wine's own server for the copy is ended with the scenario.
 """
 
 import os
@@ -94,7 +96,10 @@ class LinuxSystem:
                       f" >'{record}.part' && exec mv '{record}.part' '{record}'\n")
         os.chmod(script, 0o755)
 
-        def check():
+        def check(started=True):
+            if not started:
+                expect_no_record(record, "the simulator was started through wine")
+                return
             call = wait_record(record, "the stand-in wine was not called")
             tree = session.tree
             expected = [os.path.realpath(tree.simulator),
@@ -104,6 +109,21 @@ class LinuxSystem:
             if len(call) != 2 or got != expected:
                 raise Failure(f"wine was called with {call!r}, expected {expected!r}")
         return check
+
+    def running_simulator(self, session):
+        """A copy of sleep named fs9.exe, running with the tree's prefix as WINEPREFIX."""
+        program = os.path.join(session.temp, "running", "fs9.exe")
+        os.makedirs(os.path.dirname(program))
+        shutil.copy(shutil.which("sleep"), program)
+        process = subprocess.Popen([program, "600"], env={"WINEPREFIX": session.tree.prefix})
+        # The new program's command line shows a moment after the process starts.
+        cmdline = f"/proc/{process.pid}/cmdline"
+        deadline = time.monotonic() + WAIT
+        while b"fs9.exe" not in open(cmdline, "rb").read():
+            if process.poll() is not None or time.monotonic() > deadline:
+                raise Failure("the stand-in for a running simulator did not start")
+            time.sleep(0.01)
+        return process
 
     def grab_screen(self, session):
         return session.grab("root")
@@ -168,9 +188,12 @@ class WindowsSystem:
         Returns the check that the program started it as a double click would."""
         record = os.path.join(session.temp, "simulator-call")
         shutil.copyfile(self.stand_in, session.tree.simulator)
-        session.env["REDAZO_STAND_IN_RECORD"] = "Z:" + record.replace("/", "\\")
+        session.env["REDAZO_STAND_IN_RECORD"] = windows_path(record)
 
-        def check():
+        def check(started=True):
+            if not started:
+                expect_no_record(record, "the stand-in fs9.exe was started")
+                return
             call = wait_record(record, "the stand-in fs9.exe was not started")
             expected = [r"C:\FS9\fs9.exe", r"C:\FS9\Redazo"]
             got = [call[0], call[2]] if len(call) == 3 else call
@@ -178,6 +201,22 @@ class WindowsSystem:
                 raise Failure(f"fs9.exe was started as {call!r} (program, command line, "
                               f"current folder); expected program and folder {expected!r}")
         return check
+
+    def running_simulator(self, session):
+        """Our stand-in fs9.exe, started by Wine in the tree's prefix, where the program
+        sees it among the processes; it runs until the session ends it (a minute at
+        most)."""
+        folder = os.path.join(session.temp, "running")
+        os.makedirs(folder)
+        program = os.path.join(folder, "fs9.exe")
+        shutil.copyfile(self.stand_in, program)
+        ready = os.path.join(folder, "ready")
+        env = dict(self.environment(session), REDAZO_STAND_IN_READY=windows_path(ready))
+        env.pop("REDAZO_STAND_IN_RECORD", None)  # with it, the stand-in would only record
+        process = subprocess.Popen(["wine", program], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        wait_record(ready, "the stand-in for a running simulator did not start")
+        return process
 
     def grab_screen(self, session):
         """The screen with every visible window on it. Wine's message boxes show black
@@ -208,6 +247,17 @@ def wait_record(record, what):
             raise Failure(what)
         time.sleep(0.05)
     return open(record, encoding="utf-8").read().splitlines()
+
+
+def expect_no_record(record, what):
+    """Fails with `what` when the stand-in has recorded a start."""
+    if os.path.exists(record):
+        raise Failure(what)
+
+
+def windows_path(path):
+    """A Unix path as Wine's drive Z: shows it."""
+    return "Z:" + path.replace("/", "\\")
 
 
 def copy_prefix(template, prefix):

@@ -43,6 +43,10 @@ TEST(Messages, HaveTheirExactBytesTitlesAndKinds) {
          "директории.\nПодготовьте файлы «1.cfg» и «2.cfg» и попробуйте снова.",
          "ошибка (код 0x006)", MessageKind::Error},
         {SwitchFailedMessage(1), kFailure1, "ошибка (код 0x007)", MessageKind::Error},
+        {SimulatorRunningMessage(),
+         "Внимание! Симулятор уже запущен. При выходе он перезапишет файл «fs9.cfg», и "
+         "переключение будет потеряно.\nЗакройте симулятор и попробуйте снова.",
+         "предупреждение (код 0x009)", MessageKind::Warning},
         {SwitchFailedMessage(10),
          kFailure1.substr(0, kFailure1.find("1.cfg")) + "10" +
              kFailure1.substr(kFailure1.find("1.cfg") + 1),
@@ -67,6 +71,8 @@ TEST(Messages, AreSingleByteTextsOfTheExpectedLength) {
     EXPECT_EQ(SettingsMissingMessage().text.size(), 99u);
     EXPECT_EQ(SettingsMissingMessage().title.size(), 18u);
     EXPECT_EQ(BackupQuestion().title.size(), 26u);
+    EXPECT_EQ(SimulatorRunningMessage().text.size(), 144u);
+    EXPECT_EQ(SimulatorRunningMessage().title.size(), 26u);
     EXPECT_EQ(ReadyMessage(1).title, "\xE3\xEE\xF2\xEE\xE2\xEE");
     EXPECT_EQ(SwitchFailedMessage(2).text.size(), SwitchFailedMessage(7).text.size());
     EXPECT_EQ(SwitchFailedMessage(10).text.size(), SwitchFailedMessage(1).text.size() + 1);

@@ -3,8 +3,9 @@
 // This system's stand-ins for the start of the simulator: on Linux a `wine` of ours on
 // PATH, on Windows our fs9.exe, each recording how it was started. Both systems give
 // SimulatorStandIn (Place(path), Recorded(), Expected(tree, simulator), Started(),
-// kAwkwardFolderName) and UnstartableSimulator (a simulator the switch cannot start, and
-// kReason, why).
+// kAwkwardFolderName), UnstartableSimulator (a simulator the switch cannot start, and
+// kReason, why) and AlreadyRunningSimulator(tree) (a simulator running where the tree's
+// switch looks for one, until the object goes; pid()).
 #ifdef _WIN32
 #include "switcher/win32/SimulatorStandIn.h"
 #else

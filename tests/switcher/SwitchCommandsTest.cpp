@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ReadOnly.h"
+#include "platform/FsPath.h"
 #include "platform/PathStyle.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
@@ -89,6 +92,54 @@ TEST(SwitchCommands, ReportOrStartTheSimulatorAfterTheSwitch) {
                 EXPECT_FALSE(simulator.Started());
             }
         }
+    }
+}
+
+// A switch made while the simulator runs would be undone when it closes, and a second
+// simulator would be started: each command only says so, and writes, starts and moves
+// nothing. Once the simulator has ended, the same click switches.
+TEST(SwitchCommands, RefuseWhileTheSimulatorRunsAndSwitchOnceItHasEnded) {
+    struct Case {
+        Command command;
+        int set;
+    };
+    const Case commands[] = {{Command::Primary, 1}, {Command::Secondary, 2}, {Command::Another, 4}};
+    for (const Case& c : commands) {
+        SCOPED_TRACE("set " + std::to_string(c.set));
+        SampleTree tree;
+        const std::string settings = "[KEYBOARD_MAIN]\r\nA=1\r\n";
+        WriteBytes(tree.Settings(), settings);
+        WriteBytes(tree.Set(c.set), "[KEYBOARD_MAIN]\r\nA=" + std::to_string(c.set) + "\r\n");
+        WriteBytes(tree.Picture(c.set), "set picture");
+        WriteBytes(tree.Splash(), "splash");
+        SimulatorStandIn::Place(tree.Simulator());
+        std::optional<AlreadyRunningSimulator> running(tree);
+        ASSERT_GT(running->pid(), 0);
+        SimulatorStandIn simulator(tree.dir);
+        RecordingWindow window;
+        switcher::Switcher core(window, tree.Environment());
+        core.FormCreate();
+
+        Click(core, c.command, c.set);
+
+        EXPECT_EQ(window.events,
+                  std::vector<std::string>{Box(switcher::SimulatorRunningMessage())});
+        ASSERT_EQ(window.messages.size(), 1u);
+        EXPECT_EQ(window.messages[0].text, switcher::SimulatorRunningMessage().text);
+        EXPECT_EQ(window.messages[0].kind, switcher::MessageKind::Warning);
+        EXPECT_EQ(ReadBytes(tree.Settings()), settings);
+        EXPECT_FALSE(std::filesystem::exists(platform::FsPath(tree.Backup())));
+        EXPECT_EQ(ReadBytes(tree.Splash()), "splash");
+        EXPECT_FALSE(simulator.Started());
+
+        running.reset();
+        window.events.clear();
+        Click(core, c.command, c.set);
+
+        EXPECT_EQ(window.events, std::vector<std::string>{"end"});
+        EXPECT_EQ(simulator.Recorded(), SimulatorStandIn::Expected(tree, tree.Simulator()));
+        EXPECT_EQ(ReadBytes(tree.Backup()), settings);
+        EXPECT_EQ(ReadBytes(tree.Splash()), "set picture");
     }
 }
 

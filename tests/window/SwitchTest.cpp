@@ -13,6 +13,7 @@
 #include "StandInWine.h"
 #include "WindowFixture.h"
 #include "switcher/Messages.h"
+#include "switcher/SimulatorStandIn.h"
 #include "window/qt/Application.h"
 
 using gradientbutton::TGradientButton;
@@ -87,13 +88,8 @@ TEST_F(WindowTest, AFailedSwitchReportsItsCodeAndMovesNoFocus) {
         ASSERT_NO_FATAL_FAILURE(ShowActive());
         TGradientButton* button = c.button(*f_main);
         SCOPED_TRACE(button->Name().toStdString());
-        button->setFocus();
-        Settle();
-        log.clear();
-        closer.boxes.clear();
 
-        QTest::keyClick(button, Qt::Key_Return);
-        Settle();
+        PressEnterOn(button);
 
         EXPECT_EQ(log, std::vector<std::string>{BoxOf(c.failure)});
         ASSERT_EQ(closer.boxes.size(), 1u);
@@ -103,6 +99,47 @@ TEST_F(WindowTest, AFailedSwitchReportsItsCodeAndMovesNoFocus) {
         EXPECT_EQ(ReadBytes(sample.Settings()), fixtures::kSettings);
         f_main.reset();
     }
+}
+
+// While the simulator runs, each set button only warns: the window stays as it was, the
+// focus on the button and the further set chosen, and nothing is written or started.
+TEST_F(WindowTest, WhileTheSimulatorRunsASwitchOnlyWarnsAndTheWindowStaysAsItWas) {
+    Create({.simulator = true});
+    WriteBytes(tree.Set(4), "[KEYBOARD_MAIN]\nA=SET_4\n");
+    StandInWine wine(tree.dir);
+    const AlreadyRunningSimulator running(tree);
+    ASSERT_GT(running.pid(), 0);
+    ASSERT_NO_FATAL_FAILURE(ShowActive());
+    QTest::mouseClick(f_main->b_more, Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(f_main->b_another->Tag(), 4);
+    const std::string another = f_main->b_another->ButtonText();
+    const Message warning = switcher::SimulatorRunningMessage();
+
+    for (TGradientButton* button : {f_main->b_primary, f_main->b_secondary, f_main->b_another}) {
+        SCOPED_TRACE(button->Name().toStdString());
+
+        PressEnterOn(button);
+
+        EXPECT_EQ(log, std::vector<std::string>{BoxOf(warning)});
+        ASSERT_EQ(closer.boxes.size(), 1u);
+        const BoxCloser::Box& box = closer.boxes[0];
+        EXPECT_EQ(box.title, "предупреждение (код 0x009)");
+        EXPECT_EQ(box.text, gradientbutton::DecodeWindows1251(warning.text));
+        EXPECT_EQ(box.icon, QMessageBox::Warning);
+        EXPECT_EQ(box.buttons, QStringList{"OK"});
+        EXPECT_TRUE(box.onTop);
+        EXPECT_TRUE(button->Focused());
+        EXPECT_EQ(button->FontColor(), kWhite);
+        EXPECT_EQ(f_main->b_quit->FontColor(), kSilver);
+        EXPECT_EQ(f_main->b_another->Tag(), 4);
+        EXPECT_EQ(f_main->b_another->ButtonText(), another);
+        EXPECT_TRUE(f_main->isVisible());
+        EXPECT_FALSE(f_main->EndRequested());
+    }
+    EXPECT_EQ(ReadBytes(tree.Settings()), fixtures::kSettings);
+    EXPECT_FALSE(std::filesystem::exists(tree.Backup()));
+    EXPECT_FALSE(std::filesystem::exists(wine.record));
 }
 
 TEST_F(WindowTest, TheBackupQuestionOffersYesAndNoWithNoPreselected) {

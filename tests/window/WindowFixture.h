@@ -78,6 +78,16 @@ class WindowTest : public ::testing::Test {
         Settle();
     }
 
+    // Gives `button` the focus, forgets the boxes seen so far, and presses Enter on it.
+    void PressEnterOn(gradientbutton::TGradientButton* button) {
+        button->setFocus();
+        Settle();
+        log.clear();
+        closer.boxes.clear();
+        QTest::keyClick(button, Qt::Key_Return);
+        Settle();
+    }
+
     SampleTree tree;
     std::vector<std::string> log;
     BoxCloser closer{&log};

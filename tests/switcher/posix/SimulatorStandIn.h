@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "StandInSimulator.h"
 #include "TempDir.h"
 #include "switcher/SampleTree.h"
 
@@ -76,4 +77,17 @@ class UnstartableSimulator {
 
   private:
     SimulatorStandIn noWine_;
+};
+
+// A simulator already running in the tree's Wine prefix: a process named fs9.exe with
+// that prefix as its WINEPREFIX, ended when the object goes.
+class AlreadyRunningSimulator {
+  public:
+    explicit AlreadyRunningSimulator(const SampleTree& tree) : process_(tree.dir, tree.Prefix()) {}
+
+    // Its process id; not positive when it could not be started.
+    int pid() const { return process_.pid(); }
+
+  private:
+    StandInSimulator process_;
 };

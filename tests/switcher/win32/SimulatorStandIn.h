@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "TempDir.h"
 #include "platform/FsPath.h"
+#include "platform/SimulatorProcess.h"
 #include "switcher/SampleTree.h"
 #include "win32/StandInFs9.h"
 
@@ -14,6 +17,17 @@
 class SimulatorStandIn {
   public:
     explicit SimulatorStandIn(const TempDir& dir) : record_(dir) {}
+    // A started stand-in ends right after its record, but may still run a moment; any
+    // fs9.exe that runs is the simulator, before which the next switch would stop.
+    ~SimulatorStandIn() {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (Started() && platform::SimulatorRunning("") &&
+               std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    SimulatorStandIn(const SimulatorStandIn&) = delete;
+    SimulatorStandIn& operator=(const SimulatorStandIn&) = delete;
 
     // Makes `path` (with its folders) the simulator's program.
     static void Place(const std::string& path) { PlaceStandInFs9(path); }
@@ -52,4 +66,19 @@ class UnstartableSimulator {
     explicit UnstartableSimulator(const SampleTree& tree) { WriteBytes(tree.Simulator(), "MZ"); }
     // Why the switch cannot start it.
     static constexpr const char* kReason = "ShellExecuteW: not a Windows program (code 11)";
+};
+
+// A simulator already running: a copy of the stand-in started from a folder of the tree's
+// own, ended when the object goes. Make it before any SimulatorStandIn: one started while
+// that lives would only record its start and end.
+class AlreadyRunningSimulator {
+  public:
+    explicit AlreadyRunningSimulator(const SampleTree& tree)
+        : process_(tree.dir / "running\\fs9.exe") {}
+
+    // Its process id; 0 when it could not be started.
+    int pid() const { return process_.pid(); }
+
+  private:
+    RunningStandInFs9 process_;
 };
