@@ -13,6 +13,7 @@
 #include "platform/FsPath.h"
 #include "platform/PathStyle.h"
 #include "platform/ProgramLocation.h"
+#include "platform/SimulatorProcess.h"
 #include "platform/win32/Utf16.h"
 
 // The stand-in simulator of the Windows tests (tests/win32/fs9/StandInFs9.cpp), built as
@@ -74,7 +75,17 @@ class StandInRecord {
     explicit StandInRecord(const TempDir& dir) : record(dir / "stand-in-record") {
         SetEnvironmentVariableW(kVariable, platform::Utf8ToWide(record).c_str());
     }
-    ~StandInRecord() { SetEnvironmentVariableW(kVariable, nullptr); }
+    // A stand-in that recorded its start ends right after, but may still run a moment:
+    // waits until it has gone (a minute at most), since any fs9.exe that runs is the
+    // simulator, before which the next test's switch would stop.
+    ~StandInRecord() {
+        SetEnvironmentVariableW(kVariable, nullptr);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::filesystem::exists(platform::FsPath(record)) &&
+               platform::SimulatorRunning("") && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
     StandInRecord(const StandInRecord&) = delete;
     StandInRecord& operator=(const StandInRecord&) = delete;
 

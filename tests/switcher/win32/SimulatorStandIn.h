@@ -1,13 +1,10 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "TempDir.h"
 #include "platform/FsPath.h"
-#include "platform/SimulatorProcess.h"
 #include "switcher/SampleTree.h"
 #include "win32/StandInFs9.h"
 
@@ -17,17 +14,6 @@
 class SimulatorStandIn {
   public:
     explicit SimulatorStandIn(const TempDir& dir) : record_(dir) {}
-    // A started stand-in ends right after its record, but may still run a moment; any
-    // fs9.exe that runs is the simulator, before which the next switch would stop.
-    ~SimulatorStandIn() {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (Started() && platform::SimulatorRunning("") &&
-               std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    SimulatorStandIn(const SimulatorStandIn&) = delete;
-    SimulatorStandIn& operator=(const SimulatorStandIn&) = delete;
 
     // Makes `path` (with its folders) the simulator's program.
     static void Place(const std::string& path) { PlaceStandInFs9(path); }
