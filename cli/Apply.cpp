@@ -40,6 +40,9 @@ int Apply(Session& session, const Arguments& arguments, Output& output) {
     const std::string splash = session.SplashFile();
     const std::string picture = session.SetPicture(arguments.set);
     const bool pictureDue = platform::Exists(splash) && platform::Exists(picture);
+    // The switch keeps the simulator's own splash picture before it first replaces it.
+    const std::string original = session.OriginalSplashFile();
+    const bool originalDue = pictureDue && !platform::Exists(original);
 
     // Found before the switch changes fs9.cfg. A file that cannot be read fails
     // the switch as well, which then says why.
@@ -67,8 +70,15 @@ int Apply(Session& session, const Arguments& arguments, Output& output) {
         WarnAboutFit(fit, arguments.set, output);
     }
     if (pictureDue) {
+        const bool originalKept = originalDue && platform::Exists(original);
+        if (originalKept) {
+            output.out << "kept: " << splash << " -> " << original << '\n';
+        }
         if (SameBytes(picture, splash)) {
             output.out << "splash: " << picture << " -> " << splash << '\n';
+        } else if (originalDue && !originalKept) {
+            output.Warning("the splash picture " + splash +
+                           " was left as it was: it could not be kept as " + original);
         } else {
             output.Warning("the splash picture " + splash + " could not be replaced");
         }

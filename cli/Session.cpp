@@ -74,6 +74,9 @@ std::string Session::SimulatorFile() const {
 std::string Session::SplashFile() const {
     return switcher::SplashPicture(Folders());
 }
+std::string Session::OriginalSplashFile() const {
+    return switcher::OriginalSplashPicture(Folders());
+}
 std::string Session::SetFile(int set) const {
     return switcher::InFolder(Folders().ProgramDir, switcher::NumberText(set) + ".cfg");
 }

@@ -33,6 +33,7 @@ class Session {
     std::string BackupFile() const;
     std::string SimulatorFile() const;
     std::string SplashFile() const;
+    std::string OriginalSplashFile() const;
     std::string SetFile(int set) const;
     std::string SetPicture(int set) const;
 

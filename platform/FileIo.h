@@ -51,4 +51,12 @@ Status CopyFileSafely(const std::string& source, const std::string& target);
 // exists and is read-only stays refused.
 Status CopyToBackup(const std::string& source, const std::string& backup);
 
+// Copies `source` to `target`, a name that must not be taken: the copy is written,
+// flushed, and only then given that name, in one step that never replaces a file. When
+// anything of that name is there, also one that appeared while the copy was being
+// written, it stays as it is and the call fails with EEXIST; no temporary file is left.
+// The new file gets the source's permission bits and, where we may, its owner (on
+// Windows the source's attributes). The test hook is called at ReplaceFileSafely's points.
+Status CopyToNewFile(const std::string& source, const std::string& target);
+
 }  // namespace platform

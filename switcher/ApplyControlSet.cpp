@@ -41,6 +41,19 @@ bool Switcher::WriteProbePasses(const std::string& settingsFile,
     return true;
 }
 
+namespace {
+
+// True when the simulator's own splash picture lies at `original`: there already
+// (an earlier switch kept it, and it is never replaced), or copied there now.
+bool OriginalSplashKept(const std::string& splash, const std::string& original) {
+    // A copy refused because the name was taken meanwhile (another switch kept it) still
+    // counts; one refused for a link that leads nowhere does not.
+    return platform::Exists(original) || platform::CopyToNewFile(splash, original).ok() ||
+           platform::Exists(original);
+}
+
+}  // namespace
+
 bool Switcher::ApplyControlSet(int number) {
     const std::string numberText = NumberText(number);
     const std::string settingsFile = InFolder(folders_.SettingsDir, "fs9.cfg");
@@ -92,8 +105,11 @@ bool Switcher::ApplyControlSet(int number) {
 
     const std::string splash = SplashPicture(folders_);
     const std::string picture = InFolder(folders_.ProgramDir, numberText + ".bmp");
-    if (platform::Exists(splash) && platform::Exists(picture)) {
-        // The picture is a nicety: whether it could be copied does not change the result.
+    // The picture is a nicety: whether it could be copied does not change the result.
+    // The simulator's own splash picture is never lost to it, though: without its
+    // copy beside it, the splash stays as it is.
+    if (platform::Exists(splash) && platform::Exists(picture) &&
+        OriginalSplashKept(splash, OriginalSplashPicture(folders_))) {
         (void)platform::CopyFileSafely(picture, splash);
     }
     return true;

@@ -34,8 +34,18 @@ std::string InFolder(const std::string& folder, const std::string& file) {
     return folder + platform::kPathSeparator + file;
 }
 
+namespace {
+std::string UiresDir(const Folders& folders) {
+    return InFolder(folders.SimulatorDir, "Uires");
+}
+}  // namespace
+
 std::string SplashPicture(const Folders& folders) {
-    return InFolder(InFolder(folders.SimulatorDir, "Uires"), "dlgsplash.bmp");
+    return InFolder(UiresDir(folders), "dlgsplash.bmp");
+}
+
+std::string OriginalSplashPicture(const Folders& folders) {
+    return InFolder(UiresDir(folders), "dlgsplash.original.bmp");
 }
 
 }  // namespace switcher

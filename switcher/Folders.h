@@ -32,4 +32,8 @@ std::string InFolder(const std::string& folder, const std::string& file);
 // The simulator's splash picture, "Uires\dlgsplash.bmp" in SimulatorDir.
 std::string SplashPicture(const Folders& folders);
 
+// Where the simulator's own splash picture is kept before a switch first replaces
+// it: "dlgsplash.original.bmp" beside the splash picture.
+std::string OriginalSplashPicture(const Folders& folders);
+
 }  // namespace switcher

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,11 +100,33 @@ void RemoveLeftovers(const std::string& folder, const std::string& target) {
     closedir(dir);
 }
 
+// Whether the finished file takes the place of an existing target, or only a free name.
+enum class Placing { kReplace, kNewNameOnly };
+
+// Gives the finished temporary file the name `target` without ever replacing a file
+// there (EEXIST). Where the file system cannot rename that way, the file is linked to
+// the name, which fails in the same way, and its temporary name removed.
+int PlaceUnderNewName(const std::string& temporary, const std::string& target) {
+    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        return errno;
+    }
+    if (link(temporary.c_str(), target.c_str()) != 0) {
+        return errno;
+    }
+    (void)unlink(temporary.c_str());
+    return 0;
+}
+
 // Writes `contents` into a new temporary file beside `target` and renames it
-// over the target. On any failure the temporary file is removed again.
+// over the target (or, for kNewNameOnly, to the target's free name). On any
+// failure the temporary file is removed again.
 // `ownerLike`, when given, is the file whose owner the new one keeps where we may.
 Status WriteAndRename(const std::string& target, std::string_view contents, mode_t mode,
-                      const struct stat* ownerLike, const std::string& shownPath) {
+                      const struct stat* ownerLike, const std::string& shownPath,
+                      Placing placing = Placing::kReplace) {
     const std::string folder = FolderOf(target);
     RemoveLeftovers(folder, target);
     std::string temporary = folder + "/" + TemporaryPrefix(target) + "XXXXXX";
@@ -139,8 +162,12 @@ Status WriteAndRename(const std::string& target, std::string_view contents, mode
     if (error == 0) {
         error = CallTestHook("replace.before-rename", target);
     }
-    if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) {
-        error = errno;
+    if (error == 0) {
+        if (placing == Placing::kNewNameOnly) {
+            error = PlaceUnderNewName(temporary, target);
+        } else if (rename(temporary.c_str(), target.c_str()) != 0) {
+            error = errno;
+        }
     }
     if (error != 0) {
         unlink(temporary.c_str());
@@ -262,18 +289,28 @@ Status ReplaceWhole(const std::string& path, std::string_view contents, const Ne
     return WriteAndRename(target, contents, mode, exists ? &st : newFile.ownerLike, path);
 }
 
+// Reads `source` for a copy, and how a new file is made like it: its permission
+// bits with `addedBits` on top, its owner. `newFile` points into `sourceStat`.
+Status ReadSource(const std::string& source, std::string& contents, struct stat& sourceStat,
+                  NewFile& newFile, mode_t addedBits) {
+    if (Status read = ReadWholeFile(source, contents); !read) {
+        return read;
+    }
+    if (stat(ResolvePath(source).c_str(), &sourceStat) == 0) {
+        newFile.mode = (sourceStat.st_mode & 07777) | addedBits;
+        newFile.ownerLike = &sourceStat;
+    }
+    return Status::Ok();
+}
+
 // Copies `source` over `target`; a new target is made like the source, with
 // `addedBits` on top of its permission bits.
 Status CopyWhole(const std::string& source, const std::string& target, mode_t addedBits) {
     std::string contents;
-    if (Status read = ReadWholeFile(source, contents); !read) {
-        return read;
-    }
     struct stat st;
     NewFile newFile;
-    if (stat(ResolvePath(source).c_str(), &st) == 0) {
-        newFile.mode = (st.st_mode & 07777) | addedBits;
-        newFile.ownerLike = &st;
+    if (Status read = ReadSource(source, contents, st, newFile, addedBits); !read) {
+        return read;
     }
     return ReplaceWhole(target, contents, newFile);
 }
@@ -291,6 +328,29 @@ Status CopyFileSafely(const std::string& source, const std::string& target) {
 
 Status CopyToBackup(const std::string& source, const std::string& backup) {
     return CopyWhole(source, backup, S_IWUSR);
+}
+
+Status CopyToNewFile(const std::string& source, const std::string& target) {
+    std::string contents;
+    struct stat sourceStat;
+    NewFile newFile;
+    if (Status read = ReadSource(source, contents, sourceStat, newFile, 0); !read) {
+        return read;
+    }
+    // Anything of that name counts, a dangling link too: the name is taken.
+    const std::string resolved = ResolvePath(target);
+    struct stat st;
+    if (lstat(resolved.c_str(), &st) == 0) {
+        return Status::FromErrno(EEXIST, target);
+    }
+    if (errno != ENOENT) {
+        return Status::FromErrno(errno, target);
+    }
+    if (int injected = CallTestHook("replace.open-target", resolved)) {
+        return Status::FromErrno(injected, target);
+    }
+    return WriteAndRename(resolved, contents, newFile.mode, newFile.ownerLike, target,
+                          Placing::kNewNameOnly);
 }
 
 }  // namespace platform

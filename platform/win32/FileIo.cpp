@@ -18,10 +18,15 @@ namespace {
 // The largest piece one ReadFile call is asked for.
 constexpr DWORD kReadPiece = 1u << 30;
 
+// Whether the finished file takes the place of an existing target, or only a free name.
+enum class Placing { kReplace, kNewNameOnly };
+
 // Writes `contents` into a new temporary file beside `target` and renames it over the
-// target. On any failure the temporary file is removed again.
+// target (or, for kNewNameOnly, to the target's free name). On any failure the
+// temporary file is removed again.
 Status WriteAndRename(const std::string& target, std::string_view contents,
-                      unsigned long attributes, const std::string& shownPath) {
+                      unsigned long attributes, const std::string& shownPath,
+                      Placing placing = Placing::kReplace) {
     const std::string stem = Beside(target, "." + NameOf(target) + ".redazo-");
     RemoveLeftovers(stem);
     NewFile file;
@@ -51,7 +56,9 @@ Status WriteAndRename(const std::string& target, std::string_view contents,
     if (injected != 0) {
         return Status::FromErrno(injected, shownPath);
     }
-    if (Status renamed = file.RenameOver(target, shownPath); !renamed) {
+    if (Status renamed = placing == Placing::kNewNameOnly ? file.RenameToFreeName(target, shownPath)
+                                                          : file.RenameOver(target, shownPath);
+        !renamed) {
         return renamed;
     }
     CallTestHook("replace.after-rename", target);
@@ -73,15 +80,26 @@ Status ReplaceWhole(const std::string& path, std::string_view contents,
     return WriteAndRename(target.path, contents, attributes, path);
 }
 
+// Reads `source` for a copy, and the attributes a new file takes over from it, less
+// `dropped`.
+Status ReadSource(const std::string& source, std::string& contents, unsigned long& attributes,
+                  unsigned long dropped) {
+    if (Status read = ReadWholeFile(source, contents); !read) {
+        return read;
+    }
+    attributes = GetFileAttributesW(Utf8ToWide(source).c_str());
+    attributes = attributes == INVALID_FILE_ATTRIBUTES ? 0 : KeptAttributes(attributes) & ~dropped;
+    return Status::Ok();
+}
+
 // Copies `source` over `target`; a new target takes the source's attributes, less
 // `dropped`.
 Status CopyWhole(const std::string& source, const std::string& target, unsigned long dropped) {
     std::string contents;
-    if (Status read = ReadWholeFile(source, contents); !read) {
+    unsigned long attributes = 0;
+    if (Status read = ReadSource(source, contents, attributes, dropped); !read) {
         return read;
     }
-    unsigned long attributes = GetFileAttributesW(Utf8ToWide(source).c_str());
-    attributes = attributes == INVALID_FILE_ATTRIBUTES ? 0 : KeptAttributes(attributes) & ~dropped;
     return ReplaceWhole(target, contents, attributes);
 }
 
@@ -168,6 +186,26 @@ Status CopyFileSafely(const std::string& source, const std::string& target) {
 
 Status CopyToBackup(const std::string& source, const std::string& backup) {
     return CopyWhole(source, backup, FILE_ATTRIBUTE_READONLY);
+}
+
+Status CopyToNewFile(const std::string& source, const std::string& target) {
+    std::string contents;
+    unsigned long attributes = 0;
+    if (Status read = ReadSource(source, contents, attributes, 0); !read) {
+        return read;
+    }
+    // Anything of that name counts, a folder too: the name is taken.
+    if (GetFileAttributesW(Utf8ToWide(target).c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return Status::FromErrno(EEXIST, target);
+    }
+    if (const DWORD error = GetLastError();
+        error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
+        return StatusFromWin32(error, target);
+    }
+    if (int injected = CallTestHook("replace.open-target", target)) {
+        return Status::FromErrno(injected, target);
+    }
+    return WriteAndRename(target, contents, attributes, target, Placing::kNewNameOnly);
 }
 
 }  // namespace platform

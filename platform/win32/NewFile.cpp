@@ -136,11 +136,19 @@ Status NewFile::SetAttributes(unsigned long attributes, const std::string& shown
 }
 
 Status NewFile::RenameOver(const std::string& target, const std::string& shown) {
+    return Rename(target, shown, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+Status NewFile::RenameToFreeName(const std::string& target, const std::string& shown) {
+    // Without MOVEFILE_REPLACE_EXISTING the move itself refuses a taken name.
+    return Rename(target, shown, MOVEFILE_WRITE_THROUGH);
+}
+
+Status NewFile::Rename(const std::string& target, const std::string& shown, unsigned long flags) {
     // MoveFileExW opens the file anew, which our own handle would refuse.
     Close();
     const std::wstring wideTarget = Utf8ToWide(target);
-    if (MoveFileExW(Utf8ToWide(path_).c_str(), wideTarget.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (MoveFileExW(Utf8ToWide(path_).c_str(), wideTarget.c_str(), flags)) {
         path_.clear();
         return Status::Ok();
     }

@@ -34,6 +34,9 @@ class NewFile {
     // Closes the file and renames it over `target`, replacing what is there, the rename
     // itself written through to disk. The file is then the target's and no longer ours.
     Status RenameOver(const std::string& target, const std::string& shown);
+    // The same for a name that must be free: a file there stays, and the call fails
+    // with EEXIST.
+    Status RenameToFreeName(const std::string& target, const std::string& shown);
 
     // The file stays on disk, whatever happens from now on.
     void Keep() { kept_ = true; }
@@ -42,6 +45,7 @@ class NewFile {
 
   private:
     void Close();
+    Status Rename(const std::string& target, const std::string& shown, unsigned long flags);
 
     void* handle_ = nullptr;
     std::string path_;

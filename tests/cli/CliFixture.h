@@ -60,6 +60,7 @@ struct CliFixture {
             {"{simulator-dir}", tree.SimulatorDir()},
             {"{simulator}", tree.Simulator()},
             {"{splash}", tree.Splash()},
+            {"{original}", tree.OriginalSplash()},
         };
         for (const auto& [name, value] : names) {
             for (size_t at = text.find(name); at != std::string::npos;

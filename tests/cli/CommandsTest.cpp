@@ -58,6 +58,7 @@ const std::string kWherePilot =
 const std::string kApplied2 =
     "backup: {backup}\n"
     "applied: {program}/2.cfg -> {settings}\n"
+    "kept: {splash} -> {original}\n"
     "splash: {program}/2.bmp -> {splash}\n";
 
 // The set that `save` makes of the pilot's fs9.cfg: its controls sections.
@@ -320,6 +321,21 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
              EXPECT_EQ(ReadBytes(t.Settings()), kExpectedAfterSet2);
              EXPECT_EQ(ReadBytes(t.Backup()), kSettings);
              EXPECT_EQ(ReadBytes(t.Splash()), "BM two");
+             EXPECT_EQ(ReadBytes(t.OriginalSplash()), "BM splash");
+         }},
+        {"apply over a kept original",
+         [](SampleTree& t) {
+             WriteBytes(t.Splash(), "BM one");
+             WriteBytes(t.OriginalSplash(), "BM splash");
+         },
+         {"apply", "2"},
+         0,
+         "backup: {backup}\napplied: {program}/2.cfg -> {settings}\n"
+         "splash: {program}/2.bmp -> {splash}\n",
+         "",
+         [](const SampleTree& t) {
+             EXPECT_EQ(ReadBytes(t.Splash()), "BM two");
+             EXPECT_EQ(ReadBytes(t.OriginalSplash()), "BM splash");
          }},
         {"apply a set without picture, over an old backup",
          oldBackup,
@@ -355,7 +371,8 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          backupFolder,
          {"apply", "2", "--without-backup"},
          0,
-         "applied: {program}/2.cfg -> {settings}\nsplash: {program}/2.bmp -> {splash}\n",
+         "applied: {program}/2.cfg -> {settings}\nkept: {splash} -> {original}\n"
+         "splash: {program}/2.bmp -> {splash}\n",
          "redazo-cli: warning: no backup was made: {backup}: Is a directory\n" + kSet2Warnings,
          [](const SampleTree& t) {
              EXPECT_EQ(ReadBytes(t.Settings()), kExpectedAfterSet2);
@@ -379,7 +396,8 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          [](SampleTree& t) { MakeReadOnly(t.Splash()); },
          {"apply", "2"},
          0,
-         "backup: {backup}\napplied: {program}/2.cfg -> {settings}\n",
+         "backup: {backup}\napplied: {program}/2.cfg -> {settings}\n"
+         "kept: {splash} -> {original}\n",
          kSet2Warnings + "redazo-cli: warning: the splash picture {splash} could not be replaced\n",
          [](const SampleTree& t) {
              EXPECT_EQ(ReadBytes(t.Settings()), kExpectedAfterSet2);

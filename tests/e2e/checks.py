@@ -57,6 +57,13 @@ def expect_switched(session, before, number, without_backup=False, arrange=None)
     if after["splash"] != splash:
         raise Failure("dlgsplash.bmp is not " +
                       ("the set's picture" if os.path.isfile(picture) else "left as it was"))
+    replaced = os.path.isfile(picture) and before["splash"] is not None
+    original = before["original_splash"]
+    if original is None and replaced:
+        original = before["splash"]
+    if after["original_splash"] != original:
+        raise Failure("dlgsplash.original.bmp is not " +
+                      ("absent" if original is None else "the simulator's own splash picture"))
     if not without_backup and after["backup"] != before["settings"]:
         raise Failure("fs9.backup is not the settings file as it was before the switch")
 
@@ -71,7 +78,7 @@ def expect_switched(session, before, number, without_backup=False, arrange=None)
         raise Failure(f"redazo-cli apply {number} failed on the twin tree: "
                       f"{done.stderr.decode(errors='replace')}")
     expected = twin.snapshot()
-    for name in ("settings", "backup", "splash"):
+    for name in ("settings", "backup", "splash", "original_splash"):
         if after[name] != expected[name]:
             raise Failure(f"{name} differs from what redazo-cli apply {number} makes")
 

@@ -289,13 +289,19 @@ def package_switch(s):
         os.remove(os.path.join(s.tree.program_dir, name))
     with zipfile.ZipFile(s.system.package()) as package:
         names = sorted(name for name in package.namelist() if not name.endswith("/"))
-        expected = ["Redazo/DejaVuSans-Bold.LICENSE", "Redazo/README.txt", "Redazo/redazo-cli.exe",
-                    "Redazo/redazo.exe"]
+        expected = ["Redazo/DejaVuSans-Bold.LICENSE.txt", "Redazo/README.txt",
+                    "Redazo/redazo-cli.exe", "Redazo/redazo.exe"]
         if names != expected:
             raise Failure(f"the package holds {names}, expected {expected}")
         readme = package.read("Redazo/README.txt")
         if not readme.startswith(b"\xef\xbb\xbf") or readme.count(b"\n") != readme.count(b"\r\n"):
             raise Failure("README.txt is not UTF-8 with a byte order mark and CRLF line ends")
+        with open(os.path.join(s.source_dir, "window/resources/DejaVuSans-Bold.LICENSE"),
+                  "rb") as source:
+            licence = source.read().replace(b"\n", b"\r\n")
+        if package.read("Redazo/DejaVuSans-Bold.LICENSE.txt") != licence:
+            raise Failure("DejaVuSans-Bold.LICENSE.txt is not the font's licence with CRLF line "
+                          "ends")
         package.extractall(s.tree.simulator_dir)
     switch_ready(2, ["secondary"])(s)
 

@@ -36,6 +36,7 @@ class Tree:
         self.settings = os.path.join(self.settings_dir, "fs9.cfg")
         self.backup = os.path.join(self.settings_dir, "fs9.backup")
         self.splash = os.path.join(self.simulator_dir, "Uires", "dlgsplash.bmp")
+        self.original_splash = os.path.join(self.simulator_dir, "Uires", "dlgsplash.original.bmp")
         self.simulator = os.path.join(self.simulator_dir, "fs9.exe")
         self.cli = os.path.join(self.program_dir, "redazo-cli")
 
@@ -50,7 +51,8 @@ class Tree:
         """The bytes of every file a switch may touch (None where absent or a folder)."""
         def read(path):
             return open(path, "rb").read() if os.path.isfile(path) else None
-        return {name: read(getattr(self, name)) for name in ("settings", "backup", "splash")}
+        return {name: read(getattr(self, name))
+                for name in ("settings", "backup", "splash", "original_splash")}
 
 
 def demo_script(source_dir, function, *args):

@@ -68,7 +68,7 @@ std::string Replaced(std::string text, char from, char to) {
 // The paths a tool names the installation's files by.
 struct Paths {
     std::string programDir, simulatorDir, settingsDir;
-    std::string settings, backup, set2, picture2, splash, simulator;
+    std::string settings, backup, set2, picture2, splash, originalSplash, simulator;
 };
 
 // `inC` is what drive C: is to the tool; `settingsC` the same through the
@@ -87,6 +87,7 @@ Paths PathsUnder(const std::string& inC, const std::string& settingsC, char sepa
     p.set2 = p.programDir + sep + "2.cfg";
     p.picture2 = p.programDir + sep + "2.bmp";
     p.splash = p.simulatorDir + sep + "Uires" + sep + "dlgsplash.bmp";
+    p.originalSplash = p.simulatorDir + sep + "Uires" + sep + "dlgsplash.original.bmp";
     p.simulator = p.simulatorDir + sep + "fs9.exe";
     return p;
 }
@@ -382,7 +383,8 @@ TEST_F(WindowsPilot, ListCheckAndDiffShowTheSameOnBothSystems) {
 TEST_F(WindowsPilot, ApplyLeavesTheSameBytesAsOnLinux) {
     const auto applied = [](const Paths& p) {
         return "backup: " + p.backup + "\napplied: " + p.set2 + " -> " + p.settings +
-               "\nsplash: " + p.picture2 + " -> " + p.splash + "\n";
+               "\nkept: " + p.splash + " -> " + p.originalSplash + "\nsplash: " + p.picture2 +
+               " -> " + p.splash + "\n";
     };
     const CliResult windows = OnWindows({"apply", "2"});
     EXPECT_EQ(windows.status, 0) << windows.err;
@@ -398,6 +400,7 @@ TEST_F(WindowsPilot, ApplyLeavesTheSameBytesAsOnLinux) {
     EXPECT_NE(settings.find("TEST=Done\r\n"), std::string::npos) << "the probe's key";
     EXPECT_TRUE(files.at(kSettingsDir + "/fs9.backup") == kFixture.settings);
     EXPECT_EQ(files.at(kSimulatorDir + "/Uires/dlgsplash.bmp"), kPicture);
+    EXPECT_EQ(files.at(kSimulatorDir + "/Uires/dlgsplash.original.bmp"), kSplash);
 }
 
 TEST_F(WindowsPilot, RestoreSwapsAndASecondOneUndoesIt) {

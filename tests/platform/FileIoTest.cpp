@@ -4,7 +4,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "FileTestSupport.h"
 #include "ReadOnly.h"
@@ -100,4 +103,93 @@ TEST(CopyFileSafely, AMissingSourceFailsAndLeavesTheTarget) {
     const platform::Status status = CopyFileSafely(dir / "fs9.cfg", dir / "fs9.backup");
     EXPECT_EQ(status.error(), ENOENT);
     EXPECT_EQ(ReadBytes(dir / "fs9.backup"), "keep");
+}
+
+namespace {
+
+std::string takenMeanwhile;
+// Another switch gives the name to its own copy while ours is being written.
+int TakeTheNameBeforeTheRename(const char* point, const std::string&) {
+    if (std::string(point) == "replace.before-rename") {
+        WriteBytes(takenMeanwhile, "theirs");
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(CopyToNewFile, CopiesToAFreeNameAndNeverReplacesATakenOne) {
+    struct Case {
+        const char* what;
+        std::function<void(TempDir&)> arrange;
+        platform::TestHook hook;
+        int expectedErrno;
+        std::map<std::string, std::string> after;  // the folder's files afterwards
+    };
+    const Case cases[] = {
+        {"free name",
+         [](TempDir&) {},
+         nullptr,
+         0,
+         {{"dlgsplash.bmp", "splash"}, {"dlgsplash.original.bmp", "splash"}}},
+        {"taken name",
+         [](TempDir& d) { WriteBytes(d / "dlgsplash.original.bmp", "theirs"); },
+         nullptr,
+         EEXIST,
+         {{"dlgsplash.bmp", "splash"}, {"dlgsplash.original.bmp", "theirs"}}},
+        {"taken in other letter case",
+         [](TempDir& d) { WriteBytes(d / "DLGSPLASH.ORIGINAL.BMP", "theirs"); },
+         nullptr,
+         EEXIST,
+         {{"dlgsplash.bmp", "splash"}, {"DLGSPLASH.ORIGINAL.BMP", "theirs"}}},
+        {"taken by a folder",
+         [](TempDir& d) { fs::create_directory(platform::FsPath(d / "dlgsplash.original.bmp")); },
+         nullptr,
+         EEXIST,
+         {{"dlgsplash.bmp", "splash"}}},
+        {"taken while the copy is written",
+         [](TempDir&) {},
+         TakeTheNameBeforeTheRename,
+         EEXIST,
+         {{"dlgsplash.bmp", "splash"}, {"dlgsplash.original.bmp", "theirs"}}},
+        {"missing source",
+         [](TempDir& d) { fs::remove(platform::FsPath(d / "dlgsplash.bmp")); },
+         nullptr,
+         ENOENT,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        WriteBytes(dir / "dlgsplash.bmp", "splash");
+        c.arrange(dir);
+        takenMeanwhile = dir / "dlgsplash.original.bmp";
+        HookGuard guard(c.hook);
+
+        const platform::Status status =
+            platform::CopyToNewFile(dir / "dlgsplash.bmp", dir / "dlgsplash.original.bmp");
+
+        EXPECT_EQ(status.error(), c.expectedErrno) << status.message();
+        EXPECT_EQ(status.ok(), c.expectedErrno == 0);
+        EXPECT_EQ(FilesIn(dir.path()), c.after);
+    }
+}
+
+TEST(CopyToNewFile, AFailureAtAnyStepLeavesTheNameFree) {
+    const char* points[] = {"replace.open-target",   "replace.tempfile-created",
+                            "replace.block-written", "replace.before-fsync",
+                            "replace.after-fsync",   "replace.before-rename"};
+    for (const char* point : points) {
+        SCOPED_TRACE(point);
+        TempDir dir;
+        WriteBytes(dir / "dlgsplash.bmp", "splash");
+        failingPoint = point;
+        HookGuard guard(FailAtPoint);
+
+        const platform::Status status =
+            platform::CopyToNewFile(dir / "dlgsplash.bmp", dir / "dlgsplash.original.bmp");
+
+        EXPECT_EQ(status.error(), ENOSPC);
+        EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"dlgsplash.bmp"});
+    }
 }

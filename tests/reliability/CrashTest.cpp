@@ -16,7 +16,8 @@
 
 // Kills a real switch dead (SIGKILL on Linux, TerminateProcess on Windows) at
 // every point where it writes a file (the
-// backup, both probe writes, the save, the splash copy; at each: the temporary
+// backup, both probe writes, the save, the copy that keeps the splash picture's
+// original, the splash copy; at each: the temporary
 // file made, every 64 KiB block, before and after the flush, before and after
 // the rename) and checks what a pilot finds afterwards: every file either as it
 // was or complete, and the next switch succeeds with the complete result.
@@ -65,7 +66,7 @@ ChildEnd Switch(const SampleTree& tree,
 struct Hit {
     std::string point;
     int hitOfPoint = 0;  // 1 for the first hit of this point in a switch
-    std::string write;   // "backup", "probe 1", "probe 2", "save", "splash"
+    std::string write;   // "backup", "probe 1", "probe 2", "save", "original", "splash"
 };
 
 std::vector<Hit> ReadTrace(const std::string& path) {
@@ -87,6 +88,8 @@ std::vector<Hit> ReadTrace(const std::string& path) {
             hit.write = "backup";
         } else if (IsFileNamed(target, "dlgsplash.bmp")) {
             hit.write = "splash";
+        } else if (IsFileNamed(target, "dlgsplash.original.bmp")) {
+            hit.write = "original";
         } else if (IsFileNamed(target, "fs9.cfg")) {
             settingsWrites += point == "replace.open-target" ? 1 : 0;
             const char* const names[] = {"?", "probe 1", "probe 2", "save"};
@@ -147,7 +150,8 @@ TEST(Crash, ASwitchKilledAtAnyWriteLeavesEveryFileWholeAndTheNextOneSucceeds) {
     for (const Hit& hit : hits) {
         writes.insert(hit.write);
     }
-    EXPECT_EQ(writes, (std::set<std::string>{"backup", "probe 1", "probe 2", "save", "splash"}));
+    EXPECT_EQ(writes, (std::set<std::string>{"backup", "probe 1", "probe 2", "save", "original",
+                                             "splash"}));
 
     int covered = 0;
     int whole = 0;
@@ -166,16 +170,21 @@ TEST(Crash, ASwitchKilledAtAnyWriteLeavesEveryFileWholeAndTheNextOneSucceeds) {
         const std::string settings = ReadBytes(tree.Settings());
         const std::string backup = ReadBytes(tree.Backup());
         const std::string splash = ReadBytes(tree.Splash());
+        const bool originalMade = fs::exists(platform::FsPath(tree.OriginalSplash()));
+        const std::string original = originalMade ? ReadBytes(tree.OriginalSplash()) : "";
         const bool settingsWhole =
             settings == files.settings || settings == probed || settings == complete;
         const bool backupWhole = backup == files.backup || backup == files.settings;
         const bool splashWhole = splash == files.splash || splash == files.picture;
+        const bool originalWhole = !originalMade || original == files.splash;
         // Each step starts only after the one before it has finished.
         const bool inOrder = (settings == files.settings || backup == files.settings) &&
-                             (splash == files.splash || settings == complete);
+                             (!originalMade || settings == complete) &&
+                             (splash == files.splash || originalMade);
         EXPECT_TRUE(settingsWhole);
         EXPECT_TRUE(backupWhole);
         EXPECT_TRUE(splashWhole);
+        EXPECT_TRUE(originalWhole);
         EXPECT_TRUE(inOrder);
 
         // The next switch cleans up after the killed one and runs through.
@@ -184,15 +193,17 @@ TEST(Crash, ASwitchKilledAtAnyWriteLeavesEveryFileWholeAndTheNextOneSucceeds) {
         EXPECT_EQ(ReadBytes(tree.Settings()), complete);
         EXPECT_EQ(ReadBytes(tree.Backup()), settings);
         EXPECT_EQ(ReadBytes(tree.Splash()), files.picture);
+        EXPECT_EQ(ReadBytes(tree.OriginalSplash()), files.splash);
         const std::vector<std::string> leftovers =
             Strangers(tree.SettingsDir(), {"fs9.cfg", "fs9.backup"});
         const std::vector<std::string> splashLeftovers =
-            Strangers(switcher::InFolder(tree.SimulatorDir(), "Uires"), {"dlgsplash.bmp"});
+            Strangers(switcher::InFolder(tree.SimulatorDir(), "Uires"),
+                      {"dlgsplash.bmp", "dlgsplash.original.bmp"});
         EXPECT_TRUE(leftovers.empty()) << leftovers.front();
         EXPECT_TRUE(splashLeftovers.empty()) << splashLeftovers.front();
 
-        whole += settingsWhole && backupWhole && splashWhole && inOrder && leftovers.empty() &&
-                         splashLeftovers.empty()
+        whole += settingsWhole && backupWhole && splashWhole && originalWhole && inOrder &&
+                         leftovers.empty() && splashLeftovers.empty()
                      ? 1
                      : 0;
     }

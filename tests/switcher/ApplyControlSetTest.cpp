@@ -118,7 +118,10 @@ TEST(ApplyControlSet, HandlesTheEdgeCasesOfASwitch) {
          [](SampleTree& t) { EXPECT_FALSE(fs::exists(platform::FsPath(t.Splash()))); }},
         {"set picture absent: the splash stays", 2,
          [](SampleTree& t) { WriteBytes(t.Splash(), "BM splash"); }, switcher::Answer::No, true, 0,
-         [](SampleTree& t) { EXPECT_EQ(ReadBytes(t.Splash()), "BM splash"); }},
+         [](SampleTree& t) {
+             EXPECT_EQ(ReadBytes(t.Splash()), "BM splash");
+             EXPECT_FALSE(fs::exists(platform::FsPath(t.OriginalSplash())));
+         }},
         {"read-only splash: ignored, still true", 2,
          [](SampleTree& t) {
              WriteBytes(t.Splash(), "BM splash");
@@ -161,6 +164,48 @@ int RefuseTheSave(const char* point, const std::string& path) {
     return ++settingsRenames == 3 ? ENOSPC : 0;
 }
 }  // namespace
+
+TEST(ApplyControlSet, KeepsTheSimulatorsOwnSplashPictureBeforeReplacingIt) {
+    Fixture f;
+    WriteBytes(f.tree.Splash(), "BM the simulator's own");
+    WriteBytes(f.tree.Picture(2), "BM two");
+    WriteBytes(f.tree.Picture(1), "BM one");
+
+    ASSERT_TRUE(f.core.ApplyControlSet(2));
+    EXPECT_EQ(ReadBytes(f.tree.Splash()), "BM two");
+    EXPECT_EQ(ReadBytes(f.tree.OriginalSplash()), "BM the simulator's own");
+
+    // A later switch replaces the splash again, but never the kept original.
+    ASSERT_TRUE(f.core.ApplyControlSet(1));
+    EXPECT_EQ(ReadBytes(f.tree.Splash()), "BM one");
+    EXPECT_EQ(ReadBytes(f.tree.OriginalSplash()), "BM the simulator's own");
+}
+
+namespace {
+// A folder that takes no copy of the splash picture (as a full or refusing one would),
+// while it still takes the picture itself.
+int RefuseTheOriginalsCopy(const char* point, const std::string& path) {
+    return std::string(point) == "replace.tempfile-created" &&
+                   IsFileNamed(path, "dlgsplash.original.bmp")
+               ? EACCES
+               : 0;
+}
+}  // namespace
+
+TEST(ApplyControlSet, LeavesTheSplashAsItIsWhenItsOriginalCannotBeKept) {
+    Fixture f;
+    WriteBytes(f.tree.Splash(), "BM the simulator's own");
+    WriteBytes(f.tree.Picture(2), "BM two");
+    platform::SetTestHook(RefuseTheOriginalsCopy);
+    const bool result = f.core.ApplyControlSet(2);
+    platform::SetTestHook(nullptr);
+
+    EXPECT_TRUE(result);
+    EXPECT_EQ(ReadBytes(f.tree.Settings()), kExpectedAfterSet2);
+    EXPECT_EQ(ReadBytes(f.tree.Splash()), "BM the simulator's own");
+    EXPECT_FALSE(fs::exists(platform::FsPath(f.tree.OriginalSplash())));
+    EXPECT_TRUE(f.window.events.empty());
+}
 
 TEST(ApplyControlSet, ARefusedSaveLeavesTheProbedFileWhole) {
     Fixture f;

@@ -27,6 +27,10 @@ class SampleTree : public SampleFolders {
     std::string Splash() const {
         return switcher::InFolder(switcher::InFolder(SimulatorDir(), "Uires"), "dlgsplash.bmp");
     }
+    std::string OriginalSplash() const {
+        return switcher::InFolder(switcher::InFolder(SimulatorDir(), "Uires"),
+                                  "dlgsplash.original.bmp");
+    }
     std::string Simulator() const { return switcher::InFolder(SimulatorDir(), "fs9.exe"); }
 };
 

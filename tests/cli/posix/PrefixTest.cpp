@@ -145,10 +145,12 @@ TEST(Prefix, SimulatorFolderLinkedIntoDriveC) {
     const CliResult fromShell =
         RunCli({"apply", "2"}, {"PWD=" + f.tree.ProgramDir()}, "./redazo-cli", f.tree.ProgramDir());
     EXPECT_EQ(fromShell.status, 0) << fromShell.err;
+    const std::string realUires = fs::canonical(real).string() + "/Uires";
     EXPECT_EQ(fromShell.out, f.Expand("backup: {backup}\napplied: ") + realProgramDir +
-                                 "/2.cfg -> " + f.tree.Settings() + "\nsplash: " + realProgramDir +
-                                 "/2.bmp -> " + fs::canonical(real).string() +
-                                 "/Uires/dlgsplash.bmp\n");
+                                 "/2.cfg -> " + f.tree.Settings() + "\nkept: " + realUires +
+                                 "/dlgsplash.bmp -> " + realUires +
+                                 "/dlgsplash.original.bmp\nsplash: " + realProgramDir +
+                                 "/2.bmp -> " + realUires + "/dlgsplash.bmp\n");
     EXPECT_EQ(ReadBytes(f.tree.Settings()), fixtures::kExpectedAfterSet2);
 
     // Started by its real path it lies in no prefix.

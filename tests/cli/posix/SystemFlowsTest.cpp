@@ -66,6 +66,7 @@ TEST(Flows, LaunchStartsTheSimulatorThroughWine) {
     const CliResult launched = f.Run({"apply", "2", "--launch"}, {path});
     EXPECT_EQ(launched.status, 0) << launched.err;
     EXPECT_EQ(launched.out, f.Expand("backup: {backup}\napplied: {program}/2.cfg -> {settings}\n"
+                                     "kept: {splash} -> {original}\n"
                                      "splash: {program}/2.bmp -> {splash}\n"
                                      "started: {simulator}\n"));
     // The launch is detached: wait for the stand-in to have written its record.
@@ -101,4 +102,21 @@ TEST(Flows, FindsItsFoldersFromWhereItLies) {
                                            {"HOME=" + f.tree.dir.path().string() + "/"});
     EXPECT_EQ(defaultPrefix.out.substr(0, defaultPrefix.out.find('\n')),
               "prefix: " + f.tree.Prefix() + "/.wine");
+}
+
+// A link of the original's name that leads nowhere takes the name without keeping
+// anything: the splash picture stays, and apply says why.
+TEST(Flows, ApplyLeavesTheSplashWhenItsOriginalCannotBeKept) {
+    CliFixture f;
+    fs::create_symlink("nowhere.bmp", f.tree.OriginalSplash());
+
+    const CliResult applied = f.Run({"apply", "2"});
+
+    EXPECT_EQ(applied.status, 0) << applied.err;
+    EXPECT_EQ(applied.out, f.Expand("backup: {backup}\napplied: {program}/2.cfg -> {settings}\n"));
+    EXPECT_EQ(applied.err, f.Expand("redazo-cli: warning: the splash picture {splash} was left as "
+                                    "it was: it could not be kept as {original}\n"));
+    EXPECT_EQ(ReadBytes(f.tree.Splash()), "BM splash");
+    EXPECT_EQ(ReadBytes(f.tree.Settings()), fixtures::kExpectedAfterSet2);
+    EXPECT_TRUE(fs::is_symlink(f.tree.OriginalSplash()));
 }

@@ -81,6 +81,7 @@ TEST(Flows, LaunchStartsTheSimulatorThroughTheShell) {
     const CliResult launched = f.Run({"apply", "2", "--launch"});
     EXPECT_EQ(launched.status, 0) << launched.err;
     EXPECT_EQ(launched.out, f.Expand("backup: {backup}\napplied: {program}/2.cfg -> {settings}\n"
+                                     "kept: {splash} -> {original}\n"
                                      "splash: {program}/2.bmp -> {splash}\n"
                                      "started: {simulator}\n"));
     const std::string recorded = record.Recorded();

@@ -27,7 +27,7 @@ using switcher::Answer;
 const std::string kLongValue(20000, 'x');
 const std::string kSet = "[JOYSTICK_MAIN.0]\r\nAXIS_EVENT_00=" + kLongValue + "\r\n";
 const std::string kOldBackup = "[MAIN]\r\nolder backup\r\n";
-const std::string kOldSplash(70000, 'o');
+const std::string kOldSplash(50000, 'o');
 const std::string kPicture(60000, 'p');
 
 enum class Link { None, ToWritable, ToReadOnly, ToReadOnlyFolder };
@@ -44,6 +44,7 @@ struct Case {
     bool settingsChanged;  // holds the complete result; else as before
     bool backupMade;       // a copy of fs9.cfg; else the old backup
     bool splashCopied;
+    bool originalKept;  // the old splash picture copied beside it
 };
 
 // fs9.cfg, or the file its link names.
@@ -76,7 +77,7 @@ TEST(RefusedWrites, FailOrSucceedAsPromisedAndLeaveWhatFailedUnchanged) {
     std::string complete;
     {
         SampleTree tree;
-        Lay(tree, {"", Answer::No, 0, 0644, false, Link::None, true, 0, true, true, true});
+        Lay(tree, {"", Answer::No, 0, 0644, false, Link::None, true, 0, true, true, true, true});
         ASSERT_TRUE(SwitchInChild(tree, 2, Answer::No).result);
         complete = ReadBytes(tree.Settings());
         ASSERT_GT(complete.size(), before + 10000);
@@ -85,27 +86,30 @@ TEST(RefusedWrites, FailOrSucceedAsPromisedAndLeaveWhatFailedUnchanged) {
     const Case cases[] = {
         // The disk is full from the first byte of the backup on.
         {"full disk, backup declined", Answer::No, before / 2, 0644, false, Link::None, false, 1,
-         false, false, false},
+         false, false, false, false},
         {"full disk, going on without backup", Answer::Yes, before / 2, 0644, false, Link::None,
-         false, 1, false, false, false},
+         false, 1, false, false, false, false},
         // Room for the backup and the probe, not for the new settings.
         {"full disk at the save", Answer::No, before + 100, 0644, false, Link::None, false, 0,
-         false, true, false},
+         false, true, false, false},
+        // Room for everything but the splash picture's original: the splash stays.
+        {"full disk at the original's copy", Answer::No, kOldSplash.size() - 1, 0644, false,
+         Link::None, true, 0, true, true, false, false},
         // Room for everything but the splash picture, which is a nicety.
         {"full disk at the splash copy", Answer::No, kPicture.size() - 1, 0644, false, Link::None,
-         true, 0, true, true, false},
+         true, 0, true, true, false, true},
         {"read-only settings file", Answer::No, 0, 0444, false, Link::None, false, 0, false, true,
-         false},
-        {"read-only folder, backup declined", Answer::No, 0, 0644, true, Link::None, false, 1,
-         false, false, false},
-        {"read-only folder, going on", Answer::Yes, 0, 0644, true, Link::None, false, 1, false,
          false, false},
+        {"read-only folder, backup declined", Answer::No, 0, 0644, true, Link::None, false, 1,
+         false, false, false, false},
+        {"read-only folder, going on", Answer::Yes, 0, 0644, true, Link::None, false, 1, false,
+         false, false, false},
         {"link to a writable file", Answer::No, 0, 0644, false, Link::ToWritable, true, 0, true,
-         true, true},
+         true, true, true},
         {"link to a read-only file", Answer::No, 0, 0444, false, Link::ToReadOnly, false, 0, false,
-         true, false},
+         true, false, false},
         {"link into a read-only folder", Answer::No, 0, 0644, false, Link::ToReadOnlyFolder, false,
-         0, false, true, false},
+         0, false, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,6 +136,10 @@ TEST(RefusedWrites, FailOrSucceedAsPromisedAndLeaveWhatFailedUnchanged) {
         EXPECT_TRUE(ReadBytes(target) == (c.settingsChanged ? complete : fixtures::kSettings));
         EXPECT_EQ(ReadBytes(tree.Backup()), c.backupMade ? fixtures::kSettings : kOldBackup);
         EXPECT_TRUE(ReadBytes(tree.Splash()) == (c.splashCopied ? kPicture : kOldSplash));
+        EXPECT_EQ(fs::exists(tree.OriginalSplash()), c.originalKept);
+        if (c.originalKept) {
+            EXPECT_TRUE(ReadBytes(tree.OriginalSplash()) == kOldSplash);
+        }
         if (c.link != Link::None) {
             EXPECT_TRUE(fs::is_symlink(tree.Settings()));
         }

@@ -51,6 +51,7 @@ struct Case {
     bool settingsChanged;  // holds the complete result; else as before
     bool backupMade;       // a copy of fs9.cfg; else the old backup
     bool splashCopied;
+    bool originalKept;  // the old splash picture copied beside it
 };
 
 void Lay(const SampleTree& tree) {
@@ -77,20 +78,33 @@ TEST(RefusedWrites, FailOrSucceedAsPromisedAndLeaveWhatFailedUnchanged) {
 
     const Case cases[] = {
         {"full disk, backup declined", Answer::No, FullDiskFrom(1), false, Held::No, false, 1,
-         false, false, false},
+         false, false, false, false},
         {"full disk, going on without backup", Answer::Yes, FullDiskFrom(1), false, Held::No, false,
-         1, false, false, false},
+         1, false, false, false, false},
         // Room for the backup and the probe, not for the new settings.
         {"full disk at the save", Answer::No, FullDiskFrom(4), false, Held::No, false, 0, false,
-         true, false},
+         true, false, false},
+        // Room for everything but the splash picture's original: the splash stays.
+        {"full disk at the original's copy", Answer::No, FullDiskFrom(5), false, Held::No, true, 0,
+         true, true, false, false},
         // Room for everything but the splash picture, which is a nicety.
-        {"full disk at the splash copy", Answer::No, FullDiskFrom(5), false, Held::No, true, 0,
-         true, true, false},
-        {"read-only settings file", Answer::No, {}, true, Held::No, false, 0, false, true, false},
+        {"full disk at the splash copy", Answer::No, FullDiskFrom(6), false, Held::No, true, 0,
+         true, true, false, true},
+        {"read-only settings file",
+         Answer::No,
+         {},
+         true,
+         Held::No,
+         false,
+         0,
+         false,
+         true,
+         false,
+         false},
         {"folders take no new file, backup declined", Answer::No, RefusingFolders(), false,
-         Held::No, false, 1, false, false, false},
+         Held::No, false, 1, false, false, false, false},
         {"folders take no new file, going on", Answer::Yes, RefusingFolders(), false, Held::No,
-         false, 1, false, false, false},
+         false, 1, false, false, false, false},
         // The simulator reads fs9.cfg and lets others read it, but not replace it.
         {"settings file held open, reading shared",
          Answer::No,
@@ -101,6 +115,7 @@ TEST(RefusedWrites, FailOrSucceedAsPromisedAndLeaveWhatFailedUnchanged) {
          0,
          false,
          true,
+         false,
          false},
         {"settings file held open, nothing shared",
          Answer::No,
@@ -111,6 +126,7 @@ TEST(RefusedWrites, FailOrSucceedAsPromisedAndLeaveWhatFailedUnchanged) {
          1,
          false,
          false,
+         false,
          false},
         {"settings file held open, nothing shared, going on",
          Answer::Yes,
@@ -119,6 +135,7 @@ TEST(RefusedWrites, FailOrSucceedAsPromisedAndLeaveWhatFailedUnchanged) {
          Held::SharingNothing,
          false,
          1,
+         false,
          false,
          false,
          false},
@@ -150,9 +167,14 @@ TEST(RefusedWrites, FailOrSucceedAsPromisedAndLeaveWhatFailedUnchanged) {
                     (c.settingsChanged ? complete : fixtures::kSettings));
         EXPECT_EQ(ReadBytes(tree.Backup()), c.backupMade ? fixtures::kSettings : kOldBackup);
         EXPECT_TRUE(ReadBytes(tree.Splash()) == (c.splashCopied ? kPicture : kOldSplash));
+        EXPECT_EQ(fs::exists(platform::FsPath(tree.OriginalSplash())), c.originalKept);
+        if (c.originalKept) {
+            EXPECT_TRUE(ReadBytes(tree.OriginalSplash()) == kOldSplash);
+        }
         EXPECT_EQ(IsReadOnly(tree.Settings()), c.readOnlySettings);
         EXPECT_FALSE(IsReadOnly(tree.Backup()));
-        for (const std::string& folder : {tree.SettingsDir(), tree.ProgramDir()}) {
+        for (const std::string& folder : {tree.SettingsDir(), tree.ProgramDir(),
+                                          switcher::InFolder(tree.SimulatorDir(), "Uires")}) {
             for (const auto& entry : fs::directory_iterator(platform::FsPath(folder))) {
                 EXPECT_EQ(platform::Utf8Path(entry.path().filename()).find(".redazo-"),
                           std::string::npos)

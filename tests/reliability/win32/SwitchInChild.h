@@ -27,7 +27,8 @@ struct SwitchOutcome {
 
 // Writes that fail in the child: every hit of the hook point `point`, from the
 // whole-file write number `fromWrite` on (1: the backup, 2 and 3: the probe, 4:
-// the save, 5: the splash copy), fails with `error`. No point: none fails.
+// the save, 5: the copy that keeps the splash picture's original, 6: the splash
+// copy), fails with `error`. No point: none fails.
 struct RefusedWrites {
     std::string point;
     int fromWrite = 1;

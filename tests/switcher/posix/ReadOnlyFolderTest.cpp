@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "Unprivileged.h"
+#include "platform/FileIo.h"
 #include "switcher/Fixtures.h"
 #include "switcher/RecordingWindow.h"
 #include "switcher/SampleTree.h"
@@ -43,4 +47,29 @@ TEST(ApplyControlSet, AReadOnlyFolderChangesNothing) {
         EXPECT_EQ(ReadBytes(f.tree.Settings()), fixtures::kSettings);
         EXPECT_EQ(ReadBytes(f.tree.Backup()), "old backup");
     }
+}
+
+// The simulator's folder under "Program Files" on Windows: the splash picture's folder
+// takes no new file, so its original cannot be kept, and the splash is not replaced.
+TEST(ApplyControlSet, AReadOnlySplashFolderLeavesTheSplashAndTheResult) {
+    Fixture f;
+    WriteBytes(f.tree.Splash(), "BM the simulator's own");
+    WriteBytes(f.tree.Picture(2), "BM two");
+    ASSERT_TRUE(GiveToNobody(f.tree.dir.path()));
+    const std::string uires = std::filesystem::path(f.tree.Splash()).parent_path().string();
+    chmod(uires.c_str(), 0555);
+
+    const UnprivilegedOutcome outcome = RunAsNobody([&] {
+        const bool result = f.core.ApplyControlSet(2);
+        const platform::Status copy =
+            platform::CopyToNewFile(f.tree.Splash(), f.tree.OriginalSplash());
+        return (result ? 1 : 0) + (copy.error() == EACCES ? 2 : 0);
+    });
+    if (!outcome.ran) {
+        GTEST_SKIP() << outcome.skipReason;
+    }
+    EXPECT_EQ(outcome.result, 3) << "true, and the original's copy refused with EACCES";
+    EXPECT_EQ(ReadBytes(f.tree.Settings()), fixtures::kExpectedAfterSet2);
+    EXPECT_EQ(ReadBytes(f.tree.Splash()), "BM the simulator's own");
+    EXPECT_FALSE(std::filesystem::exists(f.tree.OriginalSplash()));
 }
