@@ -8,6 +8,7 @@
 
 #include "CliFixture.h"
 #include "FileMode.h"
+#include "FitWarnings.h"
 #include "ReadOnly.h"
 #include "cli/Arguments.h"
 #include "platform/FsPath.h"
@@ -80,36 +81,6 @@ const std::string kSaved =
     "AXIS_EVENT_00=AXIS_AILERONS_SET\r\n"
     "AXIS_SCALE_00=64\r\n"
     "\r\n";
-
-// The warnings of what a switch leaves out of a set, and the same texts in a
-// line of `check`.
-const std::string kMissing =
-    " not applied: fs9.cfg has no such section (usually its device was not connected when the "
-    "simulator last ran: connect it, start and close the simulator, then switch again)";
-const std::string kNotControls =
-    " not applied: not a controls section (their names begin with JOYSTICK, KEYBOARD or "
-    "CONTROLS in capitals)";
-const std::string kNoneChanged =
-    "no controls section changed: the set has none that fs9.cfg also has";
-
-// Each of `problems` as a warning about set `set`.
-std::string Warnings(int set, const std::vector<std::string>& problems) {
-    std::string text;
-    for (const std::string& problem : problems) {
-        text += "redazo-cli: warning: set " + std::to_string(set) + ": " + problem + "\n";
-    }
-    return text;
-}
-
-// What the pilot's set 2 leaves out: a section for a device that fs9.cfg does
-// not have, and two sections named in other letter case.
-const std::vector<std::string> kSet2Problems = {
-    "section [JOYSTICK_NEW.1]" + kMissing,
-    "section [Controls]" + kNotControls,
-    "section [Keyboard_Slew]" + kNotControls,
-};
-const std::string kSet2Warnings = Warnings(2, kSet2Problems);
-const std::string kSet2Line = kSet2Problems[0] + "; " + kSet2Problems[1] + "; " + kSet2Problems[2];
 
 // Expected standard error: exact, or, ending in "...", its beginning.
 void ExpectErr(const std::string& actual, const std::string& expected) {
@@ -332,7 +303,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          0,
          "backup: {backup}\napplied: {program}/2.cfg -> {settings}\n"
          "splash: {program}/2.bmp -> {splash}\n",
-         "",
+         kSet2Warnings,
          [](const SampleTree& t) {
              EXPECT_EQ(ReadBytes(t.Splash()), "BM two");
              EXPECT_EQ(ReadBytes(t.OriginalSplash()), "BM splash");

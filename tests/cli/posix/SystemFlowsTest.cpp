@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CliFixture.h"
+#include "FitWarnings.h"
 #include "StandInSimulator.h"
 
 namespace fs = std::filesystem;
@@ -114,8 +115,9 @@ TEST(Flows, ApplyLeavesTheSplashWhenItsOriginalCannotBeKept) {
 
     EXPECT_EQ(applied.status, 0) << applied.err;
     EXPECT_EQ(applied.out, f.Expand("backup: {backup}\napplied: {program}/2.cfg -> {settings}\n"));
-    EXPECT_EQ(applied.err, f.Expand("redazo-cli: warning: the splash picture {splash} was left as "
-                                    "it was: it could not be kept as {original}\n"));
+    EXPECT_EQ(applied.err,
+              kSet2Warnings + f.Expand("redazo-cli: warning: the splash picture {splash} was left "
+                                       "as it was: it could not be kept as {original}\n"));
     EXPECT_EQ(ReadBytes(f.tree.Splash()), "BM splash");
     EXPECT_EQ(ReadBytes(f.tree.Settings()), fixtures::kExpectedAfterSet2);
     EXPECT_TRUE(fs::is_symlink(f.tree.OriginalSplash()));
