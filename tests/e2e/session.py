@@ -176,12 +176,25 @@ class Session:
             return None
         return done
 
+    def search(self, title, sync=False, timeout=5.0):
+        """The ids of the visible windows whose title matches the regular expression; with
+        `sync`, waits up to `timeout` for one to show. A search looks at every window, so
+        a window that goes meanwhile (a closing box) ends xdotool with an X error; that
+        search is made again."""
+        deadline = time.monotonic() + timeout
+        while True:
+            left = max(deadline - time.monotonic(), 0.1)
+            done = self.xdotool("search", *(["--sync"] if sync else []), "--onlyvisible",
+                                "--name", title, timeout=left)
+            if done is None:
+                return []
+            if not GONE_WINDOW.search(done.stderr) or time.monotonic() >= deadline:
+                return done.stdout.split()
+            time.sleep(0.05)
+
     def visible(self, title):
         """The ids of the visible windows whose title matches the regular expression."""
-        done = self.xdotool("search", "--onlyvisible", "--name", title, timeout=5)
-        if done is None:
-            return []
-        return done.stdout.split()
+        return self.search(title)
 
     def title(self, window):
         done = self.xdotool("getwindowname", window, timeout=5)
@@ -196,11 +209,11 @@ class Session:
         return int(values["X"]), int(values["Y"])
 
     def wait_window(self, title, what):
-        done = self.xdotool("search", "--sync", "--onlyvisible", "--name", title)
-        if done is None or not done.stdout.split():
+        found = self.search(title, sync=True, timeout=WAIT)
+        if not found:
             self.shot("missing-" + re.sub(r"\W+", "-", what))
             raise Failure(f"no {what} (window titled /{title}/) within {WAIT:.0f} s")
-        return done.stdout.split()[0]
+        return found[0]
 
     def wait_gone(self, window, title, what):
         deadline = time.monotonic() + WAIT
