@@ -16,7 +16,7 @@ namespace text {
 
 // The characters of the bytes 0x80 to 0xFF; the one byte the code page leaves unused
 // (0x98) reads as the replacement character. The bytes below 0x80 are ASCII.
-inline constexpr char16_t kUpperHalf[128] = {
+inline constexpr char16_t kWindows1251UpperHalf[128] = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 0x88
     0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
@@ -38,7 +38,7 @@ inline constexpr char16_t kUpperHalf[128] = {
 // The character of one byte of the code page.
 constexpr char16_t Windows1251Char(char byte) {
     const auto b = static_cast<std::uint8_t>(byte);
-    return b < 0x80 ? char16_t(b) : kUpperHalf[b - 0x80];
+    return b < 0x80 ? char16_t(b) : kWindows1251UpperHalf[b - 0x80];
 }
 
 // The byte of one character, or nothing when the code page lacks it.
@@ -46,8 +46,8 @@ constexpr std::optional<char> Windows1251Byte(char32_t c) {
     if (c < 0x80) {
         return static_cast<char>(c);
     }
-    for (std::size_t i = 0; i < std::size(kUpperHalf); ++i) {
-        if (kUpperHalf[i] == c && c != 0xFFFD) {
+    for (std::size_t i = 0; i < std::size(kWindows1251UpperHalf); ++i) {
+        if (kWindows1251UpperHalf[i] == c && c != 0xFFFD) {
             return static_cast<char>(0x80 + i);
         }
     }
