@@ -1,13 +1,16 @@
 #include "gradientbutton/qt/Windows1251.h"
 
-#include <QByteArrayView>
-#include <QStringDecoder>
+#include "text/Windows1251.h"
 
 namespace gradientbutton {
 
 QString DecodeWindows1251(std::string_view bytes) {
-    QStringDecoder decoder("windows-1251", QStringConverter::Flag::Stateless);
-    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QString decoded;
+    decoded.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char byte : bytes) {
+        decoded += QChar(text::Windows1251Char(byte));
+    }
+    return decoded;
 }
 
 }  // namespace gradientbutton

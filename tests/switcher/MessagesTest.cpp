@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "Cp1251.h"
+#include "text/Windows1251.h"
 
 using namespace switcher;
 
@@ -60,8 +61,8 @@ TEST(Messages, HaveTheirExactBytesTitlesAndKinds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        EXPECT_EQ(c.message.text, Cp1251(c.text));
-        EXPECT_EQ(c.message.title, Cp1251(c.title));
+        EXPECT_EQ(std::optional(c.message.text), text::Windows1251FromUtf8(c.text));
+        EXPECT_EQ(std::optional(c.message.title), text::Windows1251FromUtf8(c.title));
         EXPECT_EQ(c.message.kind, c.kind);
     }
 }

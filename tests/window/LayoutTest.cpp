@@ -2,27 +2,17 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "WindowFixture.h"
+#include "text/Windows1251.h"
 
 using namespace gradientbutton;
-
-namespace {
-
-// A text given in UTF-8, as Windows-1251 bytes.
-std::string Windows1251(const char* utf8) {
-    QStringEncoder encoder("windows-1251");
-    const QByteArray bytes = encoder.encode(QString::fromUtf8(utf8));
-    return bytes.toStdString();
-}
-
-}  // namespace
 
 TEST_F(WindowTest, IsASmallBorderlessWindowOnTopInTheMiddleOfTheScreen) {
     Create({.simulator = true});
@@ -61,7 +51,7 @@ TEST_F(WindowTest, ButtonsLieWhereTheyBelongWithTheirTextsByteForByte) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button->Name().toStdString());
         EXPECT_EQ(c.button->geometry(), c.geometry);
-        EXPECT_EQ(c.button->ButtonText(), Windows1251(c.text));
+        EXPECT_EQ(std::optional(c.button->ButtonText()), text::Windows1251FromUtf8(c.text));
         EXPECT_EQ(c.button->ButtonText().size(), c.bytes);
         // The Cyrillic Ы never appears: a soft sign and a Latin I stand in its place.
         EXPECT_EQ(c.button->ButtonText().find('\xDB'), std::string::npos);

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/Windows1251.h"
 #include "window/FailureReasons.h"
-#include "window/Windows1251.h"
 
 using switcher::FailureCause;
 using switcher::FailureKind;
@@ -53,32 +53,9 @@ TEST(FailureDetails, EveryKindHasItsOwnRussianReason) {
     for (int k = 0; k <= static_cast<int>(FailureKind::WrongReadBack); ++k) {
         const std::string_view reason = window::ReasonText(static_cast<FailureKind>(k));
         SCOPED_TRACE(k);
-        EXPECT_TRUE(seen.insert(reason).second) << window::Utf8FromWindows1251(reason);
+        EXPECT_TRUE(seen.insert(reason).second) << text::Utf8FromWindows1251(reason);
         ASSERT_FALSE(reason.empty());
         EXPECT_GE(static_cast<unsigned char>(reason[0]), 0xE0u)  // a small Cyrillic letter
-            << window::Utf8FromWindows1251(reason);
-    }
-}
-
-// The code page's letters and signs come out as the same characters in UTF-8.
-TEST(Windows1251, DecodesToUtf8) {
-    struct Case {
-        std::string bytes;
-        std::string text;
-    };
-    const Case cases[] = {
-        {"", ""},
-        {"fs9.cfg", "fs9.cfg"},
-        {"\xC0\xDF\xE0\xFF", "АЯая"},
-        {"\xA8\xB8", "Ёё"},
-        {"\xAB"
-         "fs9.cfg\xBB",
-         "«fs9.cfg»"},
-        {"\x80\x88\xB9", "Ђ€№"},
-        {"\x98", "\xEF\xBF\xBD"},  // the one byte the code page leaves unused
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(window::Utf8FromWindows1251(c.bytes), c.text);
+            << text::Utf8FromWindows1251(reason);
     }
 }
