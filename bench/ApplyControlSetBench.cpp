@@ -6,7 +6,7 @@
 // three times and the backup once, each a safe whole-file write, so its target
 // is within 5x of the floor.
 //
-// Run as: redazo_bench --benchmark_filter=ApplyControlSet
+// Run as: redazo-bench --benchmark_filter=ApplyControlSet
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>

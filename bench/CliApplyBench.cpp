@@ -11,7 +11,7 @@
 //   CliApplyVsFloor  floor and process in turn within each iteration, so both
 //                    meet the same disk; its x_floor is the ratio to trust
 //
-// Run as: redazo_bench --benchmark_filter=CliApply
+// Run as: redazo-bench --benchmark_filter=CliApply
 // The temporary folder follows TMPDIR. A summary goes to stderr at the end.
 
 #include <benchmark/benchmark.h>

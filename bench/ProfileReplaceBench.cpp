@@ -13,7 +13,7 @@
 //                           on a disk that others use at the same time
 //   ProfileReplaceInMemory  the engine's own work: parse, replace, assemble
 //
-// Run as: redazo_bench --benchmark_filter=ProfileReplace
+// Run as: redazo-bench --benchmark_filter=ProfileReplace
 // The temporary folder follows TMPDIR; tmpfs and a disk give different pictures
 // (on a disk the fsync dominates). A summary is printed to stderr at the end.
 

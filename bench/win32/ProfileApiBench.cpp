@@ -14,7 +14,7 @@
 //           GetPrivateProfileStringW and WritePrivateProfileStringW, one call
 //           per key, as the switch of the original program makes it.
 //
-// Run as: redazo_profile_api_bench [runs of ours, default 20]
+// Run as: redazo-profile-api-bench [runs of ours, default 20]
 // It is a report, not a test: it checks only that both switches give the same
 // controls.
 

@@ -7,11 +7,6 @@ namespace gradientbutton {
 namespace {
 
 LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
     if (GradientButtonWindow* button = GradientButtonWindow::FromWindow(window)) {
         return button->Handle(message, wParam, lParam);
     }
@@ -37,16 +32,10 @@ bool GradientButtonWindow::RegisterClass(HINSTANCE instance) {
     return RegisterClassExW(&windowClass) != 0;
 }
 
-// The object is made at WM_NCCREATE, before any other message, and handed to the window
-// through its creation parameter.
-struct CreationRecord {
-    EnteredControl* entered;
-    GradientButtonWindow* made;
-};
-
+// The object is made once the window exists and kept in its user data; messages that come
+// before that (creation's own) go to the default procedure.
 GradientButtonWindow* GradientButtonWindow::Create(HWND parent, int id, const RECT& bounds,
                                                    EnteredControl& entered) {
-    GradientButtonWindow* button = nullptr;
     const HWND window = CreateWindowExW(
         0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, bounds.left, bounds.top,
         bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
@@ -55,7 +44,7 @@ GradientButtonWindow* GradientButtonWindow::Create(HWND parent, int id, const RE
     if (!window) {
         return nullptr;
     }
-    button = new GradientButtonWindow(window, entered);
+    auto* const button = new GradientButtonWindow(window, entered);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(button));
     if (parent) {
         const auto font = reinterpret_cast<HFONT>(SendMessageW(parent, WM_GETFONT, 0, 0));

@@ -347,6 +347,10 @@ def main():
         parser.error(f"no scenario {args.scenario!r}; they are: {', '.join(scenarios)}")
 
     system = LinuxSystem(args.program, args.cli)
+    if args.windows_build and not os.path.isdir(args.windows_build):
+        print(f"skipped: no Windows build in {args.windows_build} (scripts/test builds it "
+              "before the tests)")
+        return SKIP
     if args.windows_build:
         system = WindowsSystem(args.windows_build, system)
     missing = [tool for tool in system.tools if shutil.which(tool) is None]

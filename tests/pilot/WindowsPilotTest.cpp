@@ -5,8 +5,8 @@
 // prefix: every command must leave the same bytes in both and report the same,
 // each system in its own paths.
 //
-// The programs of the Windows build come from REDAZO_WINDOWS_BUILD; without
-// them the tests fail. Both prefixes are copies of that build's test prefix
+// The programs of the Windows build come from REDAZO_WINDOWS_BUILD. Without that
+// folder the tests are skipped (a Linux-only build); with it, a program it lacks fails them. Both prefixes are copies of that build's test prefix
 // (its files linked, not copied, where Wine only reads them), made and removed
 // here; each runs the resident program of the tests while they last.
 
@@ -248,6 +248,10 @@ std::map<std::string, std::string> Files(const Prefix& prefix) {
 class WindowsPilot : public ::testing::Test {
   public:
     static void SetUpTestSuite() {
+        if (!fs::is_directory(kWindowsBuild)) {
+            absentBuild_ = true;
+            return;
+        }
         for (const std::string& needed : {kWindowsCli, kStandIn, kResident, kTestPrefix}) {
             if (!fs::exists(needed)) {
                 missing_ = "the Windows build lacks " + needed +
@@ -291,6 +295,10 @@ class WindowsPilot : public ::testing::Test {
 
   protected:
     void SetUp() override {
+        if (absentBuild_) {
+            GTEST_SKIP() << "no Windows build in " << kWindowsBuild
+                         << "; scripts/test builds it before the tests";
+        }
         ASSERT_TRUE(missing_.empty()) << missing_;
         Lay(*windows_, kWindowsCli, "redazo-cli.exe");
         Lay(*linux_, REDAZO_CLI_PATH, "redazo-cli");
@@ -313,6 +321,7 @@ class WindowsPilot : public ::testing::Test {
         return PathsUnder(linux_->Root() + "/drive_c/", linux_->Root() + "/dosdevices/c:/", '/');
     }
 
+    static inline bool absentBuild_ = false;
     static inline std::string missing_;
     static inline std::unique_ptr<Prefix> windows_;
     static inline std::unique_ptr<Prefix> linux_;

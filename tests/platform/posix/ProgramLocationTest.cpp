@@ -90,7 +90,7 @@ TEST(ProgramPaths, ThePathStartedByThenTheRealPath) {
     using Paths = std::vector<std::string>;
     EXPECT_EQ(platform::ProgramPaths(started), (Paths{started, real}));
     EXPECT_EQ(platform::ProgramPaths(real), (Paths{real}));
-    EXPECT_EQ(platform::ProgramPaths("test_platform"), (Paths{real}));
+    EXPECT_EQ(platform::ProgramPaths("test-platform"), (Paths{real}));
     EXPECT_EQ(platform::ProgramPaths(dir / "impostor"), (Paths{real}));
-    EXPECT_EQ(platform::ProgramPaths(dir / "missing/test_platform"), (Paths{real}));
+    EXPECT_EQ(platform::ProgramPaths(dir / "missing/test-platform"), (Paths{real}));
 }

@@ -89,7 +89,7 @@ TEST(ProgramFilePath, NamesThisProgramWithItsDrive) {
     const std::string path = platform::ProgramFilePath();
     ASSERT_GT(path.size(), 3u);
     EXPECT_EQ(path.substr(1, 2), ":\\") << path;
-    EXPECT_TRUE(path.ends_with("\\test_platform.exe")) << path;
+    EXPECT_TRUE(path.ends_with("\\test-platform.exe")) << path;
     EXPECT_TRUE(fs::is_regular_file(platform::FsPath(path))) << path;
 }
 
@@ -120,8 +120,8 @@ TEST(StartedPath, IsTheAbsolutePathTheProgramWasStartedBy) {
 // No Wine prefix is looked for on Windows: the path started by plays no part.
 TEST(ProgramPaths, AreTheProgramFileAlone) {
     const std::vector<std::string> real{platform::ProgramFilePath()};
-    for (const std::string& argv0 : {std::string(), std::string("test_platform.exe"),
-                                     std::string("C:\\elsewhere\\test_platform.exe"), real[0]}) {
+    for (const std::string& argv0 : {std::string(), std::string("test-platform.exe"),
+                                     std::string("C:\\elsewhere\\test-platform.exe"), real[0]}) {
         EXPECT_EQ(platform::ProgramPaths(argv0), real) << argv0;
     }
 }
