@@ -6,9 +6,10 @@
 // each system in its own paths.
 //
 // The programs of the Windows build come from REDAZO_WINDOWS_BUILD. Without that
-// folder the tests are skipped (a Linux-only build); with it, a program it lacks fails them. Both prefixes are copies of that build's test prefix
-// (its files linked, not copied, where Wine only reads them), made and removed
-// here; each runs the resident program of the tests while they last.
+// folder the tests are skipped (a Linux-only build); with it, a program it lacks
+// fails them. Both prefixes are copies of that build's test prefix (its files
+// linked, not copied, where Wine only reads them), made and removed here; each
+// runs the resident program of the tests while they last.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
