@@ -164,7 +164,8 @@ TEST(Crash, ASwitchKilledAtAnyWriteLeavesEveryFileWholeAndTheNextOneSucceeds) {
         const ChildEnd killed =
             Switch(tree, {{"REDAZO_CRASH_POINT", hit.point},
                           {"REDAZO_CRASH_HIT", std::to_string(hit.hitOfPoint)}});
-        EXPECT_TRUE(KilledDead(killed));
+        EXPECT_TRUE(KilledDead(killed))
+            << (killed.exited ? "exited with status " : "ended by signal ") << killed.status;
         covered += KilledDead(killed) ? 1 : 0;
 
         const std::string settings = ReadBytes(tree.Settings());

@@ -12,6 +12,7 @@
 #include "platform/FileIo.h"
 #include "platform/TestHook.h"
 #include "platform/win32/Utf16.h"
+#include "win32/KillRequest.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ constexpr UINT kStopped = 42;
     const std::string folder = task.substr(second + 1);
     platform::SetTestHook([](const char* at, const std::string&) {
         if (point == at) {
-            TerminateProcess(GetCurrentProcess(), kStopped);
+            AskToBeKilled(kStopped);
         }
         return 0;
     });
@@ -52,7 +53,13 @@ constexpr UINT kStopped = 42;
 DWORD RunKilled(const std::string& task) {
     wchar_t program[32768];
     GetModuleFileNameW(nullptr, program, 32768);
+    const KillRequest killRequest;
+    if (!killRequest) {
+        return ~DWORD{0};
+    }
     SetEnvironmentVariableW(kStopVariable, platform::Utf8ToWide(task).c_str());
+    SetEnvironmentVariableW(platform::Utf8ToWide(kKillRequestVariable).c_str(),
+                            platform::Utf8ToWide(killRequest.Name()).c_str());
     std::wstring commandLine = L"\"" + std::wstring(program) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -60,10 +67,11 @@ DWORD RunKilled(const std::string& task) {
     const BOOL started = CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0,
                                         nullptr, nullptr, &startup, &process);
     SetEnvironmentVariableW(kStopVariable, nullptr);
+    SetEnvironmentVariableW(platform::Utf8ToWide(kKillRequestVariable).c_str(), nullptr);
     if (!started) {
         return ~DWORD{0};
     }
-    WaitForSingleObject(process.hProcess, INFINITE);
+    killRequest.WaitForEnd(process.hProcess, INFINITE, kStopped);
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hThread);

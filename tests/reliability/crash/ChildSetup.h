@@ -5,8 +5,8 @@
 // What crash-switch does differently on each system.
 
 // Ends this process at once, as a crash or a power cut would: SIGKILL on Linux;
-// on Windows TerminateProcess with exit status 137, which reaches the parent
-// as such.
+// on Windows the parent's TerminateProcess with exit status 137, asked for and
+// waited for here (win32/KillRequest.h).
 [[noreturn]] void KillThisProcess();
 
 // On Windows the registry stands in for the Wine prefix's user.reg: when

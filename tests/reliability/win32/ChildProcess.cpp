@@ -8,11 +8,19 @@
 #include "SwitchInChild.h"
 #include "platform/win32/Utf16.h"
 #include "win32/CommandLine.h"
+#include "win32/KillRequest.h"
 
 ChildEnd RunChildWithin(const std::string& program, const std::vector<std::string>& arguments,
                         const std::vector<std::pair<std::string, std::string>>& variables,
                         unsigned long milliseconds, bool* timedOut) {
     std::fflush(stdout);
+    // crash-switch asks to be killed at its kill point.
+    const KillRequest killRequest;
+    if (!killRequest) {
+        return {false, -1};
+    }
+    std::vector<std::pair<std::string, std::string>> childVariables = variables;
+    childVariables.emplace_back(kKillRequestVariable, killRequest.Name());
     const std::wstring programPath = platform::Utf8ToWide(program);
     std::wstring commandLine = QuotedArgument(programPath);
     for (const std::string& argument : arguments) {
@@ -21,7 +29,7 @@ ChildEnd RunChildWithin(const std::string& program, const std::vector<std::strin
     // The child gets our environment as it is when it starts: ours with the
     // variables set, which are then given back their values.
     std::vector<std::pair<std::wstring, std::optional<std::wstring>>> saved;
-    for (const auto& [name, value] : variables) {
+    for (const auto& [name, value] : childVariables) {
         const std::wstring wideName = platform::Utf8ToWide(name);
         const DWORD size = GetEnvironmentVariableW(wideName.c_str(), nullptr, 0);
         std::optional<std::wstring> old;
@@ -44,7 +52,7 @@ ChildEnd RunChildWithin(const std::string& program, const std::vector<std::strin
         return {false, -1};
     }
     CloseHandle(process.hThread);
-    const bool late = WaitForSingleObject(process.hProcess, milliseconds) == WAIT_TIMEOUT;
+    const bool late = !killRequest.WaitForEnd(process.hProcess, milliseconds, 137);
     if (late) {
         TerminateProcess(process.hProcess, 1);
         WaitForSingleObject(process.hProcess, INFINITE);

@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "platform/win32/Utf16.h"
+#include "win32/KillRequest.h"
 
 void KillThisProcess() {
-    TerminateProcess(GetCurrentProcess(), 137);
-    std::abort();  // not reached
+    AskToBeKilled(137);
 }
 
 bool UseRegistryOfTheTest() {
