@@ -70,13 +70,9 @@ TEST(ProgramFilePath, IsThePathOfTheProgramFileHoweverLong) {
         const std::string copy = base + std::string(length - fixed, 'a') + tail;
         ASSERT_EQ(platform::Utf8ToWide(copy).size(), length);
         fs::create_directories(platform::FsPath(copy).parent_path());
-        // A second name of this program file, or a copy where it cannot have one.
-        std::error_code noLink;
-        fs::create_hard_link(platform::FsPath(platform::ProgramFilePath()), platform::FsPath(copy),
-                             noLink);
-        if (noLink) {
-            fs::copy_file(platform::FsPath(platform::ProgramFilePath()), platform::FsPath(copy));
-        }
+        // A copy of this program file: a second name of it (a hard link) could not be
+        // removed with the folder while this program runs.
+        fs::copy_file(platform::FsPath(platform::ProgramFilePath()), platform::FsPath(copy));
         const std::string report = dir / ("report-" + std::to_string(length));
 
         ASSERT_EQ(RunReporting(copy, report), 0);
