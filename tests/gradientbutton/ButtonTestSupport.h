@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "gradientbutton/qt/TGradientButton.h"
+#include "gradientbutton/qt/GradientButtonWidget.h"
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {

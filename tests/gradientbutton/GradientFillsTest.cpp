@@ -13,8 +13,8 @@ namespace {
 
 constexpr QRgb kUntouched = 0xFF123456;
 
-OffscreenBitmap Filled(TGradientStyle style, int width, int height, TColor begin, TColor end) {
-    OffscreenBitmap bitmap;
+FaceBitmap Filled(GradientStyle style, int width, int height, Color begin, Color end) {
+    FaceBitmap bitmap;
     bitmap.SetWidth(width);
     bitmap.SetHeight(height);
     bitmap.Canvas().FillRect({0, 0, width, height}, kUntouched);
@@ -55,8 +55,9 @@ const Gradient kWide = Gradient::Between(0x20FF00, 0xF000FF);  // every channel 
 TEST(LinearFills, EachPixelTakesTheBandThatCoversItAndTheLastBandReachesTheFarEdge) {
     for (int size : {1, 2, 25, 128, 129, 255, 256, 300, 384, 385, 640, 700}) {
         SCOPED_TRACE(size);
-        const OffscreenBitmap vertical = Filled(gs_Vertical, 3, size, 0x20FF00, 0xF000FF);
-        const OffscreenBitmap horizontal = Filled(gs_Horizontal, size, 3, 0x20FF00, 0xF000FF);
+        const FaceBitmap vertical = Filled(GradientStyle::Vertical, 3, size, 0x20FF00, 0xF000FF);
+        const FaceBitmap horizontal =
+            Filled(GradientStyle::Horizontal, size, 3, 0x20FF00, 0xF000FF);
         for (int p = 0; p < size; ++p) {
             const QRgb expected = kWide.Step(LinearBand(p, size), 255);
             ASSERT_EQ(Rgb(vertical.Image().pixel(1, p)), Rgb(expected)) << "row " << p;
@@ -70,7 +71,7 @@ TEST(LinearFills, EachPixelTakesTheBandThatCoversItAndTheLastBandReachesTheFarEd
 }
 
 TEST(LinearFills, TheMainWindowButtonRowsAndTheEndColourNeverReached) {
-    const OffscreenBitmap face = Filled(gs_Vertical, 300, 25, 0xC0C0C0, 0x000000);
+    const FaceBitmap face = Filled(GradientStyle::Vertical, 300, 25, 0xC0C0C0, 0x000000);
     struct Row {
         int row, level;
     };
@@ -78,7 +79,7 @@ TEST(LinearFills, TheMainWindowButtonRowsAndTheEndColourNeverReached) {
         EXPECT_EQ(Rgb(face.Image().pixel(150, r.row)), Rgb(Grey(r.level))) << "row " << r.row;
     }
     // Band 254 is the last: black itself is never drawn, even on 256 rows.
-    const OffscreenBitmap tall = Filled(gs_Vertical, 1, 256, 0xC0C0C0, 0x000000);
+    const FaceBitmap tall = Filled(GradientStyle::Vertical, 1, 256, 0xC0C0C0, 0x000000);
     EXPECT_EQ(Rgb(tall.Image().pixel(0, 255)), Rgb(Grey(1)));
 }
 
@@ -86,8 +87,9 @@ TEST(CentreFills, RowsMirrorAroundTheMiddleInStepsOfHalfTheSize) {
     for (int size : {2, 3, 4, 24, 25, 101}) {
         SCOPED_TRACE(size);
         const int n = size / 2;
-        const OffscreenBitmap vertical = Filled(gs_VertCenter, 5, size, 0x20FF00, 0xF000FF);
-        const OffscreenBitmap horizontal = Filled(gs_HorzCenter, size, 5, 0x20FF00, 0xF000FF);
+        const FaceBitmap vertical = Filled(GradientStyle::VertCenter, 5, size, 0x20FF00, 0xF000FF);
+        const FaceBitmap horizontal =
+            Filled(GradientStyle::HorzCenter, size, 5, 0x20FF00, 0xF000FF);
         for (int p = 0; p < size; ++p) {
             const QRgb expected = kWide.Step(CentreStep(p, size), n);
             ASSERT_EQ(Rgb(vertical.Image().pixel(2, p)), Rgb(expected)) << "row " << p;
@@ -97,15 +99,15 @@ TEST(CentreFills, RowsMirrorAroundTheMiddleInStepsOfHalfTheSize) {
 }
 
 TEST(CentreFills, SilverToBlackOn25RowsAndNothingBelowTwo) {
-    const OffscreenBitmap face = Filled(gs_VertCenter, 10, 25, 0xC0C0C0, 0x000000);
+    const FaceBitmap face = Filled(GradientStyle::VertCenter, 10, 25, 0xC0C0C0, 0x000000);
     const int levels[25] = {192, 176, 160, 144, 128, 112, 96,  80,  64,  48,  32,  16, 16,
                             16,  32,  48,  64,  80,  96,  112, 128, 144, 160, 176, 192};
     for (int row = 0; row < 25; ++row) {
         EXPECT_EQ(Rgb(face.Image().pixel(4, row)), Rgb(Grey(levels[row]))) << "row " << row;
     }
-    const OffscreenBitmap flat = Filled(gs_VertCenter, 10, 1, 0xC0C0C0, 0x000000);
+    const FaceBitmap flat = Filled(GradientStyle::VertCenter, 10, 1, 0xC0C0C0, 0x000000);
     EXPECT_EQ(flat.Image().pixel(3, 0), kUntouched);
-    const OffscreenBitmap narrow = Filled(gs_HorzCenter, 1, 10, 0xC0C0C0, 0x000000);
+    const FaceBitmap narrow = Filled(GradientStyle::HorzCenter, 1, 10, 0xC0C0C0, 0x000000);
     EXPECT_EQ(narrow.Image().pixel(0, 3), kUntouched);
 }
 
@@ -141,10 +143,10 @@ TEST(ShapeFills, EachPixelShowsTheLastShapeThatCoversIt) {
     };
     for (Size size : {Size{100, 25}, Size{297, 37}, Size{13, 7}, Size{3, 3}, Size{520, 12}}) {
         SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
-        const OffscreenBitmap rectangle =
-            Filled(gs_Rectangle, size.width, size.height, 0x20FF00, 0xF000FF);
-        const OffscreenBitmap elliptic =
-            Filled(gs_Elliptic, size.width, size.height, 0x20FF00, 0xF000FF);
+        const FaceBitmap rectangle =
+            Filled(GradientStyle::Rectangle, size.width, size.height, 0x20FF00, 0xF000FF);
+        const FaceBitmap elliptic =
+            Filled(GradientStyle::Elliptic, size.width, size.height, 0x20FF00, 0xF000FF);
         const auto rectangles = RectangleBoxes(size.width, size.height);
         const auto ellipses = EllipseBoxes(size.width, size.height);
         int ellipseMismatches = 0;
@@ -182,7 +184,7 @@ TEST(ShapeFills, EachPixelShowsTheLastShapeThatCoversIt) {
 TEST(ShapeFills, EllipticCornersAreLightAndTheCentreDark) {
     // The first ellipses all reach beyond the corners, so the corners show an early step;
     // the centre shows one of the last.
-    const OffscreenBitmap face = Filled(gs_Elliptic, 100, 25, 0xC0C0C0, 0x000000);
+    const FaceBitmap face = Filled(GradientStyle::Elliptic, 100, 25, 0xC0C0C0, 0x000000);
     for (auto [x, y] : {std::pair{0, 0}, std::pair{99, 0}, std::pair{0, 24}, std::pair{99, 24}}) {
         EXPECT_GE(qRed(face.Image().pixel(x, y)), 180) << x << "," << y;
     }
@@ -190,10 +192,11 @@ TEST(ShapeFills, EllipticCornersAreLightAndTheCentreDark) {
 }
 
 TEST(GradientFills, EqualColoursGiveAFlatFaceInEveryStyle) {
-    for (TGradientStyle style :
-         {gs_Horizontal, gs_Vertical, gs_Elliptic, gs_Rectangle, gs_VertCenter, gs_HorzCenter}) {
+    for (GradientStyle style :
+         {GradientStyle::Horizontal, GradientStyle::Vertical, GradientStyle::Elliptic,
+          GradientStyle::Rectangle, GradientStyle::VertCenter, GradientStyle::HorzCenter}) {
         for (auto [width, height] : {std::pair{100, 25}, std::pair{297, 37}, std::pair{700, 520}}) {
-            const OffscreenBitmap face = Filled(style, width, height, 0x3366CC, 0x3366CC);
+            const FaceBitmap face = Filled(style, width, height, 0x3366CC, 0x3366CC);
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
                     ASSERT_EQ(Rgb(face.Image().pixel(x, y)), Rgb(FromBgr(0x3366CC)))
@@ -206,6 +209,6 @@ TEST(GradientFills, EqualColoursGiveAFlatFaceInEveryStyle) {
 }
 
 TEST(GradientFills, AStyleOutsideTheEnumerationFillsNothing) {
-    const OffscreenBitmap face = Filled(static_cast<TGradientStyle>(6), 10, 10, 0xC0C0C0, 0x000000);
+    const FaceBitmap face = Filled(static_cast<GradientStyle>(6), 10, 10, 0xC0C0C0, 0x000000);
     EXPECT_EQ(face.Image().pixel(5, 5), kUntouched);
 }

@@ -1,4 +1,4 @@
-#include "gradientbutton/qt/OffscreenBitmap.h"
+#include "gradientbutton/qt/FaceBitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ namespace {
 constexpr QRgb kBack = 0xFF102030;
 constexpr QRgb kInk = 0xFFF0E0D0;
 
-OffscreenBitmap Blank(int width, int height, QRgb color = kBack) {
-    OffscreenBitmap bitmap;
+FaceBitmap Blank(int width, int height, QRgb color = kBack) {
+    FaceBitmap bitmap;
     bitmap.SetWidth(width);
     bitmap.SetHeight(height);
     bitmap.Canvas().FillRect({0, 0, width, height}, color);
@@ -23,7 +23,7 @@ OffscreenBitmap Blank(int width, int height, QRgb color = kBack) {
 
 }  // namespace
 
-TEST(OffscreenBitmap, FillRectIsHalfOpenAndClipped) {
+TEST(FaceBitmap, FillRectIsHalfOpenAndClipped) {
     struct Case {
         Box box;
         Pixels filled;
@@ -37,14 +37,14 @@ TEST(OffscreenBitmap, FillRectIsHalfOpenAndClipped) {
         {{INT_MIN, 2, INT_MAX, 3}, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}},
     };
     for (const Case& c : cases) {
-        OffscreenBitmap bitmap = Blank(5, 4);
+        FaceBitmap bitmap = Blank(5, 4);
         bitmap.Canvas().FillRect(c.box, kInk);
         EXPECT_EQ(Ink(bitmap.Image(), kBack), c.filled)
             << c.box.left << "," << c.box.top << "," << c.box.right << "," << c.box.bottom;
     }
 }
 
-TEST(OffscreenBitmap, FillEllipseStaysInItsBoxAndIsSymmetric) {
+TEST(FaceBitmap, FillEllipseStaysInItsBoxAndIsSymmetric) {
     struct Case {
         Box box;
         std::size_t exactCount;  // 0: not checked
@@ -59,7 +59,7 @@ TEST(OffscreenBitmap, FillEllipseStaysInItsBoxAndIsSymmetric) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.box.left << "," << c.box.top << "," << c.box.right
                                           << "," << c.box.bottom);
-        OffscreenBitmap bitmap = Blank(40, 30);
+        FaceBitmap bitmap = Blank(40, 30);
         bitmap.Canvas().FillEllipse(c.box, kInk);
         const Pixels ink = Ink(bitmap.Image(), kBack);
         if (c.box.right <= c.box.left || c.box.bottom <= c.box.top) {
@@ -86,15 +86,15 @@ TEST(OffscreenBitmap, FillEllipseStaysInItsBoxAndIsSymmetric) {
     }
 }
 
-TEST(OffscreenBitmap, FillEllipseBeyondTheEdgesIsClippedNotMoved) {
-    OffscreenBitmap big = Blank(60, 40);
+TEST(FaceBitmap, FillEllipseBeyondTheEdgesIsClippedNotMoved) {
+    FaceBitmap big = Blank(60, 40);
     big.Canvas().FillEllipse({10, 10, 50, 30}, kInk);
-    OffscreenBitmap small = Blank(20, 10);
+    FaceBitmap small = Blank(20, 10);
     small.Canvas().FillEllipse({-10, -10, 30, 10}, kInk);
     EXPECT_EQ(small.Image(), big.Image().copy(20, 20, 20, 10));
 }
 
-TEST(OffscreenBitmap, Frame3DDrawsNestedRingsWithTheCornersOfTheBottomRightColour) {
+TEST(FaceBitmap, Frame3DDrawsNestedRingsWithTheCornersOfTheBottomRightColour) {
     constexpr QRgb kTopLeft = 0xFFFFFFFF;
     constexpr QRgb kBottomRight = 0xFF808080;
     const int width = 9, height = 7;
@@ -102,7 +102,7 @@ TEST(OffscreenBitmap, Frame3DDrawsNestedRingsWithTheCornersOfTheBottomRightColou
     for (std::int64_t rings : {std::int64_t{-1}, std::int64_t{0}, std::int64_t{1}, std::int64_t{3},
                                std::int64_t{INT_MAX} + 1}) {
         SCOPED_TRACE(rings);
-        OffscreenBitmap bitmap = Blank(width, height);
+        FaceBitmap bitmap = Blank(width, height);
         bitmap.Canvas().Frame3D(kTopLeft, kBottomRight, rings);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -121,8 +121,8 @@ TEST(OffscreenBitmap, Frame3DDrawsNestedRingsWithTheCornersOfTheBottomRightColou
     }
 }
 
-TEST(OffscreenBitmap, FocusRectInvertsEveryOtherOutlinePixelOnce) {
-    OffscreenBitmap bitmap = Blank(12, 8);
+TEST(FaceBitmap, FocusRectInvertsEveryOtherOutlinePixelOnce) {
+    FaceBitmap bitmap = Blank(12, 8);
     bitmap.Canvas().FillRect({3, 0, 12, 8}, kInk);
     const QImage before = bitmap.Image();
     bitmap.Canvas().DrawFocusRect({1, 1, 11, 7});
@@ -150,8 +150,8 @@ TEST(OffscreenBitmap, FocusRectInvertsEveryOtherOutlinePixelOnce) {
     EXPECT_EQ(bitmap.Image(), before);
 }
 
-TEST(OffscreenBitmap, ResizeKeepsTheSharedPixelsAndSameSizeKeepsAll) {
-    OffscreenBitmap bitmap = Blank(6, 4);
+TEST(FaceBitmap, ResizeKeepsTheSharedPixelsAndSameSizeKeepsAll) {
+    FaceBitmap bitmap = Blank(6, 4);
     bitmap.Canvas().FillRect({0, 0, 1, 1}, kInk);
     const QImage before = bitmap.Image();
     bitmap.SetWidth(6);
@@ -172,13 +172,13 @@ TEST(OffscreenBitmap, ResizeKeepsTheSharedPixelsAndSameSizeKeepsAll) {
     bitmap.PaintText(0, 0, "x", kInk);
 }
 
-TEST(OffscreenBitmap, TextIsDrawnInWholePixelsFromTheTopLeftOfItsCell) {
+TEST(FaceBitmap, TextIsDrawnInWholePixelsFromTheTopLeftOfItsCell) {
     QFont font("DejaVu Sans", 12);
     font.setStyleStrategy(QFont::NoAntialias);
-    OffscreenBitmap first = Blank(80, 40);
+    FaceBitmap first = Blank(80, 40);
     first.SetFont(font);
     first.PaintText(5, 3, QString::fromUtf8("Жук"), kInk);
-    OffscreenBitmap second = Blank(80, 40);
+    FaceBitmap second = Blank(80, 40);
     second.SetFont(font);
     second.PaintText(8, 5, QString::fromUtf8("Жук"), kInk);
 

@@ -11,8 +11,8 @@ using namespace gradientbutton;
 
 namespace {
 
-constexpr TColor kBegin = 0x112233;
-constexpr TColor kEnd = 0x445566;
+constexpr Color kBegin = 0x112233;
+constexpr Color kEnd = 0x445566;
 
 enum class Step {
     LeftDown,
@@ -60,10 +60,10 @@ class Pressing : public ::testing::Test {
   protected:
     void SetUp() override {
         window.resize(300, 80);
-        button = new TGradientButton(&window);
+        button = new GradientButtonWidget(&window);
         button->SetBeginColor(kBegin);
         button->SetEndColor(kEnd);
-        other = new TGradientButton(&window);
+        other = new GradientButtonWidget(&window);
         other->move(0, 40);
         elsewhere.resize(40, 40);
         elsewhere.move(400, 0);
@@ -197,8 +197,8 @@ class Pressing : public ::testing::Test {
 
     QWidget window;
     QWidget elsewhere;
-    TGradientButton* button = nullptr;
-    TGradientButton* other = nullptr;
+    GradientButtonWidget* button = nullptr;
+    GradientButtonWidget* other = nullptr;
     OnClickAlso onClick = OnClickAlso::Nothing;
     std::vector<std::string> log;
 };
@@ -447,7 +447,7 @@ TEST_F(Pressing, DisablingDuringAPressReleasesWithoutAClick) {
 }
 
 TEST_F(Pressing, AClickHandlerMayDeleteTheButton) {
-    TGradientButton* const doomed = button;
+    GradientButtonWidget* const doomed = button;
     button->OnClick = [this] { delete std::exchange(button, nullptr); };
     QTest::mousePress(doomed, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(doomed, Qt::LeftButton, {}, QPoint(10, 10));
@@ -456,11 +456,11 @@ TEST_F(Pressing, AClickHandlerMayDeleteTheButton) {
 
 TEST(Pressed, DrawsTheSunkenFrameTheReversedGradientAndTheTextOnePixelUpAndLeft) {
     QWidget window;
-    auto* button = new TGradientButton(&window);
+    auto* button = new GradientButtonWidget(&window);
     button->resize(300, 25);
     button->SetButtonText("\xC2\xDB\xD5\xCE\xC4");  // "ВЫХОД"
-    button->SetTextStyle(ts_Raised);
-    button->SetTextShadeType(ss_Heavy);
+    button->SetTextStyle(TextStyle::Raised);
+    button->SetTextShadeType(ShadeStyle::Heavy);
     ASSERT_NO_FATAL_FAILURE(ShowActive(window));
     window.setFocus();
     Settle();

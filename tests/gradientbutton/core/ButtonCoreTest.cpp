@@ -1,6 +1,6 @@
 // What the button asks of its toolkit beyond what a Qt widget does by itself: the mouse
 // capture, and the entered-control record outliving a button.
-#include "gradientbutton/GradientButtonCore.h"
+#include "gradientbutton/GradientButton.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ struct Button {
         core.OnExit = [&log, name] { log.push_back(name + " exit"); };
     }
     RecordingHost host;
-    GradientButtonCore core;
+    GradientButton core;
 };
 
 MouseInput Left(int x, int y) {
@@ -60,24 +60,24 @@ using Log = std::vector<std::string>;
 TEST(ButtonCore, ALeftPressHoldsTheMouseUntilItsReleaseOrCancelOtherButtonsNever) {
     struct Case {
         const char* name;
-        void (*steps)(GradientButtonCore&);
+        void (*steps)(GradientButton&);
         Log log;
     };
     const Case cases[] = {
         {"click: the capture goes before the click handler runs",
-         [](GradientButtonCore& b) {
+         [](GradientButton& b) {
              b.MouseDown(Left(5, 5), false);
              b.MouseUp(Left(5, 5));
          },
          {"capture", "release capture", "click", "mouseup"}},
         {"released outside",
-         [](GradientButtonCore& b) {
+         [](GradientButton& b) {
              b.MouseDown(Left(5, 5), false);
              b.MouseUp(Left(-5, 40));
          },
          {"capture", "release capture", "mouseup"}},
         {"cancelled, then the release comes too",
-         [](GradientButtonCore& b) {
+         [](GradientButton& b) {
              b.MouseDown(Left(5, 5), false);
              b.CancelMousePress();
              b.CancelMousePress();
@@ -85,13 +85,13 @@ TEST(ButtonCore, ALeftPressHoldsTheMouseUntilItsReleaseOrCancelOtherButtonsNever
          },
          {"capture", "release capture", "mouseup", "mouseup"}},
         {"right button",
-         [](GradientButtonCore& b) {
+         [](GradientButton& b) {
              b.MouseDown({MouseButton::Right, kNoModifier, {5, 5}}, false);
              b.MouseUp({MouseButton::Right, kNoModifier, {5, 5}});
          },
          {"mouseup"}},
         {"a release without its press",
-         [](GradientButtonCore& b) {
+         [](GradientButton& b) {
              b.MouseUp(Left(5, 5));
              b.CancelMousePress();
          },
