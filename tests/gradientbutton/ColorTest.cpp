@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ButtonTestSupport.h"
+#include "PixelImage.h"
 #include "gradientbutton/Gradient.h"
 #include "gradientbutton/SystemColors.h"
 
@@ -9,17 +9,17 @@ using namespace gradientbutton;
 TEST(ResolveColor, FixedColoursGiveTheirBytesSystemColoursTheClassicScheme) {
     struct Case {
         Color color;
-        QRgb rgb;
+        Pixel rgb;
     };
     const Case cases[] = {
-        {0x0000FF, qRgb(255, 0, 0)},  // red in the low byte
-        {0xFF0000, qRgb(0, 0, 255)},
+        {0x0000FF, PixelRgb(255, 0, 0)},  // red in the low byte
+        {0xFF0000, PixelRgb(0, 0, 255)},
         {0x454545, Grey(0x45)},
         {kSystemButtonHighlight, Grey(255)},
         {kSystemButtonShadow, Grey(128)},
         {kSystemWindowText, Grey(0)},
         {kSystemColor + 15, Grey(192)},  // button face
-        {kSystemColor + 24, qRgb(255, 255, 225)},
+        {kSystemColor + 24, PixelRgb(255, 255, 225)},
         {kSystemColor + 200, Grey(0)},  // unknown index
     };
     for (const Case& c : cases) {
@@ -46,9 +46,9 @@ TEST(Gradient, SplitsBothColoursAsTheyStandAndStepsByMulDiv) {
     // Every channel stays between its ends, also for the largest distances.
     const Gradient wide = Gradient::Between(0x00FF00, 0xFF00FF);
     for (int i = 0; i <= 255; ++i) {
-        const QRgb step = wide.Step(i, 255);
-        EXPECT_EQ(qRed(step), i);
-        EXPECT_EQ(qGreen(step), 255 - i);
-        EXPECT_EQ(qBlue(step), i);
+        const Pixel step = wide.Step(i, 255);
+        EXPECT_EQ(Red(step), i);
+        EXPECT_EQ(Green(step), 255 - i);
+        EXPECT_EQ(Blue(step), i);
     }
 }

@@ -4,19 +4,17 @@
 
 #include <cmath>
 
-#include "ButtonTestSupport.h"
+#include "PixelImage.h"
 #include "gradientbutton/MulDiv.h"
 
 using namespace gradientbutton;
 
 namespace {
 
-constexpr QRgb kUntouched = 0xFF123456;
+constexpr Pixel kUntouched = 0xFF123456;
 
-FaceBitmap Filled(GradientStyle style, int width, int height, Color begin, Color end) {
-    FaceBitmap bitmap;
-    bitmap.SetWidth(width);
-    bitmap.SetHeight(height);
+PixelImage Filled(GradientStyle style, int width, int height, Color begin, Color end) {
+    PixelImage bitmap(width, height);
     bitmap.Canvas().FillRect({0, 0, width, height}, kUntouched);
     FillGradient(style, bitmap.Canvas(), Gradient::Between(begin, end));
     return bitmap;
@@ -55,13 +53,13 @@ const Gradient kWide = Gradient::Between(0x20FF00, 0xF000FF);  // every channel 
 TEST(LinearFills, EachPixelTakesTheBandThatCoversItAndTheLastBandReachesTheFarEdge) {
     for (int size : {1, 2, 25, 128, 129, 255, 256, 300, 384, 385, 640, 700}) {
         SCOPED_TRACE(size);
-        const FaceBitmap vertical = Filled(GradientStyle::Vertical, 3, size, 0x20FF00, 0xF000FF);
-        const FaceBitmap horizontal =
+        const PixelImage vertical = Filled(GradientStyle::Vertical, 3, size, 0x20FF00, 0xF000FF);
+        const PixelImage horizontal =
             Filled(GradientStyle::Horizontal, size, 3, 0x20FF00, 0xF000FF);
         for (int p = 0; p < size; ++p) {
-            const QRgb expected = kWide.Step(LinearBand(p, size), 255);
-            ASSERT_EQ(Rgb(vertical.Image().pixel(1, p)), Rgb(expected)) << "row " << p;
-            ASSERT_EQ(Rgb(horizontal.Image().pixel(p, 1)), Rgb(expected)) << "column " << p;
+            const Pixel expected = kWide.Step(LinearBand(p, size), 255);
+            ASSERT_EQ(Rgb(vertical.At(1, p)), Rgb(expected)) << "row " << p;
+            ASSERT_EQ(Rgb(horizontal.At(p, 1)), Rgb(expected)) << "column " << p;
         }
         // The 256ths leave this many pixels after band 254: they take its colour.
         const int strip = size - MulDiv(255, size, 256);
@@ -71,44 +69,44 @@ TEST(LinearFills, EachPixelTakesTheBandThatCoversItAndTheLastBandReachesTheFarEd
 }
 
 TEST(LinearFills, TheMainWindowButtonRowsAndTheEndColourNeverReached) {
-    const FaceBitmap face = Filled(GradientStyle::Vertical, 300, 25, 0xC0C0C0, 0x000000);
+    const PixelImage face = Filled(GradientStyle::Vertical, 300, 25, 0xC0C0C0, 0x000000);
     struct Row {
         int row, level;
     };
     for (Row r : {Row{0, 188}, Row{1, 181}, Row{12, 96}, Row{23, 11}, Row{24, 4}}) {
-        EXPECT_EQ(Rgb(face.Image().pixel(150, r.row)), Rgb(Grey(r.level))) << "row " << r.row;
+        EXPECT_EQ(Rgb(face.At(150, r.row)), Rgb(Grey(r.level))) << "row " << r.row;
     }
     // Band 254 is the last: black itself is never drawn, even on 256 rows.
-    const FaceBitmap tall = Filled(GradientStyle::Vertical, 1, 256, 0xC0C0C0, 0x000000);
-    EXPECT_EQ(Rgb(tall.Image().pixel(0, 255)), Rgb(Grey(1)));
+    const PixelImage tall = Filled(GradientStyle::Vertical, 1, 256, 0xC0C0C0, 0x000000);
+    EXPECT_EQ(Rgb(tall.At(0, 255)), Rgb(Grey(1)));
 }
 
 TEST(CentreFills, RowsMirrorAroundTheMiddleInStepsOfHalfTheSize) {
     for (int size : {2, 3, 4, 24, 25, 101}) {
         SCOPED_TRACE(size);
         const int n = size / 2;
-        const FaceBitmap vertical = Filled(GradientStyle::VertCenter, 5, size, 0x20FF00, 0xF000FF);
-        const FaceBitmap horizontal =
+        const PixelImage vertical = Filled(GradientStyle::VertCenter, 5, size, 0x20FF00, 0xF000FF);
+        const PixelImage horizontal =
             Filled(GradientStyle::HorzCenter, size, 5, 0x20FF00, 0xF000FF);
         for (int p = 0; p < size; ++p) {
-            const QRgb expected = kWide.Step(CentreStep(p, size), n);
-            ASSERT_EQ(Rgb(vertical.Image().pixel(2, p)), Rgb(expected)) << "row " << p;
-            ASSERT_EQ(Rgb(horizontal.Image().pixel(p, 2)), Rgb(expected)) << "column " << p;
+            const Pixel expected = kWide.Step(CentreStep(p, size), n);
+            ASSERT_EQ(Rgb(vertical.At(2, p)), Rgb(expected)) << "row " << p;
+            ASSERT_EQ(Rgb(horizontal.At(p, 2)), Rgb(expected)) << "column " << p;
         }
     }
 }
 
 TEST(CentreFills, SilverToBlackOn25RowsAndNothingBelowTwo) {
-    const FaceBitmap face = Filled(GradientStyle::VertCenter, 10, 25, 0xC0C0C0, 0x000000);
+    const PixelImage face = Filled(GradientStyle::VertCenter, 10, 25, 0xC0C0C0, 0x000000);
     const int levels[25] = {192, 176, 160, 144, 128, 112, 96,  80,  64,  48,  32,  16, 16,
                             16,  32,  48,  64,  80,  96,  112, 128, 144, 160, 176, 192};
     for (int row = 0; row < 25; ++row) {
-        EXPECT_EQ(Rgb(face.Image().pixel(4, row)), Rgb(Grey(levels[row]))) << "row " << row;
+        EXPECT_EQ(Rgb(face.At(4, row)), Rgb(Grey(levels[row]))) << "row " << row;
     }
-    const FaceBitmap flat = Filled(GradientStyle::VertCenter, 10, 1, 0xC0C0C0, 0x000000);
-    EXPECT_EQ(flat.Image().pixel(3, 0), kUntouched);
-    const FaceBitmap narrow = Filled(GradientStyle::HorzCenter, 1, 10, 0xC0C0C0, 0x000000);
-    EXPECT_EQ(narrow.Image().pixel(0, 3), kUntouched);
+    const PixelImage flat = Filled(GradientStyle::VertCenter, 10, 1, 0xC0C0C0, 0x000000);
+    EXPECT_EQ(flat.At(3, 0), kUntouched);
+    const PixelImage narrow = Filled(GradientStyle::HorzCenter, 1, 10, 0xC0C0C0, 0x000000);
+    EXPECT_EQ(narrow.At(0, 3), kUntouched);
 }
 
 TEST(ShapeFills, BoxesStartOneStepInsideAndCloseOnTheCentre) {
@@ -143,9 +141,9 @@ TEST(ShapeFills, EachPixelShowsTheLastShapeThatCoversIt) {
     };
     for (Size size : {Size{100, 25}, Size{297, 37}, Size{13, 7}, Size{3, 3}, Size{520, 12}}) {
         SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
-        const FaceBitmap rectangle =
+        const PixelImage rectangle =
             Filled(GradientStyle::Rectangle, size.width, size.height, 0x20FF00, 0xF000FF);
-        const FaceBitmap elliptic =
+        const PixelImage elliptic =
             Filled(GradientStyle::Elliptic, size.width, size.height, 0x20FF00, 0xF000FF);
         const auto rectangles = RectangleBoxes(size.width, size.height);
         const auto ellipses = EllipseBoxes(size.width, size.height);
@@ -170,9 +168,9 @@ TEST(ShapeFills, EachPixelShowsTheLastShapeThatCoversIt) {
                         }
                     }
                 }
-                ASSERT_EQ(Rgb(rectangle.Image().pixel(x, y)), Rgb(kWide.Step(lastRectangle, 255)))
+                ASSERT_EQ(Rgb(rectangle.At(x, y)), Rgb(kWide.Step(lastRectangle, 255)))
                     << x << "," << y;
-                if (elliptic.Image().pixel(x, y) != kWide.Step(lastEllipse, 255)) {
+                if (elliptic.At(x, y) != kWide.Step(lastEllipse, 255)) {
                     ++ellipseMismatches;
                 }
             }
@@ -184,11 +182,11 @@ TEST(ShapeFills, EachPixelShowsTheLastShapeThatCoversIt) {
 TEST(ShapeFills, EllipticCornersAreLightAndTheCentreDark) {
     // The first ellipses all reach beyond the corners, so the corners show an early step;
     // the centre shows one of the last.
-    const FaceBitmap face = Filled(GradientStyle::Elliptic, 100, 25, 0xC0C0C0, 0x000000);
+    const PixelImage face = Filled(GradientStyle::Elliptic, 100, 25, 0xC0C0C0, 0x000000);
     for (auto [x, y] : {std::pair{0, 0}, std::pair{99, 0}, std::pair{0, 24}, std::pair{99, 24}}) {
-        EXPECT_GE(qRed(face.Image().pixel(x, y)), 180) << x << "," << y;
+        EXPECT_GE(Red(face.At(x, y)), 180) << x << "," << y;
     }
-    EXPECT_LE(qRed(face.Image().pixel(50, 12)), 8);
+    EXPECT_LE(Red(face.At(50, 12)), 8);
 }
 
 TEST(GradientFills, EqualColoursGiveAFlatFaceInEveryStyle) {
@@ -196,10 +194,10 @@ TEST(GradientFills, EqualColoursGiveAFlatFaceInEveryStyle) {
          {GradientStyle::Horizontal, GradientStyle::Vertical, GradientStyle::Elliptic,
           GradientStyle::Rectangle, GradientStyle::VertCenter, GradientStyle::HorzCenter}) {
         for (auto [width, height] : {std::pair{100, 25}, std::pair{297, 37}, std::pair{700, 520}}) {
-            const FaceBitmap face = Filled(style, width, height, 0x3366CC, 0x3366CC);
+            const PixelImage face = Filled(style, width, height, 0x3366CC, 0x3366CC);
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
-                    ASSERT_EQ(Rgb(face.Image().pixel(x, y)), Rgb(FromBgr(0x3366CC)))
+                    ASSERT_EQ(Rgb(face.At(x, y)), Rgb(FromBgr(0x3366CC)))
                         << "style " << int(style) << " " << width << "x" << height << " at " << x
                         << "," << y;
                 }
@@ -209,6 +207,6 @@ TEST(GradientFills, EqualColoursGiveAFlatFaceInEveryStyle) {
 }
 
 TEST(GradientFills, AStyleOutsideTheEnumerationFillsNothing) {
-    const FaceBitmap face = Filled(static_cast<GradientStyle>(6), 10, 10, 0xC0C0C0, 0x000000);
-    EXPECT_EQ(face.Image().pixel(5, 5), kUntouched);
+    const PixelImage face = Filled(static_cast<GradientStyle>(6), 10, 10, 0xC0C0C0, 0x000000);
+    EXPECT_EQ(face.At(5, 5), kUntouched);
 }

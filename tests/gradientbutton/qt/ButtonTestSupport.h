@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "PixelImage.h"
 #include "gradientbutton/qt/GradientButtonWidget.h"
 
 // Counts the paint events a widget receives.
@@ -51,21 +52,6 @@ inline void ShowActive(QWidget& window) {
 // The face of a button as it paints it now.
 inline QImage Face(QWidget& button) {
     return button.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// A colour as red, green, blue, for readable failure messages.
-inline std::string Rgb(QRgb color) {
-    return "(" + std::to_string(qRed(color)) + ", " + std::to_string(qGreen(color)) + ", " +
-           std::to_string(qBlue(color)) + ")";
-}
-
-// The RGB value of a fixed colour given as 0x00BBGGRR.
-inline QRgb FromBgr(std::uint32_t bgr) {
-    return qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-inline QRgb Grey(int level) {
-    return qRgb(level, level, level);
 }
 
 using Pixels = std::set<std::pair<int, int>>;

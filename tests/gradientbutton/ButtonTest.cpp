@@ -37,16 +37,18 @@ class RecordingHost : public ButtonHost {
     EnteredControl& window_;
 };
 
-struct Button {
-    Button(std::vector<std::string>& log, EnteredControl& window, const std::string& name)
-        : host(log, window), core(host) {
-        core.OnClick = [&log] { log.push_back("click"); };
-        core.OnMouseUp = [&log](MouseButton, Modifiers, bool, Point) { log.push_back("mouseup"); };
-        core.OnEnter = [&log, name] { log.push_back(name + " enter"); };
-        core.OnExit = [&log, name] { log.push_back(name + " exit"); };
+struct HostedButton {
+    HostedButton(std::vector<std::string>& log, EnteredControl& window, const std::string& name)
+        : host(log, window), button(host) {
+        button.OnClick = [&log] { log.push_back("click"); };
+        button.OnMouseUp = [&log](MouseButton, Modifiers, bool, Point) {
+            log.push_back("mouseup");
+        };
+        button.OnEnter = [&log, name] { log.push_back(name + " enter"); };
+        button.OnExit = [&log, name] { log.push_back(name + " exit"); };
     }
     RecordingHost host;
-    GradientButton core;
+    GradientButton button;
 };
 
 MouseInput Left(int x, int y) {
@@ -57,7 +59,7 @@ using Log = std::vector<std::string>;
 
 }  // namespace
 
-TEST(ButtonCore, ALeftPressHoldsTheMouseUntilItsReleaseOrCancelOtherButtonsNever) {
+TEST(GradientButton, ALeftPressHoldsTheMouseUntilItsReleaseOrCancelOtherButtonsNever) {
     struct Case {
         const char* name;
         void (*steps)(GradientButton&);
@@ -101,26 +103,26 @@ TEST(ButtonCore, ALeftPressHoldsTheMouseUntilItsReleaseOrCancelOtherButtonsNever
         SCOPED_TRACE(c.name);
         Log log;
         EnteredControl window;
-        Button button(log, window, "button");
-        button.host.focused = true;  // no focus events in the log
-        c.steps(button.core);
+        HostedButton hosted(log, window, "button");
+        hosted.host.focused = true;  // no focus events in the log
+        c.steps(hosted.button);
         EXPECT_EQ(log, c.log);
-        EXPECT_FALSE(button.core.Pressed());
+        EXPECT_FALSE(hosted.button.Pressed());
     }
 }
 
-TEST(ButtonCore, TheEnteredRecordForgetsADestroyedButton) {
+TEST(GradientButton, TheEnteredRecordForgetsADestroyedButton) {
     Log log;
     EnteredControl window;
-    auto first = std::make_unique<Button>(log, window, "first");
-    Button second(log, window, "second");
+    auto first = std::make_unique<HostedButton>(log, window, "first");
+    HostedButton second(log, window, "second");
     first->host.focused = true;
-    first->core.FocusArrived();
-    EXPECT_EQ(window.Current(), &first->core);
+    first->button.FocusArrived();
+    EXPECT_EQ(window.Current(), &first->button);
     first.reset();  // destroyed while entered, as a window's handler may do
     EXPECT_EQ(window.Current(), nullptr);
     second.host.focused = true;
-    second.core.FocusArrived();
+    second.button.FocusArrived();
     EXPECT_EQ(log, (Log{"first enter", "second enter"}));
-    EXPECT_EQ(window.Current(), &second.core);
+    EXPECT_EQ(window.Current(), &second.button);
 }
