@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gradientbutton/Pixel.h"
@@ -22,9 +24,24 @@ class PixelImage {
             pixels_.data(), width_, height_,
             std::ptrdiff_t{width_} * std::ptrdiff_t(sizeof(gradientbutton::Pixel)));
     }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     gradientbutton::Pixel At(int x, int y) const {
         return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
     }
+    // The width x height pixels from (x, y) on, which lie inside the picture.
+    PixelImage Copy(int x, int y, int width, int height) const {
+        PixelImage part(width, height);
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                part.pixels_[std::size_t(row) * std::size_t(width) + std::size_t(column)] =
+                    At(x + column, y + row);
+            }
+        }
+        return part;
+    }
+
+    bool operator==(const PixelImage&) const = default;
 
   private:
     int width_;
@@ -55,4 +72,27 @@ inline gradientbutton::Pixel FromBgr(std::uint32_t bgr) {
 
 inline gradientbutton::Pixel Grey(int level) {
     return gradientbutton::PixelRgb(level, level, level);
+}
+
+using Pixels = std::set<std::pair<int, int>>;
+
+// The pixels of a picture that are not the background colour.
+inline Pixels Ink(const PixelImage& image, gradientbutton::Pixel background) {
+    Pixels ink;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (image.At(x, y) != background) {
+                ink.insert({x, y});
+            }
+        }
+    }
+    return ink;
+}
+
+inline Pixels Shifted(const Pixels& pixels, int dx, int dy) {
+    Pixels moved;
+    for (auto [x, y] : pixels) {
+        moved.insert({x + dx, y + dy});
+    }
+    return moved;
 }

@@ -54,8 +54,6 @@ inline QImage Face(QWidget& button) {
     return button.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-using Pixels = std::set<std::pair<int, int>>;
-
 // The pixels of an image that are not the background colour.
 inline Pixels Ink(const QImage& image, QRgb background) {
     Pixels ink;
@@ -67,12 +65,4 @@ inline Pixels Ink(const QImage& image, QRgb background) {
         }
     }
     return ink;
-}
-
-inline Pixels Shifted(const Pixels& pixels, int dx, int dy) {
-    Pixels moved;
-    for (auto [x, y] : pixels) {
-        moved.insert({x + dx, y + dy});
-    }
-    return moved;
 }
