@@ -6,57 +6,16 @@
 #include <vector>
 
 #include "ButtonTestSupport.h"
+#include "InputSequences.h"
 
 using namespace gradientbutton;
+using namespace button_inputs;
 
 namespace {
 
-constexpr Color kBegin = 0x112233;
-constexpr Color kEnd = 0x445566;
-
-enum class Step {
-    LeftDown,
-    LeftUp,
-    LeftUpOutside,
-    LeftDoubleClick,  // the second press of a double click
-    RightDown,
-    RightUp,
-    MiddleDown,
-    MiddleUp,
-    EnterDown,
-    EnterRepeat,  // a repeated key-down of a held Enter
-    EnterRepeatUp,
-    EnterUp,
-    KeypadEnterDown,
-    KeypadEnterUp,
-    CtrlEnterDown,  // Enter with a modifier whose character is a line feed
-    CtrlEnterUp,
-    SpaceDown,
-    SpaceUp,
-    DeactivateWindow,
-};
-
-// What the click handler does besides being recorded.
-enum class OnClickAlso { Nothing, FocusOther, ActivateOtherWindow };
-
-struct Expect {
-    Step step;
-    std::vector<std::string> events;  // each with the button's state when it ran
-    bool pressed;
-    bool swapped;
-    std::string focus;  // "button", "other" or "none"
-};
-
-struct Sequence {
-    const char* name;
-    std::string focusFirst;  // "button" or "other"
-    bool swapColors;
-    OnClickAlso onClick;
-    std::vector<Expect> expects;
-};
-
-// The events of a button and of another button beside it, on a shown window.
-class Pressing : public ::testing::Test {
+// The events of a button and of another button beside it, on a shown window: the driver of
+// the input sequences on Qt.
+class Pressing : public ::testing::Test, public InputDriver {
   protected:
     void SetUp() override {
         window.resize(300, 80);
@@ -110,10 +69,12 @@ class Pressing : public ::testing::Test {
         }
         return std::string(button->Pressed() ? "down" : "up") + (Swapped() ? ",swapped" : "");
     }
-    bool Swapped() const { return button->BeginColor() == kEnd && button->EndColor() == kBegin; }
+    bool Pressed() const override { return button->Pressed(); }
+    Color BeginColor() const override { return button->BeginColor(); }
+    Color EndColor() const override { return button->EndColor(); }
     void Log(const std::string& event) { log.push_back(event + " " + State()); }
 
-    std::string Focus() const {
+    std::string Focus() const override {
         QWidget* focus = QApplication::focusWidget();
         return focus == button ? "button" : focus == other ? "other" : focus ? "?" : "none";
     }
@@ -131,7 +92,15 @@ class Pressing : public ::testing::Test {
         QTest::simulateEvent(target, press, key, modifiers, text, repeat);
     }
 
-    void Run(Step step) {
+    void Prepare(const Sequence& sequence) override {
+        ASSERT_NO_FATAL_FAILURE(ShowActive(window));
+        (sequence.focusFirst == "button" ? button : other)->setFocus();
+        button->SetSwapColors(sequence.swapColors);
+        onClick = sequence.onClick;
+        Settle();
+    }
+
+    void Run(Step step) override {
         const QPoint inside(10, 10);
         switch (step) {
             case Step::LeftDown:
@@ -200,7 +169,6 @@ class Pressing : public ::testing::Test {
     GradientButtonWidget* button = nullptr;
     GradientButtonWidget* other = nullptr;
     OnClickAlso onClick = OnClickAlso::Nothing;
-    std::vector<std::string> log;
 };
 
 using Events = std::vector<std::string>;
@@ -208,215 +176,7 @@ using Events = std::vector<std::string>;
 }  // namespace
 
 TEST_F(Pressing, EventSequences) {
-    const Sequence sequences[] = {
-        {"left click",
-         "other",
-         true,
-         OnClickAlso::Nothing,
-         {
-             {Step::LeftDown, {"mousedown left down,swapped"}, true, true, "other"},
-             {Step::LeftUp,
-              {"click down,swapped", "other exit down", "enter down", "mouseup left up"},
-              false,
-              false,
-              "button"},
-         }},
-        {"left press, released outside: no click, still the focus",
-         "other",
-         true,
-         OnClickAlso::Nothing,
-         {
-             {Step::LeftDown, {"mousedown left down,swapped"}, true, true, "other"},
-             {Step::LeftUpOutside,
-              {"other exit down", "enter down", "mouseup left up"},
-              false,
-              false,
-              "button"},
-         }},
-        {"double click: one click, the second press presses",
-         "button",
-         true,
-         OnClickAlso::Nothing,
-         {
-             {Step::LeftDown, {"mousedown left down,swapped"}, true, true, "button"},
-             {Step::LeftUp, {"click down,swapped", "mouseup left up"}, false, false, "button"},
-             {Step::LeftDoubleClick, {"mousedown left double down,swapped"}, true, true, "button"},
-             {Step::LeftUp, {"mouseup left up"}, false, false, "button"},
-         }},
-        {"right and middle buttons: events only",
-         "other",
-         true,
-         OnClickAlso::Nothing,
-         {
-             {Step::RightDown, {"mousedown right up"}, false, false, "other"},
-             {Step::RightUp, {"mouseup right up"}, false, false, "other"},
-             {Step::MiddleDown, {"mousedown middle up"}, false, false, "other"},
-             {Step::MiddleUp, {"mouseup middle up"}, false, false, "other"},
-         }},
-        {"Enter",
-         "button",
-         true,
-         OnClickAlso::Nothing,
-         {
-             {Step::EnterDown,
-              {"keydown Return down,swapped", "click down,swapped", "keypress CR down,swapped"},
-              true,
-              true,
-              "button"},
-             {Step::EnterUp, {"keyup Return up"}, false, false, "button"},
-         }},
-        {"keypad Enter",
-         "button",
-         true,
-         OnClickAlso::Nothing,
-         {
-             {Step::KeypadEnterDown,
-              {"keydown Enter down,swapped", "click down,swapped", "keypress CR down,swapped"},
-              true,
-              true,
-              "button"},
-             {Step::KeypadEnterUp, {"keyup Enter up"}, false, false, "button"},
-         }},
-        {"Enter held: every repeat clicks, the colours stay exchanged once",
-         "button",
-         true,
-         OnClickAlso::Nothing,
-         {
-             {Step::EnterDown,
-              {"keydown Return down,swapped", "click down,swapped", "keypress CR down,swapped"},
-              true,
-              true,
-              "button"},
-             {Step::EnterRepeatUp, {}, true, true, "button"},
-             {Step::EnterRepeat,
-              {"keydown Return down,swapped", "click down,swapped", "keypress CR down,swapped"},
-              true,
-              true,
-              "button"},
-             {Step::EnterRepeat,
-              {"keydown Return down,swapped", "click down,swapped", "keypress CR down,swapped"},
-              true,
-              true,
-              "button"},
-             {Step::EnterUp, {"keyup Return up"}, false, false, "button"},
-         }},
-        {"Enter with a modifier that gives a line feed: pressed, no click",
-         "button",
-         true,
-         OnClickAlso::Nothing,
-         {
-             {Step::CtrlEnterDown,
-              {"keydown Return down,swapped", "keypress LF down,swapped"},
-              true,
-              true,
-              "button"},
-             {Step::CtrlEnterUp, {"keyup Return up"}, false, false, "button"},
-         }},
-        {"space: no press, no click",
-         "button",
-         true,
-         OnClickAlso::Nothing,
-         {
-             {Step::SpaceDown, {"keydown Space up", "keypress   up"}, false, false, "button"},
-             {Step::SpaceUp, {"keyup Space up"}, false, false, "button"},
-         }},
-        {"releases without their press change nothing",
-         "button",
-         true,
-         OnClickAlso::Nothing,
-         {
-             {Step::LeftUp, {"mouseup left up"}, false, false, "button"},
-             {Step::EnterUp, {"keyup Return up"}, false, false, "button"},
-         }},
-        {"SwapColors off: only the pressed look",
-         "other",
-         false,
-         OnClickAlso::Nothing,
-         {
-             {Step::LeftDown, {"mousedown left down"}, true, false, "other"},
-             {Step::LeftUp,
-              {"click down", "other exit down", "enter down", "mouseup left up"},
-              false,
-              false,
-              "button"},
-             {Step::EnterDown,
-              {"keydown Return down", "click down", "keypress CR down"},
-              true,
-              false,
-              "button"},
-             {Step::EnterUp, {"keyup Return up"}, false, false, "button"},
-         }},
-        {"click handler moves the focus, mouse: the release takes it back",
-         "button",
-         true,
-         OnClickAlso::FocusOther,
-         {
-             {Step::LeftDown, {"mousedown left down,swapped"}, true, true, "button"},
-             {Step::LeftUp,
-              {"click down,swapped", "exit down,swapped", "other enter down,swapped",
-               "other exit down", "enter down", "mouseup left up"},
-              false,
-              false,
-              "button"},
-         }},
-        {"click handler moves the focus, Enter: the button comes up, the focus stays",
-         "button",
-         true,
-         OnClickAlso::FocusOther,
-         {
-             {Step::EnterDown,
-              {"keydown Return down,swapped", "click down,swapped", "exit down,swapped",
-               "other enter up", "keypress CR up"},
-              false,
-              false,
-              "other"},
-             {Step::EnterUp, {}, false, false, "other"},  // reaches the other button
-         }},
-        {"click handler opens another window, Enter: the button comes up at once",
-         "button",
-         true,
-         OnClickAlso::ActivateOtherWindow,
-         {
-             {Step::EnterDown,
-              {"keydown Return down,swapped", "click down,swapped", "keypress CR up"},
-              false,
-              false,
-              "none"},
-         }},
-        {"the window loses the activation during a press: released outside",
-         "button",
-         true,
-         OnClickAlso::Nothing,
-         {
-             {Step::LeftDown, {"mousedown left down,swapped"}, true, true, "button"},
-             {Step::DeactivateWindow, {"mouseup left up"}, false, false, "none"},
-             {Step::LeftUp, {"mouseup left up"}, false, false, "none"},
-         }},
-    };
-
-    for (const Sequence& sequence : sequences) {
-        SCOPED_TRACE(sequence.name);
-        ASSERT_NO_FATAL_FAILURE(ShowActive(window));
-        (sequence.focusFirst == "button" ? button : other)->setFocus();
-        button->SetSwapColors(sequence.swapColors);
-        onClick = sequence.onClick;
-        Settle();
-        log.clear();
-        int stepNumber = 0;
-        for (const Expect& expect : sequence.expects) {
-            SCOPED_TRACE(::testing::Message() << "step " << ++stepNumber);
-            ASSERT_NO_FATAL_FAILURE(Run(expect.step));
-            EXPECT_EQ(log, expect.events);
-            log.clear();
-            EXPECT_EQ(button->Pressed(), expect.pressed);
-            EXPECT_EQ(Swapped(), expect.swapped);
-            if (!expect.swapped) {
-                EXPECT_EQ(button->BeginColor(), kBegin);
-            }
-            EXPECT_EQ(Focus(), expect.focus);
-        }
-        ASSERT_FALSE(button->Pressed()) << "each sequence ends with the button up";
-    }
+    RunSequences(*this);
 }
 
 TEST_F(Pressing, ADisabledButtonTakesNoInputAndLooksTheSame) {
