@@ -45,28 +45,28 @@ class ButtonInput : public ::testing::Test {
     }
 
     void Watch(GradientButtonWindow& watched, const std::string& name) {
-        GradientButton& core = watched.Button();
+        GradientButton& button = watched.Button();
         const auto state = [this] {
             return std::string(button_->Button().Pressed() ? " down" : " up");
         };
-        core.OnClick = [this, name, state] { log.push_back(name + "click" + state()); };
-        core.OnEnter = [this, name, state] { log.push_back(name + "enter" + state()); };
-        core.OnExit = [this, name, state] { log.push_back(name + "exit" + state()); };
-        core.OnMouseDown = [this, name, state](MouseButton b, Modifiers, bool dbl, Point p) {
+        button.OnClick = [this, name, state] { log.push_back(name + "click" + state()); };
+        button.OnEnter = [this, name, state] { log.push_back(name + "enter" + state()); };
+        button.OnExit = [this, name, state] { log.push_back(name + "exit" + state()); };
+        button.OnMouseDown = [this, name, state](MouseButton b, Modifiers, bool dbl, Point p) {
             log.push_back(name + "mousedown " + std::to_string(int(b)) + (dbl ? " double" : "") +
                           " " + std::to_string(p.x) + "," + std::to_string(p.y) + state());
         };
-        core.OnMouseUp = [this, name, state](MouseButton b, Modifiers, bool, Point p) {
+        button.OnMouseUp = [this, name, state](MouseButton b, Modifiers, bool, Point p) {
             log.push_back(name + "mouseup " + std::to_string(int(b)) + " " + std::to_string(p.x) +
                           "," + std::to_string(p.y) + state());
         };
-        core.OnKeyDown = [this, name, state](int key, Modifiers) {
+        button.OnKeyDown = [this, name, state](int key, Modifiers) {
             log.push_back(name + "keydown " + std::to_string(key) + state());
         };
-        core.OnKeyUp = [this, name, state](int key, Modifiers) {
+        button.OnKeyUp = [this, name, state](int key, Modifiers) {
             log.push_back(name + "keyup " + std::to_string(key) + state());
         };
-        core.OnKeyPress = [this, name, state](char16_t c) {
+        button.OnKeyPress = [this, name, state](char16_t c) {
             log.push_back(name + "keypress " + std::to_string(int(c)) + state());
         };
     }
