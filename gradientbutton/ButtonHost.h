@@ -5,7 +5,7 @@ namespace gradientbutton {
 class EnteredControl;
 
 // What the gradient button needs of its toolkit: the window or widget that shows it
-// implements this, and hands its inputs to the button (GradientButtonCore).
+// implements this, and hands its inputs to the button (GradientButton).
 class ButtonHost {
   public:
     virtual ~ButtonHost() = default;

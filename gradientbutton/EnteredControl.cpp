@@ -1,14 +1,14 @@
 #include "gradientbutton/EnteredControl.h"
 
-#include "gradientbutton/GradientButtonCore.h"
+#include "gradientbutton/GradientButton.h"
 
 namespace gradientbutton {
 
-GradientButtonCore* EnteredControl::Current() const {
+GradientButton* EnteredControl::Current() const {
     return alive_.expired() ? nullptr : current_;
 }
 
-void EnteredControl::SetCurrent(GradientButtonCore* button) {
+void EnteredControl::SetCurrent(GradientButton* button) {
     current_ = button;
     alive_ = button ? button->Lifetime() : std::weak_ptr<const bool>();
 }

@@ -4,7 +4,7 @@
 
 namespace gradientbutton {
 
-class GradientButtonCore;
+class GradientButton;
 
 // The gradient button of a window that last raised OnEnter and has not raised OnExit
 // since. OnEnter and OnExit follow the focus moving between the controls of the window;
@@ -14,11 +14,11 @@ class GradientButtonCore;
 class EnteredControl {
   public:
     // The button, or nullptr when there is none or it no longer exists.
-    GradientButtonCore* Current() const;
-    void SetCurrent(GradientButtonCore* button);
+    GradientButton* Current() const;
+    void SetCurrent(GradientButton* button);
 
   private:
-    GradientButtonCore* current_ = nullptr;
+    GradientButton* current_ = nullptr;
     std::weak_ptr<const bool> alive_;  // expires with the button
 };
 

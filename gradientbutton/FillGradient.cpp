@@ -2,24 +2,24 @@
 
 namespace gradientbutton {
 
-void FillGradient(TGradientStyle style, const PixelCanvas& canvas, const Gradient& gradient) {
+void FillGradient(GradientStyle style, const PixelCanvas& canvas, const Gradient& gradient) {
     switch (style) {
-        case gs_Horizontal:
+        case GradientStyle::Horizontal:
             FillHorizontal(canvas, gradient);
             break;
-        case gs_Vertical:
+        case GradientStyle::Vertical:
             FillVertical(canvas, gradient);
             break;
-        case gs_Elliptic:
+        case GradientStyle::Elliptic:
             FillElliptic(canvas, gradient);
             break;
-        case gs_Rectangle:
+        case GradientStyle::Rectangle:
             FillRectangle(canvas, gradient);
             break;
-        case gs_VertCenter:
+        case GradientStyle::VertCenter:
             FillVertCenter(canvas, gradient);
             break;
-        case gs_HorzCenter:
+        case GradientStyle::HorzCenter:
             FillHorzCenter(canvas, gradient);
             break;
     }

@@ -1,12 +1,12 @@
 #include "gradientbutton/EnteredControl.h"
-#include "gradientbutton/GradientButtonCore.h"
+#include "gradientbutton/GradientButton.h"
 
 namespace gradientbutton {
 
-void GradientButtonCore::FocusArrived() {
+void GradientButton::FocusArrived() {
     host_.Repaint();  // the focus mark appears
     EnteredControl& entered = host_.Entered();
-    GradientButtonCore* previous = entered.Current();
+    GradientButton* previous = entered.Current();
     if (previous == this) {
         return;  // the window is active again; the focus never left the button
     }
@@ -18,7 +18,7 @@ void GradientButtonCore::FocusArrived() {
     RaiseEnter();
 }
 
-void GradientButtonCore::FocusLeft(bool windowActivationOnly) {
+void GradientButton::FocusLeft(bool windowActivationOnly) {
     host_.Repaint();  // the focus mark goes
     if (!windowActivationOnly) {
         EnteredControl& entered = host_.Entered();
@@ -34,13 +34,13 @@ void GradientButtonCore::FocusLeft(bool windowActivationOnly) {
     }
 }
 
-void GradientButtonCore::RaiseEnter() {
+void GradientButton::RaiseEnter() {
     if (OnEnter) {
         OnEnter();
     }
 }
 
-void GradientButtonCore::RaiseExit() {
+void GradientButton::RaiseExit() {
     if (OnExit) {
         OnExit();
     }

@@ -1,12 +1,12 @@
 #include <utility>
 
-#include "gradientbutton/GradientButtonCore.h"
+#include "gradientbutton/GradientButton.h"
 
 namespace gradientbutton {
 
 // The button goes down once: a second press while it is down (a repeated key, Enter during
 // a mouse press) changes nothing, so the colours are exchanged exactly while it is down.
-void GradientButtonCore::PressSteps() {
+void GradientButton::PressSteps() {
     if (pressed_) {
         return;
     }
@@ -18,7 +18,7 @@ void GradientButtonCore::PressSteps() {
 }
 
 // Only a button that is down comes up: a release without its press changes nothing.
-void GradientButtonCore::ReleaseSteps(bool takeFocus) {
+void GradientButton::ReleaseSteps(bool takeFocus) {
     if (!pressed_) {
         return;
     }
@@ -35,7 +35,7 @@ void GradientButtonCore::ReleaseSteps(bool takeFocus) {
     host_.Repaint();
 }
 
-void GradientButtonCore::MouseDown(const MouseInput& input, bool doubleClick) {
+void GradientButton::MouseDown(const MouseInput& input, bool doubleClick) {
     if (input.button == MouseButton::Left) {
         mouseCaptured_ = true;
         host_.CaptureMouse();
@@ -47,7 +47,7 @@ void GradientButtonCore::MouseDown(const MouseInput& input, bool doubleClick) {
     }
 }
 
-void GradientButtonCore::MouseUp(const MouseInput& input) {
+void GradientButton::MouseUp(const MouseInput& input) {
     if (input.button == MouseButton::Left) {
         const Point p = input.position;
         const bool inside = p.x >= 0 && p.x < host_.Width() && p.y >= 0 && p.y < host_.Height();
@@ -73,7 +73,7 @@ void GradientButtonCore::MouseUp(const MouseInput& input) {
     }
 }
 
-void GradientButtonCore::CancelMousePress() {
+void GradientButton::CancelMousePress() {
     if (!mouseCaptured_) {
         return;
     }
@@ -86,7 +86,7 @@ void GradientButtonCore::CancelMousePress() {
     }
 }
 
-void GradientButtonCore::KeyDown(const KeyInput& input) {
+void GradientButton::KeyDown(const KeyInput& input) {
     if (input.enter && Focused() && !input.autoRepeat) {
         PressSteps();
         pressedByKey_ = pressed_;
@@ -98,7 +98,7 @@ void GradientButtonCore::KeyDown(const KeyInput& input) {
 
 // Every carriage return clicks, the repeated ones of a held key too; other keys and
 // Enter with modifiers that give no carriage return do not.
-void GradientButtonCore::Character(char16_t character) {
+void GradientButton::Character(char16_t character) {
     if (character == u'\r' && Focused()) {
         const std::weak_ptr<const bool> alive = alive_;
         Click();
@@ -111,7 +111,7 @@ void GradientButtonCore::Character(char16_t character) {
     }
 }
 
-void GradientButtonCore::KeyUp(const KeyInput& input) {
+void GradientButton::KeyUp(const KeyInput& input) {
     if (input.autoRepeat) {
         return;  // the key is still down
     }

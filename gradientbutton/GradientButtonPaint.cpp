@@ -1,10 +1,10 @@
-#include "gradientbutton/GradientButtonCore.h"
+#include "gradientbutton/GradientButton.h"
 #include "gradientbutton/GradientFills.h"
 #include "gradientbutton/SystemColors.h"
 
 namespace gradientbutton {
 
-void GradientButtonCore::ComposeFace(const PixelCanvas& canvas, FaceText& text) const {
+void GradientButton::ComposeFace(const PixelCanvas& canvas, FaceText& text) const {
     FillGradient(gradientStyle_, canvas, Gradient::Between(beginColor_, endColor_));
 
     const Pixel highlight = ResolveColor(highlightColor_);
@@ -17,19 +17,19 @@ void GradientButtonCore::ComposeFace(const PixelCanvas& canvas, FaceText& text) 
 
     const int p = pressed_ ? 1 : 0;
     switch (textStyle_) {
-        case ts_Normal:
+        case gradientbutton::TextStyle::Normal:
             DrawTextCopies(canvas, text, p, {{fontColor_, 0}});
             break;
-        case ts_Raised:
-            if (textShadeType_ == ss_Heavy) {
+        case gradientbutton::TextStyle::Raised:
+            if (textShadeType_ == ShadeStyle::Heavy) {
                 DrawTextCopies(canvas, text, p,
                                {{textHighlight_, -1}, {textShadow_, +1}, {fontColor_, 0}});
             } else {
                 DrawTextCopies(canvas, text, p, {{textHighlight_, -1}, {fontColor_, 0}});
             }
             break;
-        case ts_Lowered:
-            if (textShadeType_ == ss_Heavy) {
+        case gradientbutton::TextStyle::Lowered:
+            if (textShadeType_ == ShadeStyle::Heavy) {
                 DrawTextCopies(canvas, text, p,
                                {{textShadow_, -1}, {textHighlight_, +1}, {fontColor_, 0}});
             } else {
@@ -45,8 +45,8 @@ void GradientButtonCore::ComposeFace(const PixelCanvas& canvas, FaceText& text) 
 
 // Each copy with displacement d lies at (X0 + d - p, Y0 + d - p), the text centred on the
 // face (cut on both sides when it is wider) and moved up and left by p while pressed.
-void GradientButtonCore::DrawTextCopies(const PixelCanvas& canvas, FaceText& text, int p,
-                                        std::initializer_list<TextCopy> copies) const {
+void GradientButton::DrawTextCopies(const PixelCanvas& canvas, FaceText& text, int p,
+                                    std::initializer_list<TextCopy> copies) const {
     if (buttonText_.empty()) {
         return;
     }

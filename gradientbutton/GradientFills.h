@@ -32,7 +32,7 @@ void FillVertCenter(const PixelCanvas& canvas, const Gradient& gradient);
 void FillHorzCenter(const PixelCanvas& canvas, const Gradient& gradient);
 
 // The fill of a gradient style; a value outside the enumeration fills nothing.
-void FillGradient(TGradientStyle style, const PixelCanvas& canvas, const Gradient& gradient);
+void FillGradient(GradientStyle style, const PixelCanvas& canvas, const Gradient& gradient);
 
 inline constexpr int kGradientSteps = 255;
 

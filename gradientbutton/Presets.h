@@ -1,30 +1,30 @@
 #pragma once
 
 #include "gradientbutton/ButtonStyles.h"
-#include "gradientbutton/TColor.h"
+#include "gradientbutton/Color.h"
 
 namespace gradientbutton {
 
 // The values one colour preset gives a button, in the order they are applied.
-// Every preset also sets the font size to 8 points; psNone alone also sets the face name
+// Every preset also sets the font size to 8 points; Preset::None alone also sets the face name
 // (kPresetNoneFontFace).
-struct Preset {
-    TColor BeginColor;
-    TColor EndColor;
-    TColor FontColor;
-    TGradientStyle GradientStyle;
-    TTextStyle TextStyle;
-    TShadeStyle TextShadeType;
-    TColor TextHighlight;
-    TColor TextShadow;
-    TColor HighlightColor;
-    TColor ShadowColor;
+struct PresetValues {
+    Color beginColor;
+    Color endColor;
+    Color fontColor;
+    GradientStyle gradientStyle;
+    TextStyle textStyle;
+    ShadeStyle textShadeType;
+    Color textHighlight;
+    Color textShadow;
+    Color highlightColor;
+    Color shadowColor;
 };
 
 inline constexpr int kPresetFontPointSize = 8;
 inline constexpr const char* kPresetNoneFontFace = "MS Sans Serif";
 
 // The values of preset p, or nullptr for a value outside the enumeration.
-const Preset* PresetOf(TPreSet p);
+const PresetValues* PresetOf(Preset p);
 
 }  // namespace gradientbutton

@@ -36,9 +36,9 @@ constexpr std::array<Pixel, 25> kClassicColors = {
 
 }  // namespace
 
-Pixel ResolveColor(TColor color) {
-    if (color & clSystemColor) {
-        const TColor index = color & 0xFF;
+Pixel ResolveColor(Color color) {
+    if (color & kSystemColor) {
+        const Color index = color & 0xFF;
         const Pixel rgb = index < kClassicColors.size() ? kClassicColors[index] : 0x000000;
         return 0xFF000000 | rgb;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gradientbutton/Color.h"
 #include "gradientbutton/Pixel.h"
-#include "gradientbutton/TColor.h"
 
 namespace gradientbutton {
 
@@ -9,6 +9,6 @@ namespace gradientbutton {
 // colour is looked up in a fixed table of the classic Windows colours (button highlight
 // white, button shadow grey, window text black, ...), never in the desktop theme, so the
 // button looks the same on every machine. An index the table does not know draws black.
-Pixel ResolveColor(TColor color);
+Pixel ResolveColor(Color color);
 
 }  // namespace gradientbutton

@@ -4,7 +4,7 @@
 #include "window/MainFormLayout.h"
 
 namespace gradientbutton {
-class GradientButtonCore;
+class GradientButton;
 }
 
 namespace window {
@@ -15,7 +15,7 @@ class FormView {
     virtual ~FormView() = default;
 
     // The button, to read and write its properties.
-    virtual gradientbutton::GradientButtonCore& Button(FormButton button) = 0;
+    virtual gradientbutton::GradientButton& Button(FormButton button) = 0;
     // Switches a button off: it takes no input any more, and Tab passes over it.
     virtual void SwitchOff(FormButton button) = 0;
     // Moves the keyboard focus to a button.

@@ -1,4 +1,4 @@
-#include "gradientbutton/GradientButtonCore.h"
+#include "gradientbutton/GradientButton.h"
 #include "platform/Existence.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
@@ -29,7 +29,7 @@ void MainForm::b_moreClick() {
 }
 
 void MainForm::StepFurtherSet(int step) {
-    gradientbutton::GradientButtonCore& another = view_.Button(FormButton::b_another);
+    gradientbutton::GradientButton& another = view_.Button(FormButton::b_another);
     const int number = another.Tag();
     const int next = number + step;
     if (next < kFirstFurtherSet || next > kLastFurtherSet) {
@@ -47,7 +47,7 @@ void MainForm::StepFurtherSet(int step) {
 }
 
 void MainForm::UpdateAnotherCaption() {
-    gradientbutton::GradientButtonCore& another = view_.Button(FormButton::b_another);
+    gradientbutton::GradientButton& another = view_.Button(FormButton::b_another);
     another.SetButtonText(FurtherSetCaption(another.Tag()));
 }
 

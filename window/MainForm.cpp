@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "gradientbutton/GradientButtonCore.h"
+#include "gradientbutton/GradientButton.h"
 #include "window/FailureReasons.h"
 
 namespace window {

@@ -1,4 +1,4 @@
-#include "gradientbutton/GradientButtonCore.h"
+#include "gradientbutton/GradientButton.h"
 #include "window/MainForm.h"
 #include "window/WindowTexts.h"
 

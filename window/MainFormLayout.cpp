@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gradientbutton/GradientButtonCore.h"
+#include "gradientbutton/GradientButton.h"
 
 namespace window {
 
@@ -15,7 +15,7 @@ const ButtonLayout& LayoutOf(FormButton button) {
     return kFormButtons.front();  // every button is in the table
 }
 
-void ApplyLayout(gradientbutton::GradientButtonCore& button, const ButtonLayout& layout) {
+void ApplyLayout(gradientbutton::GradientButton& button, const ButtonLayout& layout) {
     button.SetBeginColor(kBeginColor);
     button.SetEndColor(kEndColor);
     button.SetGradientStyle(kGradientStyle);

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "gradientbutton/ButtonStyles.h"
-#include "gradientbutton/TColor.h"
+#include "gradientbutton/Color.h"
 #include "window/WindowTexts.h"
 
 namespace gradientbutton {
-class GradientButtonCore;
+class GradientButton;
 }
 
 namespace window {
@@ -33,14 +33,14 @@ struct ButtonLayout {
     int height;
     std::string_view text;  // at start; Windows-1251 bytes
     int tag;
-    gradientbutton::TColor focusColor;  // the text's colour while the button has the focus
+    gradientbutton::Color focusColor;  // the text's colour while the button has the focus
 };
 
 // Text colours: silver at rest, white while a button holds the focus, pale yellow for
 // the exit button.
-inline constexpr gradientbutton::TColor kRestColor = gradientbutton::clSilver;
-inline constexpr gradientbutton::TColor kFocusColor = gradientbutton::clWhite;
-inline constexpr gradientbutton::TColor kQuitFocusColor = 0x80FFFF;
+inline constexpr gradientbutton::Color kRestColor = gradientbutton::kSilver;
+inline constexpr gradientbutton::Color kFocusColor = gradientbutton::kWhite;
+inline constexpr gradientbutton::Color kQuitFocusColor = 0x80FFFF;
 
 // In the tab order; the first takes the focus when the window first appears. The
 // further-set button's Tag is the number of the further set it names.
@@ -57,17 +57,18 @@ const ButtonLayout& LayoutOf(FormButton button);
 
 // The look that all six buttons share: silver to black from top to bottom, raised text
 // in kRestColor with both extra copies, and a tab stop.
-inline constexpr gradientbutton::TColor kBeginColor = gradientbutton::clSilver;
-inline constexpr gradientbutton::TColor kEndColor = gradientbutton::clBlack;
-inline constexpr gradientbutton::TGradientStyle kGradientStyle = gradientbutton::gs_Vertical;
-inline constexpr gradientbutton::TTextStyle kTextStyle = gradientbutton::ts_Raised;
-inline constexpr gradientbutton::TShadeStyle kTextShadeType = gradientbutton::ss_Heavy;
-inline constexpr gradientbutton::TColor kTextHighlight = 0x454545;
-inline constexpr gradientbutton::TColor kTextShadow = 0x606060;
+inline constexpr gradientbutton::Color kBeginColor = gradientbutton::kSilver;
+inline constexpr gradientbutton::Color kEndColor = gradientbutton::kBlack;
+inline constexpr gradientbutton::GradientStyle kGradientStyle =
+    gradientbutton::GradientStyle::Vertical;
+inline constexpr gradientbutton::TextStyle kTextStyle = gradientbutton::TextStyle::Raised;
+inline constexpr gradientbutton::ShadeStyle kTextShadeType = gradientbutton::ShadeStyle::Heavy;
+inline constexpr gradientbutton::Color kTextHighlight = 0x454545;
+inline constexpr gradientbutton::Color kTextShadow = 0x606060;
 inline constexpr bool kTabStop = true;
 
 // Gives a button the shared look and its own text and tag.
-void ApplyLayout(gradientbutton::GradientButtonCore& button, const ButtonLayout& layout);
+void ApplyLayout(gradientbutton::GradientButton& button, const ButtonLayout& layout);
 
 // The window-wide hot keys: they work whichever button has the focus, and show nothing.
 // Esc is hk_esc, F1 is hk_f1.

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "gradientbutton/qt/TGradientButton.h"
+#include "gradientbutton/qt/GradientButtonWidget.h"
 
 using namespace gradientbutton;
 
@@ -16,14 +16,14 @@ namespace {
 void BM_Paint(benchmark::State& state) {
     QWidget window;
     window.resize(320, 60);
-    auto* button = new TGradientButton(&window);
+    auto* button = new GradientButtonWidget(&window);
     button->setGeometry(10, 10, 297, 37);
-    button->SetGradientStyle(static_cast<TGradientStyle>(state.range(0)));
-    button->SetTextStyle(ts_Raised);
-    button->SetTextShadeType(ss_Heavy);
+    button->SetGradientStyle(static_cast<GradientStyle>(state.range(0)));
+    button->SetTextStyle(TextStyle::Raised);
+    button->SetTextShadeType(ShadeStyle::Heavy);
     button->SetTextHighlight(0x454545);
     button->SetTextShadow(0x606060);
-    button->SetFontColor(clSilver);
+    button->SetFontColor(kSilver);
     // "ОСНОВНЬIЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ"
     button->SetButtonText(
         "\xCE\xD1\xCD\xCE\xC2\xCD\xDCI\xC5  \xCD\xC0\xD1\xD2\xD0\xCE\xC9\xCA\xC8  "
@@ -35,9 +35,10 @@ void BM_Paint(benchmark::State& state) {
     for (auto _ : state) {
         button->repaint();  // paints now, the whole face
     }
-    state.SetLabel(std::array{"gs_Horizontal", "gs_Vertical", "gs_Elliptic", "gs_Rectangle",
-                              "gs_VertCenter",
-                              "gs_HorzCenter"}[static_cast<std::size_t>(state.range(0))]);
+    state.SetLabel(std::array{
+        "GradientStyle::Horizontal", "GradientStyle::Vertical", "GradientStyle::Elliptic",
+        "GradientStyle::Rectangle", "GradientStyle::VertCenter",
+        "GradientStyle::HorzCenter"}[static_cast<std::size_t>(state.range(0))]);
 }
 BENCHMARK(BM_Paint)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 

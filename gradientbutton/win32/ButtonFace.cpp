@@ -1,12 +1,12 @@
 #include "gradientbutton/win32/ButtonFace.h"
 
-#include "gradientbutton/win32/GdiFaceText.h"
+#include "gradientbutton/win32/Win32FaceText.h"
 
 namespace gradientbutton {
 
-void ButtonFace::Compose(const GradientButtonCore& button, HFONT font, int width, int height) {
+void ButtonFace::Compose(const GradientButton& button, HFONT font, int width, int height) {
     bitmap_.Resize(width, height);
-    GdiFaceText text(bitmap_.Dc(), font);
+    Win32FaceText text(bitmap_.Dc(), font);
     button.ComposeFace(bitmap_.Canvas(), text);
 }
 

@@ -96,7 +96,7 @@ LRESULT GradientButtonWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             // stay the window's.
             return DLGC_WANTCHARS | DLGC_WANTARROWS;
         case WM_SETFOCUS:
-            core_.FocusArrived();
+            button_.FocusArrived();
             return 0;
         case WM_KILLFOCUS: {
             // Only the activation leaves when the focus goes to no window or to another
@@ -104,20 +104,20 @@ LRESULT GradientButtonWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
             const HWND next = reinterpret_cast<HWND>(wParam);
             const bool activationOnly =
                 !next || GetAncestor(next, GA_ROOT) != GetAncestor(window_, GA_ROOT);
-            core_.FocusLeft(activationOnly);
+            button_.FocusLeft(activationOnly);
             return 0;
         }
         case WM_CAPTURECHANGED:
             if (reinterpret_cast<HWND>(lParam) != window_) {
-                core_.CancelMousePress();
+                button_.CancelMousePress();
             }
             return 0;
         case WM_CANCELMODE:
-            core_.CancelMousePress();
+            button_.CancelMousePress();
             break;
         case WM_ENABLE:
             if (!wParam) {
-                core_.CancelMousePress();
+                button_.CancelMousePress();
             }
             return 0;  // the face looks the same enabled or disabled: no repaint
         default:
@@ -133,7 +133,7 @@ void GradientButtonWindow::Paint() {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(window_, &paint);
     if (dc) {
-        face_.Compose(core_, font_, Width(), Height());
+        face_.Compose(button_, font_, Width(), Height());
         face_.BlockCopy(dc);
         EndPaint(window_, &paint);
     }

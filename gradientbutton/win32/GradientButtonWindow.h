@@ -4,14 +4,14 @@
 
 #include "gradientbutton/ButtonHost.h"
 #include "gradientbutton/EnteredControl.h"
-#include "gradientbutton/GradientButtonCore.h"
+#include "gradientbutton/GradientButton.h"
 #include "gradientbutton/win32/ButtonFace.h"
 
 namespace gradientbutton {
 
 // The gradient button as a Win32 child window of our own class. What the button is and
-// does lives in its GradientButtonCore (see there for the properties and the events); the
-// window shows it: it hands the core the mouse, key and focus messages, composes the face
+// does lives in its GradientButton (see there for the properties and the events); the
+// window shows it: it hands the button the mouse, key and focus messages, composes the face
 // on a DIB section and copies it to the screen in one BitBlt. The background is never
 // erased. The text's font is the one given with WM_SETFONT (not owned), or the window's
 // own after a colour preset.
@@ -32,8 +32,8 @@ class GradientButtonWindow : private ButtonHost {
     static GradientButtonWindow* FromWindow(HWND window);
 
     HWND Window() const { return window_; }
-    GradientButtonCore& Core() { return core_; }
-    const GradientButtonCore& Core() const { return core_; }
+    GradientButton& Button() { return button_; }
+    const GradientButton& Button() const { return button_; }
 
     // The window's messages; public for the window procedure.
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -59,7 +59,7 @@ class GradientButtonWindow : private ButtonHost {
 
     HWND window_;
     EnteredControl& entered_;
-    GradientButtonCore core_{*this};
+    GradientButton button_{*this};
     ButtonFace face_;
     HFONT font_ = nullptr;       // the text's font
     HFONT ownedFont_ = nullptr;  // made for a colour preset

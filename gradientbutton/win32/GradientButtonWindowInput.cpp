@@ -3,8 +3,8 @@
 #include "gradientbutton/win32/GradientButtonWindow.h"
 #include "gradientbutton/win32/Win32Input.h"
 
-// The mouse and key messages of Win32, handed to the core. Any event handler may destroy
-// the button: nothing of it is touched after a call into the core.
+// The mouse and key messages of Win32, handed to the button. Any event handler may destroy
+// the button: nothing of it is touched after a call into the button.
 
 namespace gradientbutton {
 namespace {
@@ -42,9 +42,9 @@ bool GradientButtonWindow::HandleMouse(UINT message, WPARAM wParam, LPARAM lPara
         const MouseInput input =
             ToMouseInput(xButton ? XButtonOf(wParam) : entry.button, wParam, lParam);
         if (entry.kind == MouseMessage::Up) {
-            core_.MouseUp(input);
+            button_.MouseUp(input);
         } else {
-            core_.MouseDown(input, entry.kind == MouseMessage::DoubleClick);
+            button_.MouseDown(input, entry.kind == MouseMessage::DoubleClick);
         }
         return true;
     }
@@ -54,14 +54,14 @@ bool GradientButtonWindow::HandleMouse(UINT message, WPARAM wParam, LPARAM lPara
 bool GradientButtonWindow::HandleKey(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_KEYDOWN:
-            core_.KeyDown(ToKeyInput(wParam, lParam, true));
+            button_.KeyDown(ToKeyInput(wParam, lParam, true));
             return true;
         case WM_CHAR:
             // UTF-16 units, "\r" for Enter (each repeat of a held key brings one more).
-            core_.Character(static_cast<char16_t>(wParam));
+            button_.Character(static_cast<char16_t>(wParam));
             return true;
         case WM_KEYUP:
-            core_.KeyUp(ToKeyInput(wParam, lParam, false));
+            button_.KeyUp(ToKeyInput(wParam, lParam, false));
             return true;
         default:
             return false;

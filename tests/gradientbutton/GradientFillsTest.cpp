@@ -4,19 +4,17 @@
 
 #include <cmath>
 
-#include "ButtonTestSupport.h"
+#include "PixelImage.h"
 #include "gradientbutton/MulDiv.h"
 
 using namespace gradientbutton;
 
 namespace {
 
-constexpr QRgb kUntouched = 0xFF123456;
+constexpr Pixel kUntouched = 0xFF123456;
 
-OffscreenBitmap Filled(TGradientStyle style, int width, int height, TColor begin, TColor end) {
-    OffscreenBitmap bitmap;
-    bitmap.SetWidth(width);
-    bitmap.SetHeight(height);
+PixelImage Filled(GradientStyle style, int width, int height, Color begin, Color end) {
+    PixelImage bitmap(width, height);
     bitmap.Canvas().FillRect({0, 0, width, height}, kUntouched);
     FillGradient(style, bitmap.Canvas(), Gradient::Between(begin, end));
     return bitmap;
@@ -55,12 +53,13 @@ const Gradient kWide = Gradient::Between(0x20FF00, 0xF000FF);  // every channel 
 TEST(LinearFills, EachPixelTakesTheBandThatCoversItAndTheLastBandReachesTheFarEdge) {
     for (int size : {1, 2, 25, 128, 129, 255, 256, 300, 384, 385, 640, 700}) {
         SCOPED_TRACE(size);
-        const OffscreenBitmap vertical = Filled(gs_Vertical, 3, size, 0x20FF00, 0xF000FF);
-        const OffscreenBitmap horizontal = Filled(gs_Horizontal, size, 3, 0x20FF00, 0xF000FF);
+        const PixelImage vertical = Filled(GradientStyle::Vertical, 3, size, 0x20FF00, 0xF000FF);
+        const PixelImage horizontal =
+            Filled(GradientStyle::Horizontal, size, 3, 0x20FF00, 0xF000FF);
         for (int p = 0; p < size; ++p) {
-            const QRgb expected = kWide.Step(LinearBand(p, size), 255);
-            ASSERT_EQ(Rgb(vertical.Image().pixel(1, p)), Rgb(expected)) << "row " << p;
-            ASSERT_EQ(Rgb(horizontal.Image().pixel(p, 1)), Rgb(expected)) << "column " << p;
+            const Pixel expected = kWide.Step(LinearBand(p, size), 255);
+            ASSERT_EQ(Rgb(vertical.At(1, p)), Rgb(expected)) << "row " << p;
+            ASSERT_EQ(Rgb(horizontal.At(p, 1)), Rgb(expected)) << "column " << p;
         }
         // The 256ths leave this many pixels after band 254: they take its colour.
         const int strip = size - MulDiv(255, size, 256);
@@ -70,43 +69,44 @@ TEST(LinearFills, EachPixelTakesTheBandThatCoversItAndTheLastBandReachesTheFarEd
 }
 
 TEST(LinearFills, TheMainWindowButtonRowsAndTheEndColourNeverReached) {
-    const OffscreenBitmap face = Filled(gs_Vertical, 300, 25, 0xC0C0C0, 0x000000);
+    const PixelImage face = Filled(GradientStyle::Vertical, 300, 25, 0xC0C0C0, 0x000000);
     struct Row {
         int row, level;
     };
     for (Row r : {Row{0, 188}, Row{1, 181}, Row{12, 96}, Row{23, 11}, Row{24, 4}}) {
-        EXPECT_EQ(Rgb(face.Image().pixel(150, r.row)), Rgb(Grey(r.level))) << "row " << r.row;
+        EXPECT_EQ(Rgb(face.At(150, r.row)), Rgb(Grey(r.level))) << "row " << r.row;
     }
     // Band 254 is the last: black itself is never drawn, even on 256 rows.
-    const OffscreenBitmap tall = Filled(gs_Vertical, 1, 256, 0xC0C0C0, 0x000000);
-    EXPECT_EQ(Rgb(tall.Image().pixel(0, 255)), Rgb(Grey(1)));
+    const PixelImage tall = Filled(GradientStyle::Vertical, 1, 256, 0xC0C0C0, 0x000000);
+    EXPECT_EQ(Rgb(tall.At(0, 255)), Rgb(Grey(1)));
 }
 
 TEST(CentreFills, RowsMirrorAroundTheMiddleInStepsOfHalfTheSize) {
     for (int size : {2, 3, 4, 24, 25, 101}) {
         SCOPED_TRACE(size);
         const int n = size / 2;
-        const OffscreenBitmap vertical = Filled(gs_VertCenter, 5, size, 0x20FF00, 0xF000FF);
-        const OffscreenBitmap horizontal = Filled(gs_HorzCenter, size, 5, 0x20FF00, 0xF000FF);
+        const PixelImage vertical = Filled(GradientStyle::VertCenter, 5, size, 0x20FF00, 0xF000FF);
+        const PixelImage horizontal =
+            Filled(GradientStyle::HorzCenter, size, 5, 0x20FF00, 0xF000FF);
         for (int p = 0; p < size; ++p) {
-            const QRgb expected = kWide.Step(CentreStep(p, size), n);
-            ASSERT_EQ(Rgb(vertical.Image().pixel(2, p)), Rgb(expected)) << "row " << p;
-            ASSERT_EQ(Rgb(horizontal.Image().pixel(p, 2)), Rgb(expected)) << "column " << p;
+            const Pixel expected = kWide.Step(CentreStep(p, size), n);
+            ASSERT_EQ(Rgb(vertical.At(2, p)), Rgb(expected)) << "row " << p;
+            ASSERT_EQ(Rgb(horizontal.At(p, 2)), Rgb(expected)) << "column " << p;
         }
     }
 }
 
 TEST(CentreFills, SilverToBlackOn25RowsAndNothingBelowTwo) {
-    const OffscreenBitmap face = Filled(gs_VertCenter, 10, 25, 0xC0C0C0, 0x000000);
+    const PixelImage face = Filled(GradientStyle::VertCenter, 10, 25, 0xC0C0C0, 0x000000);
     const int levels[25] = {192, 176, 160, 144, 128, 112, 96,  80,  64,  48,  32,  16, 16,
                             16,  32,  48,  64,  80,  96,  112, 128, 144, 160, 176, 192};
     for (int row = 0; row < 25; ++row) {
-        EXPECT_EQ(Rgb(face.Image().pixel(4, row)), Rgb(Grey(levels[row]))) << "row " << row;
+        EXPECT_EQ(Rgb(face.At(4, row)), Rgb(Grey(levels[row]))) << "row " << row;
     }
-    const OffscreenBitmap flat = Filled(gs_VertCenter, 10, 1, 0xC0C0C0, 0x000000);
-    EXPECT_EQ(flat.Image().pixel(3, 0), kUntouched);
-    const OffscreenBitmap narrow = Filled(gs_HorzCenter, 1, 10, 0xC0C0C0, 0x000000);
-    EXPECT_EQ(narrow.Image().pixel(0, 3), kUntouched);
+    const PixelImage flat = Filled(GradientStyle::VertCenter, 10, 1, 0xC0C0C0, 0x000000);
+    EXPECT_EQ(flat.At(3, 0), kUntouched);
+    const PixelImage narrow = Filled(GradientStyle::HorzCenter, 1, 10, 0xC0C0C0, 0x000000);
+    EXPECT_EQ(narrow.At(0, 3), kUntouched);
 }
 
 TEST(ShapeFills, BoxesStartOneStepInsideAndCloseOnTheCentre) {
@@ -141,10 +141,10 @@ TEST(ShapeFills, EachPixelShowsTheLastShapeThatCoversIt) {
     };
     for (Size size : {Size{100, 25}, Size{297, 37}, Size{13, 7}, Size{3, 3}, Size{520, 12}}) {
         SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
-        const OffscreenBitmap rectangle =
-            Filled(gs_Rectangle, size.width, size.height, 0x20FF00, 0xF000FF);
-        const OffscreenBitmap elliptic =
-            Filled(gs_Elliptic, size.width, size.height, 0x20FF00, 0xF000FF);
+        const PixelImage rectangle =
+            Filled(GradientStyle::Rectangle, size.width, size.height, 0x20FF00, 0xF000FF);
+        const PixelImage elliptic =
+            Filled(GradientStyle::Elliptic, size.width, size.height, 0x20FF00, 0xF000FF);
         const auto rectangles = RectangleBoxes(size.width, size.height);
         const auto ellipses = EllipseBoxes(size.width, size.height);
         int ellipseMismatches = 0;
@@ -168,9 +168,9 @@ TEST(ShapeFills, EachPixelShowsTheLastShapeThatCoversIt) {
                         }
                     }
                 }
-                ASSERT_EQ(Rgb(rectangle.Image().pixel(x, y)), Rgb(kWide.Step(lastRectangle, 255)))
+                ASSERT_EQ(Rgb(rectangle.At(x, y)), Rgb(kWide.Step(lastRectangle, 255)))
                     << x << "," << y;
-                if (elliptic.Image().pixel(x, y) != kWide.Step(lastEllipse, 255)) {
+                if (elliptic.At(x, y) != kWide.Step(lastEllipse, 255)) {
                     ++ellipseMismatches;
                 }
             }
@@ -182,21 +182,22 @@ TEST(ShapeFills, EachPixelShowsTheLastShapeThatCoversIt) {
 TEST(ShapeFills, EllipticCornersAreLightAndTheCentreDark) {
     // The first ellipses all reach beyond the corners, so the corners show an early step;
     // the centre shows one of the last.
-    const OffscreenBitmap face = Filled(gs_Elliptic, 100, 25, 0xC0C0C0, 0x000000);
+    const PixelImage face = Filled(GradientStyle::Elliptic, 100, 25, 0xC0C0C0, 0x000000);
     for (auto [x, y] : {std::pair{0, 0}, std::pair{99, 0}, std::pair{0, 24}, std::pair{99, 24}}) {
-        EXPECT_GE(qRed(face.Image().pixel(x, y)), 180) << x << "," << y;
+        EXPECT_GE(Red(face.At(x, y)), 180) << x << "," << y;
     }
-    EXPECT_LE(qRed(face.Image().pixel(50, 12)), 8);
+    EXPECT_LE(Red(face.At(50, 12)), 8);
 }
 
 TEST(GradientFills, EqualColoursGiveAFlatFaceInEveryStyle) {
-    for (TGradientStyle style :
-         {gs_Horizontal, gs_Vertical, gs_Elliptic, gs_Rectangle, gs_VertCenter, gs_HorzCenter}) {
+    for (GradientStyle style :
+         {GradientStyle::Horizontal, GradientStyle::Vertical, GradientStyle::Elliptic,
+          GradientStyle::Rectangle, GradientStyle::VertCenter, GradientStyle::HorzCenter}) {
         for (auto [width, height] : {std::pair{100, 25}, std::pair{297, 37}, std::pair{700, 520}}) {
-            const OffscreenBitmap face = Filled(style, width, height, 0x3366CC, 0x3366CC);
+            const PixelImage face = Filled(style, width, height, 0x3366CC, 0x3366CC);
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
-                    ASSERT_EQ(Rgb(face.Image().pixel(x, y)), Rgb(FromBgr(0x3366CC)))
+                    ASSERT_EQ(Rgb(face.At(x, y)), Rgb(FromBgr(0x3366CC)))
                         << "style " << int(style) << " " << width << "x" << height << " at " << x
                         << "," << y;
                 }
@@ -206,6 +207,6 @@ TEST(GradientFills, EqualColoursGiveAFlatFaceInEveryStyle) {
 }
 
 TEST(GradientFills, AStyleOutsideTheEnumerationFillsNothing) {
-    const OffscreenBitmap face = Filled(static_cast<TGradientStyle>(6), 10, 10, 0xC0C0C0, 0x000000);
-    EXPECT_EQ(face.Image().pixel(5, 5), kUntouched);
+    const PixelImage face = Filled(static_cast<GradientStyle>(6), 10, 10, 0xC0C0C0, 0x000000);
+    EXPECT_EQ(face.At(5, 5), kUntouched);
 }

@@ -1,72 +1,49 @@
+#include "gradientbutton/Presets.h"
+
 #include <gtest/gtest.h>
 
-#include "ButtonTestSupport.h"
+#include <optional>
+#include <string>
+
+#include "PresetCases.h"
+#include "gradientbutton/EnteredControl.h"
+#include "gradientbutton/GradientButton.h"
 
 using namespace gradientbutton;
 
 namespace {
 
-struct PresetCase {
-    TPreSet preset;
-    TColor begin, end, font;
-    TGradientStyle gradient;
-    TTextStyle text;
-    TShadeStyle shade;
-    TColor textHighlight, textShadow, highlight, shadow;
+// A toolkit that keeps the font a preset asks for and counts the repaint requests.
+class FontHost : public ButtonHost {
+  public:
+    int Width() const override { return 100; }
+    int Height() const override { return 25; }
+    void Repaint() override { ++repaints; }
+    bool HasFocus() const override { return false; }
+    void TakeFocus() override {}
+    EnteredControl& Entered() override { return entered_; }
+    void CaptureMouse() override {}
+    void ReleaseMouse() override {}
+    void SetPresetFont(int pointSize, const char* face) override {
+        fontPointSize = pointSize;
+        fontFace = face ? std::optional<std::string>(face) : std::nullopt;
+    }
+
+    int repaints = 0;
+    std::optional<int> fontPointSize;     // none until a preset asks
+    std::optional<std::string> fontFace;  // none: the face stays
+
+  private:
+    EnteredControl entered_;
 };
-
-const PresetCase kPresets[] = {
-    {psNone, 0xC0C0C0, 0x000000, 0x000000, gs_VertCenter, ts_Lowered, ss_Light, clBtnHighlight,
-     clBtnShadow, clBtnHighlight, clBtnShadow},
-    {psGold, 0x00FFFF, 0x008080, 0x00BBBB, gs_Vertical, ts_Raised, ss_Heavy, 0xBFFFFF, 0x007171,
-     0xB3FFFF, 0x616161},
-    {psGreen, 0x171717, 0x00FF00, 0x008000, gs_Rectangle, ts_Raised, ss_Light, 0xACFFAC, 0x004000,
-     clBtnHighlight, clBtnShadow},
-    {psSilver, 0xCECECE, 0x5F5F5F, 0x000000, gs_Vertical, ts_Lowered, ss_Heavy, clBtnHighlight,
-     clBtnShadow, 0xFFFFFF, 0x000000},
-    {psSunrise, 0x00FFFF, 0x0000FF, 0x000040, gs_Horizontal, ts_Raised, ss_Heavy, 0xCFE7E6,
-     0x0058B0, clBtnHighlight, clBtnShadow},
-    {psBrass, 0xCEFFFF, 0x92C2C2, 0x000000, gs_Elliptic, ts_Normal, ss_Light, 0xEFFFFF, 0x92C2C2,
-     0xEFFFFF, 0x92C2C2},
-};
-
-void ExpectPresetValues(const TGradientButton& b, const PresetCase& c) {
-    EXPECT_EQ(b.BeginColor(), c.begin);
-    EXPECT_EQ(b.EndColor(), c.end);
-    EXPECT_EQ(b.FontColor(), c.font);
-    EXPECT_EQ(b.GradientStyle(), c.gradient);
-    EXPECT_EQ(b.TextStyle(), c.text);
-    EXPECT_EQ(b.TextShadeType(), c.shade);
-    EXPECT_EQ(b.TextHighlight(), c.textHighlight);
-    EXPECT_EQ(b.TextShadow(), c.textShadow);
-    EXPECT_EQ(b.HighlightColor(), c.highlight);
-    EXPECT_EQ(b.ShadowColor(), c.shadow);
-    EXPECT_EQ(b.Font().pointSize(), 8);
-}
-
-// A button whose every property differs from every preset's value.
-void Scramble(TGradientButton& b) {
-    b.SetBeginColor(0x010203);
-    b.SetEndColor(0x040506);
-    b.SetFontColor(0x070809);
-    b.SetGradientStyle(gs_HorzCenter);
-    b.SetTextStyle(ts_Normal);
-    b.SetTextShadeType(ss_None);
-    b.SetTextHighlight(0x0A0B0C);
-    b.SetTextShadow(0x0D0E0F);
-    b.SetHighlightColor(0x101112);
-    b.SetShadowColor(0x131415);
-}
 
 }  // namespace
 
 TEST(Presets, WhileDesigningEachPresetSetsItsValuesAndOnlyThose) {
-    for (const PresetCase& c : kPresets) {
+    for (const PresetCase& c : kPresetCases) {
         SCOPED_TRACE(static_cast<int>(c.preset));
-        TGradientButton button;
-        QFont font("DejaVu Serif", 14);
-        font.setItalic(true);
-        button.SetFont(font);
+        FontHost host;
+        GradientButton button(host);
         button.SetButtonText("Text");
         button.SetBorderDepth(4);
         button.SetSwapColors(false);
@@ -75,11 +52,12 @@ TEST(Presets, WhileDesigningEachPresetSetsItsValuesAndOnlyThose) {
 
         button.SetPresetStyle(c.preset);
         EXPECT_EQ(button.PresetStyle(), c.preset);
-        ExpectPresetValues(button, c);
-        // Only psNone names the face; the font's style is never touched.
-        EXPECT_EQ(button.Font().family(),
-                  c.preset == psNone ? QString("MS Sans Serif") : QString("DejaVu Serif"));
-        EXPECT_TRUE(button.Font().italic());
+        ExpectPresetColorsAndStyles(button, c);
+        // Every preset sets the size; only Preset::None names the face.
+        EXPECT_EQ(host.fontPointSize, 8);
+        EXPECT_EQ(host.fontFace, c.preset == Preset::None
+                                     ? std::optional<std::string>("MS Sans Serif")
+                                     : std::nullopt);
         EXPECT_EQ(button.ButtonText(), "Text");
         EXPECT_EQ(button.BorderDepth(), 4);
         EXPECT_FALSE(button.SwapColors());
@@ -87,43 +65,34 @@ TEST(Presets, WhileDesigningEachPresetSetsItsValuesAndOnlyThose) {
         // The same preset again overwrites what was changed since.
         Scramble(button);
         button.SetPresetStyle(c.preset);
-        ExpectPresetValues(button, c);
+        ExpectPresetColorsAndStyles(button, c);
     }
 }
 
 TEST(Presets, InTheRunningProgramOnlyThePresetIsStoredAndTheButtonRepaints) {
-    QWidget window;
-    auto* button = new TGradientButton(&window);
-    ASSERT_NO_FATAL_FAILURE(ShowActive(window));
-    const QImage before = Face(*button);
-    const QFont fontBefore = button->Font();
-    PaintCounter counter(button);
-
-    button->SetPresetStyle(psGold);
-    Settle();
-    EXPECT_EQ(button->PresetStyle(), psGold);
-    EXPECT_EQ(counter.paints, 1);
-    EXPECT_EQ(button->BeginColor(), 0xC0C0C0u);
-    EXPECT_EQ(button->GradientStyle(), gs_Vertical);
-    EXPECT_EQ(button->TextStyle(), ts_Lowered);
-    EXPECT_EQ(button->FontColor(), clWindowText);
-    EXPECT_EQ(button->Font(), fontBefore);
-    EXPECT_EQ(Face(*button), before);
+    FontHost host;
+    GradientButton button(host);
+    button.SetPresetStyle(Preset::Gold);
+    EXPECT_EQ(button.PresetStyle(), Preset::Gold);
+    EXPECT_GE(host.repaints, 1);
+    EXPECT_EQ(host.fontPointSize, std::nullopt) << "the font stays";
+    EXPECT_EQ(button.BeginColor(), 0xC0C0C0u);
+    EXPECT_EQ(button.GradientStyle(), GradientStyle::Vertical);
+    EXPECT_EQ(button.TextStyle(), TextStyle::Lowered);
+    EXPECT_EQ(button.FontColor(), kSystemWindowText);
 
     // Writing the stored preset repaints too.
-    counter.paints = 0;
-    button->SetPresetStyle(psGold);
-    Settle();
-    EXPECT_EQ(counter.paints, 1);
+    host.repaints = 0;
+    button.SetPresetStyle(Preset::Gold);
+    EXPECT_GE(host.repaints, 1);
 }
 
-TEST(Presets, APresetThatChangesManyValuesRepaintsOnce) {
-    QWidget window;
-    auto* button = new TGradientButton(&window);
-    ASSERT_NO_FATAL_FAILURE(ShowActive(window));
-    PaintCounter counter(button);
-    button->SetDesigning(true);
-    button->SetPresetStyle(psSunrise);
-    Settle();
-    EXPECT_EQ(counter.paints, 1);
+TEST(Presets, AValueOutsideTheEnumerationHasNoValuesAndChangesNothing) {
+    EXPECT_EQ(PresetOf(static_cast<Preset>(6)), nullptr);
+    FontHost host;
+    GradientButton button(host);
+    button.SetDesigning(true);
+    button.SetPresetStyle(static_cast<Preset>(6));
+    EXPECT_EQ(button.BeginColor(), kSilver);
+    EXPECT_EQ(host.fontPointSize, std::nullopt);
 }

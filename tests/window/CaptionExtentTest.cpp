@@ -4,7 +4,7 @@
 
 #include "CaptionExtents.h"
 #include "WindowFixture.h"
-#include "gradientbutton/qt/OffscreenBitmap.h"
+#include "gradientbutton/qt/FaceBitmap.h"
 
 using namespace gradientbutton;
 
@@ -13,7 +13,7 @@ TEST_F(WindowTest, CaptionsMeasureAsInTheTableSharedWithWindows) {
     // As the button paints: its font, glyphs without antialiasing, on its bitmap.
     QFont font = f_main->b_another->Font();
     font.setStyleStrategy(QFont::NoAntialias);
-    OffscreenBitmap bitmap;
+    FaceBitmap bitmap;
     bitmap.SetFont(font);
     for (const CaptionExtent& expected : CaptionExtents()) {
         SCOPED_TRACE(DecodeWindows1251(expected.caption).toStdString());

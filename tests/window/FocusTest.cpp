@@ -7,29 +7,29 @@
 
 #include "WindowFixture.h"
 
-using gradientbutton::TColor;
-using gradientbutton::TGradientButton;
+using gradientbutton::Color;
+using gradientbutton::GradientButtonWidget;
 
 namespace {
 
-constexpr TColor kSilver = 0xC0C0C0;
-constexpr TColor kWhite = 0xFFFFFF;
-constexpr TColor kPaleYellow = 0x80FFFF;
+constexpr Color kSilver = 0xC0C0C0;
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kPaleYellow = 0x80FFFF;
 
 }  // namespace
 
 class FocusTest : public WindowTest {
   protected:
-    std::vector<TGradientButton*> Buttons() const {
+    std::vector<GradientButtonWidget*> Buttons() const {
         return {f_main->b_primary, f_main->b_secondary, f_main->b_another,
                 f_main->b_less,    f_main->b_more,      f_main->b_quit};
     }
     // The focused button has its focus colour, every other one silver.
-    void ExpectFocusOn(TGradientButton* focused) {
+    void ExpectFocusOn(GradientButtonWidget* focused) {
         SCOPED_TRACE("focus on " + focused->Name().toStdString());
         EXPECT_TRUE(focused->Focused());
-        for (TGradientButton* button : Buttons()) {
-            const TColor expected =
+        for (GradientButtonWidget* button : Buttons()) {
+            const Color expected =
                 button != focused ? kSilver : (button == f_main->b_quit ? kPaleYellow : kWhite);
             EXPECT_EQ(button->FontColor(), expected) << button->Name().toStdString();
         }
@@ -41,10 +41,10 @@ TEST_F(FocusTest, StartsOnSetOneAndTabWalksTheButtonsBothWays) {
     ASSERT_NO_FATAL_FAILURE(ShowActive());
     ExpectFocusOn(f_main->b_primary);
 
-    const std::vector<TGradientButton*> order = {f_main->b_secondary, f_main->b_another,
-                                                 f_main->b_less,      f_main->b_more,
-                                                 f_main->b_quit,      f_main->b_primary};
-    for (TGradientButton* next : order) {
+    const std::vector<GradientButtonWidget*> order = {f_main->b_secondary, f_main->b_another,
+                                                      f_main->b_less,      f_main->b_more,
+                                                      f_main->b_quit,      f_main->b_primary};
+    for (GradientButtonWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         Settle();
         ExpectFocusOn(next);
@@ -63,7 +63,7 @@ TEST_F(FocusTest, TabPassesOverTheFurtherSetRowWhenItIsOff) {
     Create({.simulator = true, .set3 = false});
     ASSERT_NO_FATAL_FAILURE(ShowActive());
     ExpectFocusOn(f_main->b_primary);
-    for (TGradientButton* next : {f_main->b_secondary, f_main->b_quit, f_main->b_primary}) {
+    for (GradientButtonWidget* next : {f_main->b_secondary, f_main->b_quit, f_main->b_primary}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         Settle();
         ExpectFocusOn(next);

@@ -8,19 +8,19 @@
 #include "WindowFixture.h"
 #include "window/WindowTexts.h"
 
-using gradientbutton::TColor;
-using gradientbutton::TGradientButton;
+using gradientbutton::Color;
+using gradientbutton::GradientButtonWidget;
 
 namespace {
 
-std::vector<TGradientButton*> ButtonsOf(window::Tf_main& f_main) {
+std::vector<GradientButtonWidget*> ButtonsOf(window::Tf_main& f_main) {
     return {f_main.b_primary, f_main.b_secondary, f_main.b_another,
             f_main.b_less,    f_main.b_more,      f_main.b_quit};
 }
 
-std::vector<TColor> ColoursOf(window::Tf_main& f_main) {
-    std::vector<TColor> colours;
-    for (TGradientButton* button : ButtonsOf(f_main)) {
+std::vector<Color> ColoursOf(window::Tf_main& f_main) {
+    std::vector<Color> colours;
+    for (GradientButtonWidget* button : ButtonsOf(f_main)) {
         colours.push_back(button->FontColor());
     }
     return colours;
@@ -33,11 +33,11 @@ TEST_F(WindowTest, EscEndsTheProgramAndF1ShowsTheAboutBoxWhicheverButtonHasTheFo
     for (size_t i = 0; i < 6; ++i) {
         CreateOnTree();
         ASSERT_NO_FATAL_FAILURE(ShowActive());
-        TGradientButton* focused = ButtonsOf(*f_main)[i];
+        GradientButtonWidget* focused = ButtonsOf(*f_main)[i];
         SCOPED_TRACE(focused->Name().toStdString());
         focused->setFocus();
         Settle();
-        const std::vector<TColor> colours = ColoursOf(*f_main);
+        const std::vector<Color> colours = ColoursOf(*f_main);
         log.clear();
         closer.boxes.clear();
 

@@ -34,7 +34,7 @@ TEST_F(WindowTest, IsASmallBorderlessWindowOnTopInTheMiddleOfTheScreen) {
 TEST_F(WindowTest, ButtonsLieWhereTheyBelongWithTheirTextsByteForByte) {
     Create();
     struct Case {
-        TGradientButton* button;
+        GradientButtonWidget* button;
         QRect geometry;
         const char* text;  // UTF-8
         size_t bytes;
@@ -59,20 +59,20 @@ TEST_F(WindowTest, ButtonsLieWhereTheyBelongWithTheirTextsByteForByte) {
         EXPECT_LE(metrics.horizontalAdvance(DecodeWindows1251(c.button->ButtonText())),
                   c.geometry.width() - 4);
 
-        EXPECT_EQ(c.button->BeginColor(), clSilver);
-        EXPECT_EQ(c.button->EndColor(), clBlack);
-        EXPECT_EQ(c.button->GradientStyle(), gs_Vertical);
-        EXPECT_EQ(c.button->TextStyle(), ts_Raised);
-        EXPECT_EQ(c.button->TextShadeType(), ss_Heavy);
+        EXPECT_EQ(c.button->BeginColor(), kSilver);
+        EXPECT_EQ(c.button->EndColor(), kBlack);
+        EXPECT_EQ(c.button->GradientStyle(), GradientStyle::Vertical);
+        EXPECT_EQ(c.button->TextStyle(), TextStyle::Raised);
+        EXPECT_EQ(c.button->TextShadeType(), ShadeStyle::Heavy);
         EXPECT_EQ(c.button->TextHighlight(), 0x454545u);
         EXPECT_EQ(c.button->TextShadow(), 0x606060u);
-        EXPECT_EQ(c.button->HighlightColor(), clBtnHighlight);
-        EXPECT_EQ(c.button->ShadowColor(), clBtnShadow);
+        EXPECT_EQ(c.button->HighlightColor(), kSystemButtonHighlight);
+        EXPECT_EQ(c.button->ShadowColor(), kSystemButtonShadow);
         EXPECT_TRUE(c.button->SwapColors());
         EXPECT_EQ(c.button->BorderDepth(), 1);
-        EXPECT_EQ(c.button->PresetStyle(), psNone);
+        EXPECT_EQ(c.button->PresetStyle(), Preset::None);
         EXPECT_TRUE(c.button->TabStop());
-        EXPECT_EQ(c.button->FontColor(), clSilver);
+        EXPECT_EQ(c.button->FontColor(), kSilver);
         EXPECT_EQ(c.button->Tag(), c.button == f_main->b_another ? 3 : 0);
         EXPECT_EQ(c.button->Font(), f_main->font());
     }

@@ -16,14 +16,14 @@
 #include "switcher/SimulatorStandIn.h"
 #include "window/qt/Application.h"
 
-using gradientbutton::TGradientButton;
+using gradientbutton::GradientButtonWidget;
 using switcher::Message;
 
 namespace {
 
-constexpr gradientbutton::TColor kSilver = 0xC0C0C0;
-constexpr gradientbutton::TColor kWhite = 0xFFFFFF;
-constexpr gradientbutton::TColor kPaleYellow = 0x80FFFF;
+constexpr gradientbutton::Color kSilver = 0xC0C0C0;
+constexpr gradientbutton::Color kWhite = 0xFFFFFF;
+constexpr gradientbutton::Color kPaleYellow = 0x80FFFF;
 
 }  // namespace
 
@@ -71,7 +71,7 @@ TEST_F(WindowTest, ASwitchByTheEnterKeyReportsReadyAndLeavesTheFocusOnExit) {
 
 TEST_F(WindowTest, AFailedSwitchReportsItsCodeAndMovesNoFocus) {
     struct Case {
-        std::function<TGradientButton*(window::Tf_main&)> button;
+        std::function<GradientButtonWidget*(window::Tf_main&)> button;
         Message failure;
     };
     const Case cases[] = {
@@ -86,7 +86,7 @@ TEST_F(WindowTest, AFailedSwitchReportsItsCodeAndMovesNoFocus) {
         f_main = std::make_unique<window::Tf_main>(
             sample.Environment(), window::Tf_main::Services{.endApplication = [] {}});
         ASSERT_NO_FATAL_FAILURE(ShowActive());
-        TGradientButton* button = c.button(*f_main);
+        GradientButtonWidget* button = c.button(*f_main);
         SCOPED_TRACE(button->Name().toStdString());
 
         PressEnterOn(button);
@@ -116,7 +116,8 @@ TEST_F(WindowTest, WhileTheSimulatorRunsASwitchOnlyWarnsAndTheWindowStaysAsItWas
     const std::string another = f_main->b_another->ButtonText();
     const Message warning = switcher::SimulatorRunningMessage();
 
-    for (TGradientButton* button : {f_main->b_primary, f_main->b_secondary, f_main->b_another}) {
+    for (GradientButtonWidget* button :
+         {f_main->b_primary, f_main->b_secondary, f_main->b_another}) {
         SCOPED_TRACE(button->Name().toStdString());
 
         PressEnterOn(button);

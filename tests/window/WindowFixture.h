@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "BoxCloser.h"
-#include "gradientbutton/qt/TGradientButton.h"
+#include "gradientbutton/qt/GradientButtonWidget.h"
 #include "gradientbutton/qt/Windows1251.h"
 #include "switcher/Fixtures.h"
 #include "switcher/SampleTree.h"
@@ -79,7 +79,7 @@ class WindowTest : public ::testing::Test {
     }
 
     // Gives `button` the focus, forgets the boxes seen so far, and presses Enter on it.
-    void PressEnterOn(gradientbutton::TGradientButton* button) {
+    void PressEnterOn(gradientbutton::GradientButtonWidget* button) {
         button->setFocus();
         Settle();
         log.clear();

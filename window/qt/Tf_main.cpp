@@ -13,7 +13,7 @@
 
 #include <utility>
 
-#include "gradientbutton/qt/TGradientButton.h"
+#include "gradientbutton/qt/GradientButtonWidget.h"
 #include "window/WindowTexts.h"
 #include "window/qt/ApplicationIcon.h"
 #include "window/qt/MessageBoxes.h"
@@ -22,7 +22,7 @@
 
 namespace window {
 
-using gradientbutton::TGradientButton;
+using gradientbutton::GradientButtonWidget;
 
 namespace {
 
@@ -86,9 +86,9 @@ void Tf_main::BuildControls() {
     background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Created in the tab order, so the first button to take the focus is set 1.
-    TGradientButton* previous = nullptr;
+    GradientButtonWidget* previous = nullptr;
     for (const ButtonLayout& layout : kFormButtons) {
-        TGradientButton* button = AddButton(layout);
+        GradientButtonWidget* button = AddButton(layout);
         ButtonOf(layout.button) = button;
         if (previous) {
             QWidget::setTabOrder(previous, button);
@@ -100,16 +100,16 @@ void Tf_main::BuildControls() {
     hk_f1 = AddHotKey("hk_f1", Qt::Key_F1, HotKey::F1);
 }
 
-TGradientButton* Tf_main::AddButton(const ButtonLayout& layout) {
-    auto* button = new TGradientButton(this);
+GradientButtonWidget* Tf_main::AddButton(const ButtonLayout& layout) {
+    auto* button = new GradientButtonWidget(this);
     button->SetName(QString::fromLatin1(layout.name));
     button->setGeometry(layout.left, layout.top, layout.width, layout.height);
-    ApplyLayout(button->Core(), layout);
+    ApplyLayout(button->Button(), layout);
     button->SetTabStop(kTabStop);
     return button;
 }
 
-TGradientButton*& Tf_main::ButtonOf(FormButton button) {
+GradientButtonWidget*& Tf_main::ButtonOf(FormButton button) {
     switch (button) {
         case FormButton::b_primary:
             return b_primary;
@@ -139,7 +139,7 @@ QShortcut* Tf_main::AddHotKey(const char* name, int key, HotKey hotKey) {
 
 void Tf_main::WireHandlers() {
     for (const ButtonLayout& layout : kFormButtons) {
-        TGradientButton* button = ButtonOf(layout.button);
+        GradientButtonWidget* button = ButtonOf(layout.button);
         const MainForm::ButtonHandlers handlers = MainForm::HandlersOf(layout.button);
         button->OnClick = [this, h = handlers.click] { form_.Handle(h); };
         button->OnEnter = [this, h = handlers.enter] { form_.Handle(h); };
@@ -158,8 +158,8 @@ void Tf_main::showEvent(QShowEvent* event) {
     }
 }
 
-gradientbutton::GradientButtonCore& Tf_main::Button(FormButton button) {
-    return ButtonOf(button)->Core();
+gradientbutton::GradientButton& Tf_main::Button(FormButton button) {
+    return ButtonOf(button)->Button();
 }
 
 void Tf_main::SwitchOff(FormButton button) {

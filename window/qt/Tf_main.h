@@ -14,7 +14,7 @@ class QLabel;
 class QShortcut;
 
 namespace gradientbutton {
-class TGradientButton;
+class GradientButtonWidget;
 }
 
 namespace window {
@@ -51,28 +51,28 @@ class Tf_main : public QWidget, private FormView {
     MainForm& Form() { return form_; }
 
     // The controls, in the order of their declaration.
-    gradientbutton::TGradientButton* b_primary = nullptr;
-    gradientbutton::TGradientButton* b_secondary = nullptr;
-    gradientbutton::TGradientButton* b_quit = nullptr;
+    gradientbutton::GradientButtonWidget* b_primary = nullptr;
+    gradientbutton::GradientButtonWidget* b_secondary = nullptr;
+    gradientbutton::GradientButtonWidget* b_quit = nullptr;
     QLabel* background = nullptr;
     QShortcut* hk_esc = nullptr;
     QShortcut* hk_f1 = nullptr;
-    gradientbutton::TGradientButton* b_another = nullptr;  // Tag: the further-set number
-    gradientbutton::TGradientButton* b_less = nullptr;
-    gradientbutton::TGradientButton* b_more = nullptr;
+    gradientbutton::GradientButtonWidget* b_another = nullptr;  // Tag: the further-set number
+    gradientbutton::GradientButtonWidget* b_less = nullptr;
+    gradientbutton::GradientButtonWidget* b_more = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
     void BuildControls();
-    gradientbutton::TGradientButton* AddButton(const ButtonLayout& layout);
-    gradientbutton::TGradientButton*& ButtonOf(FormButton button);
+    gradientbutton::GradientButtonWidget* AddButton(const ButtonLayout& layout);
+    gradientbutton::GradientButtonWidget*& ButtonOf(FormButton button);
     QShortcut* AddHotKey(const char* name, int key, HotKey hotKey);
     void WireHandlers();
 
     // FormView
-    gradientbutton::GradientButtonCore& Button(FormButton button) override;
+    gradientbutton::GradientButton& Button(FormButton button) override;
     void SwitchOff(FormButton button) override;
     void Focus(FormButton button) override;
     switcher::Answer ShowMessage(const switcher::Message& message) override;

@@ -100,11 +100,11 @@ void MainWindow::BuildButtons(HFONT font) {
             throw std::runtime_error("a button of the main window cannot be made");
         }
         SendMessageW(button->Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        ApplyLayout(button->Core(), layout);
+        ApplyLayout(button->Button(), layout);
         const MainForm::ButtonHandlers handlers = MainForm::HandlersOf(layout.button);
-        button->Core().OnClick = [this, h = handlers.click] { form_->Handle(h); };
-        button->Core().OnEnter = [this, h = handlers.enter] { form_->Handle(h); };
-        button->Core().OnExit = [this, h = handlers.exit] { form_->Handle(h); };
+        button->Button().OnClick = [this, h = handlers.click] { form_->Handle(h); };
+        button->Button().OnEnter = [this, h = handlers.enter] { form_->Handle(h); };
+        button->Button().OnExit = [this, h = handlers.exit] { form_->Handle(h); };
         buttons_[i] = button;
     }
 }
@@ -213,7 +213,7 @@ LRESULT MainWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
                 }
                 for (GradientButtonWindow* button : buttons_) {
                     if (button) {
-                        button->Core().CancelMousePress();
+                        button->Button().CancelMousePress();
                     }
                 }
             } else if (!HIWORD(wParam)) {
@@ -264,8 +264,8 @@ void MainWindow::PaintBackground() {
     EndPaint(window_, &paint);
 }
 
-gradientbutton::GradientButtonCore& MainWindow::Button(FormButton button) {
-    return ButtonOf(button)->Core();
+gradientbutton::GradientButton& MainWindow::Button(FormButton button) {
+    return ButtonOf(button)->Button();
 }
 
 void MainWindow::SwitchOff(FormButton button) {

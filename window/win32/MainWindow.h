@@ -64,7 +64,7 @@ class MainWindow : private FormView {
     void PaintBackground();
 
     // FormView
-    gradientbutton::GradientButtonCore& Button(FormButton button) override;
+    gradientbutton::GradientButton& Button(FormButton button) override;
     void SwitchOff(FormButton button) override;
     void Focus(FormButton button) override;
     switcher::Answer ShowMessage(const switcher::Message& message) override;

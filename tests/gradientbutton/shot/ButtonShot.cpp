@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gradientbutton/qt/TGradientButton.h"
+#include "gradientbutton/qt/GradientButtonWidget.h"
 
 using namespace gradientbutton;
 
@@ -29,23 +29,23 @@ const char* const kStyleNames[] = {
     "\xD6\xE5\xED\xF2\xF0 \xEF\xEE \xE3\xEE\xF0\xE8\xE7.",   // "Центр по гориз."
 };
 
-const char* const kPresetNames[] = {"psNone",   "psGold",    "psGreen",
-                                    "psSilver", "psSunrise", "psBrass"};
+const char* const kPresetNames[] = {"Preset::None",   "Preset::Gold",    "Preset::Green",
+                                    "Preset::Silver", "Preset::Sunrise", "Preset::Brass"};
 
-TGradientButton* Place(QWidget& window, int column, int row) {
-    auto* button = new TGradientButton(&window);
+GradientButtonWidget* Place(QWidget& window, int column, int row) {
+    auto* button = new GradientButtonWidget(&window);
     button->setGeometry(kGap + column * (kWidth + kGap), kGap + row * (kHeight + kGap), kWidth,
                         kHeight);
     return button;
 }
 
 // The main window's look: silver to black, raised text with both extra copies.
-void MainWindowLook(TGradientButton& button) {
-    button.SetTextStyle(ts_Raised);
-    button.SetTextShadeType(ss_Heavy);
+void MainWindowLook(GradientButtonWidget& button) {
+    button.SetTextStyle(TextStyle::Raised);
+    button.SetTextShadeType(ShadeStyle::Heavy);
     button.SetTextHighlight(0x454545);
     button.SetTextShadow(0x606060);
-    button.SetFontColor(clSilver);
+    button.SetFontColor(kSilver);
     QFont font = button.Font();
     font.setBold(true);
     button.SetFont(font);
@@ -59,28 +59,28 @@ int main(int argc, char** argv) {
     const std::string path = argc > 1 ? argv[1] : REDAZO_SHOT_PATH;
 
     QWidget window;
-    std::vector<TGradientButton*> pressed;
+    std::vector<GradientButtonWidget*> pressed;
     window.setStyleSheet("background: #3a4a5a");
     window.resize(kGap + 6 * (kWidth + kGap), kGap + 3 * (kHeight + kGap));
     for (int style = 0; style < 6; ++style) {
         for (int row = 0; row < 2; ++row) {
-            TGradientButton* button = Place(window, style, row);
+            GradientButtonWidget* button = Place(window, style, row);
             MainWindowLook(*button);
-            button->SetGradientStyle(static_cast<TGradientStyle>(style));
+            button->SetGradientStyle(static_cast<GradientStyle>(style));
             button->SetButtonText(kStyleNames[style]);
             if (row == 1) {
                 pressed.push_back(button);
             }
         }
-        TGradientButton* preset = Place(window, style, 2);
+        GradientButtonWidget* preset = Place(window, style, 2);
         preset->SetDesigning(true);
-        preset->SetPresetStyle(static_cast<TPreSet>(style));
+        preset->SetPresetStyle(static_cast<Preset>(style));
         preset->SetDesigning(false);
         preset->SetButtonText(kPresetNames[style]);
     }
     window.show();
     QApplication::processEvents();
-    for (TGradientButton* button : pressed) {
+    for (GradientButtonWidget* button : pressed) {
         const QPointF inside(5, 5);
         QMouseEvent press(QEvent::MouseButtonPress, inside, button->mapToGlobal(inside),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

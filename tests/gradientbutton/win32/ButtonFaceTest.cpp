@@ -14,9 +14,9 @@
 
 #include "gradientbutton/ButtonHost.h"
 #include "gradientbutton/EnteredControl.h"
-#include "gradientbutton/GradientButtonCore.h"
+#include "gradientbutton/GradientButton.h"
 #include "gradientbutton/win32/ButtonFace.h"
-#include "gradientbutton/win32/GdiFaceText.h"
+#include "gradientbutton/win32/Win32FaceText.h"
 
 using namespace gradientbutton;
 
@@ -120,7 +120,7 @@ TextExtent ExtentIn(HFONT font, const std::string& text) {
     const HDC dc = CreateCompatibleDC(nullptr);
     TextExtent extent;
     {
-        GdiFaceText measure(dc, font);
+        Win32FaceText measure(dc, font);
         extent = measure.Extent(text);
     }
     DeleteDC(dc);
@@ -129,12 +129,12 @@ TextExtent ExtentIn(HFONT font, const std::string& text) {
 
 const std::string kExit = "\xC2\xDCI\xD5\xCE\xC4";  // "ВЬIХОД"
 
-void MainWindowLook(GradientButtonCore& button) {
-    button.SetTextStyle(ts_Raised);
-    button.SetTextShadeType(ss_Heavy);
+void MainWindowLook(GradientButton& button) {
+    button.SetTextStyle(TextStyle::Raised);
+    button.SetTextShadeType(ShadeStyle::Heavy);
     button.SetTextHighlight(0x454545);
     button.SetTextShadow(0x606060);
-    button.SetFontColor(clSilver);
+    button.SetFontColor(kSilver);
     button.SetButtonText(kExit);
 }
 
@@ -157,13 +157,14 @@ TEST(Win32ButtonFace, EveryGradientStyleShowsTheSharedPixelsOutsideTheGlyphs) {
     };
     const std::set<Pixel> textColours = {0x454545, 0x606060, 0xC0C0C0};
 
-    for (const TGradientStyle style :
-         {gs_Horizontal, gs_Vertical, gs_Elliptic, gs_Rectangle, gs_VertCenter, gs_HorzCenter}) {
+    for (const GradientStyle style :
+         {GradientStyle::Horizontal, GradientStyle::Vertical, GradientStyle::Elliptic,
+          GradientStyle::Rectangle, GradientStyle::VertCenter, GradientStyle::HorzCenter}) {
         for (const bool focused : {false, true}) {
             SCOPED_TRACE(::testing::Message() << "style " << int(style) << " focused " << focused);
             FixedHost host(kWidth, kHeight);
             host.focused = focused;
-            GradientButtonCore button(host);
+            GradientButton button(host);
             MainWindowLook(button);
             button.SetGradientStyle(style);
 
@@ -200,7 +201,7 @@ TEST(Win32ButtonFace, APressedFaceAndANewSizeKeepTheSharedRules) {
     const WindowFont font;
     ASSERT_TRUE(font.Loaded());
     FixedHost host(60, 20);
-    GradientButtonCore button(host);
+    GradientButton button(host);
     button.SetBorderDepth(2);
     button.MouseDown({MouseButton::Left, kNoModifier, {5, 5}}, false);
     ASSERT_TRUE(button.Pressed());

@@ -45,28 +45,28 @@ class ButtonInput : public ::testing::Test {
     }
 
     void Watch(GradientButtonWindow& watched, const std::string& name) {
-        GradientButtonCore& core = watched.Core();
+        GradientButton& button = watched.Button();
         const auto state = [this] {
-            return std::string(button_->Core().Pressed() ? " down" : " up");
+            return std::string(button_->Button().Pressed() ? " down" : " up");
         };
-        core.OnClick = [this, name, state] { log.push_back(name + "click" + state()); };
-        core.OnEnter = [this, name, state] { log.push_back(name + "enter" + state()); };
-        core.OnExit = [this, name, state] { log.push_back(name + "exit" + state()); };
-        core.OnMouseDown = [this, name, state](MouseButton b, Modifiers, bool dbl, Point p) {
+        button.OnClick = [this, name, state] { log.push_back(name + "click" + state()); };
+        button.OnEnter = [this, name, state] { log.push_back(name + "enter" + state()); };
+        button.OnExit = [this, name, state] { log.push_back(name + "exit" + state()); };
+        button.OnMouseDown = [this, name, state](MouseButton b, Modifiers, bool dbl, Point p) {
             log.push_back(name + "mousedown " + std::to_string(int(b)) + (dbl ? " double" : "") +
                           " " + std::to_string(p.x) + "," + std::to_string(p.y) + state());
         };
-        core.OnMouseUp = [this, name, state](MouseButton b, Modifiers, bool, Point p) {
+        button.OnMouseUp = [this, name, state](MouseButton b, Modifiers, bool, Point p) {
             log.push_back(name + "mouseup " + std::to_string(int(b)) + " " + std::to_string(p.x) +
                           "," + std::to_string(p.y) + state());
         };
-        core.OnKeyDown = [this, name, state](int key, Modifiers) {
+        button.OnKeyDown = [this, name, state](int key, Modifiers) {
             log.push_back(name + "keydown " + std::to_string(key) + state());
         };
-        core.OnKeyUp = [this, name, state](int key, Modifiers) {
+        button.OnKeyUp = [this, name, state](int key, Modifiers) {
             log.push_back(name + "keyup " + std::to_string(key) + state());
         };
-        core.OnKeyPress = [this, name, state](char16_t c) {
+        button.OnKeyPress = [this, name, state](char16_t c) {
             log.push_back(name + "keypress " + std::to_string(int(c)) + state());
         };
     }
@@ -141,7 +141,7 @@ TEST_F(ButtonInput, KeypadEnterAndOtherKeys) {
     SetFocus(button_->Window());
     log.clear();
     Send(WM_KEYDOWN, VK_RETURN, kKeypadReturnDown);
-    EXPECT_TRUE(button_->Core().Pressed());
+    EXPECT_TRUE(button_->Button().Pressed());
     Send(WM_KEYUP, VK_RETURN, kReturnUp | kKeypadReturnDown);
     Send(WM_KEYDOWN, VK_SPACE, 0x00390001);
     Send(WM_CHAR, L' ', 0x00390001);
@@ -153,11 +153,11 @@ TEST_F(ButtonInput, KeypadEnterAndOtherKeys) {
 TEST_F(ButtonInput, TheFocusGoingToAnotherWindowDuringEnterBringsTheButtonUp) {
     SetFocus(button_->Window());
     Send(WM_KEYDOWN, VK_RETURN, kReturnDown);
-    ASSERT_TRUE(button_->Core().Pressed());
+    ASSERT_TRUE(button_->Button().Pressed());
     log.clear();
     // A box of another top-level window takes the focus: the activation only.
     Send(WM_KILLFOCUS, 0, 0);
-    EXPECT_FALSE(button_->Core().Pressed());
+    EXPECT_FALSE(button_->Button().Pressed());
     EXPECT_EQ(log, Events{}) << "no exit for the activation leaving";
 }
 
@@ -165,7 +165,7 @@ TEST_F(ButtonInput, LosingTheCaptureEndsAPressWithoutAClick) {
     Send(WM_LBUTTONDOWN, MK_LBUTTON, At(10, 5));
     log.clear();
     SetCapture(other_->Window());
-    EXPECT_FALSE(button_->Core().Pressed());
+    EXPECT_FALSE(button_->Button().Pressed());
     Send(WM_LBUTTONUP, 0, At(10, 5));
     EXPECT_EQ(log,
               (Events{"other exit down", "enter down", "mouseup 0 -1,-1 up", "mouseup 0 10,5 up"}));

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CaptionExtents.h"
-#include "gradientbutton/win32/DibBitmap.h"
-#include "gradientbutton/win32/GdiFaceText.h"
+#include "gradientbutton/win32/FaceBitmap.h"
+#include "gradientbutton/win32/Win32FaceText.h"
 #include "gradientbutton/win32/Windows1251.h"
 #include "platform/win32/Utf16.h"
 #include "window/win32/WindowFont.h"
@@ -14,9 +14,9 @@ using namespace gradientbutton;
 TEST(Win32Captions, MeasureAsInTheTableSharedWithQt) {
     const window::WindowFont font(window::EmbeddedFontFile(GetModuleHandleW(nullptr)));
     ASSERT_TRUE(font.FileAdded());
-    DibBitmap bitmap;
+    FaceBitmap bitmap;
     bitmap.Resize(300, 25);
-    GdiFaceText text(bitmap.Dc(), font.Get());
+    Win32FaceText text(bitmap.Dc(), font.Get());
     for (const CaptionExtent& expected : CaptionExtents()) {
         SCOPED_TRACE(platform::WideToUtf8(DecodeWindows1251(expected.caption)));
         const TextExtent extent = text.Extent(expected.caption);

@@ -15,7 +15,7 @@ namespace gradientbutton {
 // in one piece: a 32-bit Qt image that keeps its pixels from one paint to the next. The
 // shapes are drawn on its pixels through a PixelCanvas; the text is drawn by Qt, without
 // antialiasing.
-class OffscreenBitmap {
+class FaceBitmap {
   public:
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -1,6 +1,6 @@
 #include <QFocusEvent>
 
-#include "gradientbutton/qt/TGradientButton.h"
+#include "gradientbutton/qt/GradientButtonWidget.h"
 #include "gradientbutton/qt/WindowEnteredControl.h"
 
 namespace gradientbutton {
@@ -15,15 +15,15 @@ bool WindowActivationOnly(const QFocusEvent* event) {
 
 }  // namespace
 
-void TGradientButton::focusInEvent(QFocusEvent*) {
-    core_.FocusArrived();
+void GradientButtonWidget::focusInEvent(QFocusEvent*) {
+    button_.FocusArrived();
 }
 
-void TGradientButton::focusOutEvent(QFocusEvent* event) {
-    core_.FocusLeft(WindowActivationOnly(event));
+void GradientButtonWidget::focusOutEvent(QFocusEvent* event) {
+    button_.FocusLeft(WindowActivationOnly(event));
 }
 
-EnteredControl& TGradientButton::Entered() {
+EnteredControl& GradientButtonWidget::Entered() {
     return WindowEnteredControl::Of(this);
 }
 

@@ -14,8 +14,8 @@ class TwoButtons : public ::testing::Test {
   protected:
     void SetUp() override {
         window.resize(300, 80);
-        first = new TGradientButton(&window);
-        second = new TGradientButton(&window);
+        first = new GradientButtonWidget(&window);
+        second = new GradientButtonWidget(&window);
         second->move(0, 40);
         Record(first, "first");
         Record(second, "second");
@@ -23,7 +23,7 @@ class TwoButtons : public ::testing::Test {
         secondPaints = std::make_unique<PaintCounter>(second);
     }
 
-    void Record(TGradientButton* button, const std::string& name) {
+    void Record(GradientButtonWidget* button, const std::string& name) {
         button->OnEnter = [this, name] { log.push_back(name + " enter"); };
         button->OnExit = [this, name] { log.push_back(name + " exit"); };
     }
@@ -52,8 +52,8 @@ class TwoButtons : public ::testing::Test {
 
     QWidget window;
     QWidget other;
-    TGradientButton* first = nullptr;
-    TGradientButton* second = nullptr;
+    GradientButtonWidget* first = nullptr;
+    GradientButtonWidget* second = nullptr;
     std::unique_ptr<PaintCounter> firstPaints, secondPaints;
     std::vector<std::string> log;
 };

@@ -9,69 +9,72 @@
 #include "gradientbutton/ButtonHost.h"
 #include "gradientbutton/ButtonInput.h"
 #include "gradientbutton/ButtonStyles.h"
+#include "gradientbutton/Color.h"
 #include "gradientbutton/FaceText.h"
 #include "gradientbutton/PixelCanvas.h"
-#include "gradientbutton/TColor.h"
 
 namespace gradientbutton {
 
 // The push button of the program's window, without its toolkit: a face with a colour
 // gradient between two colours, a bevelled frame and a text drawn plain, raised or
 // lowered; its properties, its pressed state, what mouse, keys and focus do to it, and
-// the whole painting of its face. The toolkit's part (TGradientButton on Qt) shows it,
+// the whole painting of its face. The toolkit's part (GradientButtonWidget on Qt) shows it,
 // hands it the inputs and does what it asks through ButtonHost.
 //
 // Every property X is read with X() and written with SetX(value). A setter that is given
 // the value the property already holds does nothing; a new value is stored and repaints
 // the button (all changes made before the next paint give one paint). SwapColors is the
 // exception: it never repaints, since the face does not show it.
-class GradientButtonCore {
+//
+// The types GradientStyle and TextStyle share their names with the properties; inside
+// the class they are spelt with the namespace.
+class GradientButton {
   public:
-    explicit GradientButtonCore(ButtonHost& host);
-    ~GradientButtonCore();
-    GradientButtonCore(const GradientButtonCore&) = delete;
-    GradientButtonCore& operator=(const GradientButtonCore&) = delete;
+    explicit GradientButton(ButtonHost& host);
+    ~GradientButton();
+    GradientButton(const GradientButton&) = delete;
+    GradientButton& operator=(const GradientButton&) = delete;
 
     // Light edge of the frame: top and left while the button is up.
-    TColor HighlightColor() const { return highlightColor_; }
-    void SetHighlightColor(TColor value);
+    Color HighlightColor() const { return highlightColor_; }
+    void SetHighlightColor(Color value);
     // Dark edge of the frame: bottom and right while the button is up.
-    TColor ShadowColor() const { return shadowColor_; }
-    void SetShadowColor(TColor value);
+    Color ShadowColor() const { return shadowColor_; }
+    void SetShadowColor(Color value);
     // Colour of the light extra copy of raised and lowered text.
-    TColor TextHighlight() const { return textHighlight_; }
-    void SetTextHighlight(TColor value);
-    // Colour of the dark extra copy of raised and lowered text (ss_Heavy only).
-    TColor TextShadow() const { return textShadow_; }
-    void SetTextShadow(TColor value);
+    Color TextHighlight() const { return textHighlight_; }
+    void SetTextHighlight(Color value);
+    // Colour of the dark extra copy of raised and lowered text (ShadeStyle::Heavy only).
+    Color TextShadow() const { return textShadow_; }
+    void SetTextShadow(Color value);
     // First and last colour of the gradient.
-    TColor BeginColor() const { return beginColor_; }
-    void SetBeginColor(TColor value);
-    TColor EndColor() const { return endColor_; }
-    void SetEndColor(TColor value);
+    Color BeginColor() const { return beginColor_; }
+    void SetBeginColor(Color value);
+    Color EndColor() const { return endColor_; }
+    void SetEndColor(Color value);
     // Whether a press exchanges BeginColor and EndColor until the release.
     bool SwapColors() const { return swapColors_; }
     void SetSwapColors(bool value);
-    TGradientStyle GradientStyle() const { return gradientStyle_; }
-    void SetGradientStyle(TGradientStyle value);
-    TTextStyle TextStyle() const { return textStyle_; }
-    void SetTextStyle(TTextStyle value);
-    TShadeStyle TextShadeType() const { return textShadeType_; }
-    void SetTextShadeType(TShadeStyle value);
+    gradientbutton::GradientStyle GradientStyle() const { return gradientStyle_; }
+    void SetGradientStyle(gradientbutton::GradientStyle value);
+    gradientbutton::TextStyle TextStyle() const { return textStyle_; }
+    void SetTextStyle(gradientbutton::TextStyle value);
+    ShadeStyle TextShadeType() const { return textShadeType_; }
+    void SetTextShadeType(ShadeStyle value);
     // Number of frame rings while up (one more while pressed); 0 or less: no frame while up.
     int BorderDepth() const { return borderDepth_; }
     void SetBorderDepth(int value);
     // The preset chosen last. Writing it applies the preset's values only while the button
     // is being designed (see Designing); it always stores the preset and repaints. A
-    // preset also sets the font's size, and psNone its face (ButtonHost::SetPresetFont).
-    TPreSet PresetStyle() const { return presetStyle_; }
-    void SetPresetStyle(TPreSet value);
+    // preset also sets the font's size, and Preset::None its face (ButtonHost::SetPresetFont).
+    Preset PresetStyle() const { return presetStyle_; }
+    void SetPresetStyle(Preset value);
     // The text on the face: a Windows-1251 byte string, compared byte for byte.
     const std::string& ButtonText() const { return buttonText_; }
     void SetButtonText(const std::string& value);
     // The colour of the text's face copy; a new button has the system's window text colour.
-    TColor FontColor() const { return fontColor_; }
-    void SetFontColor(TColor value);
+    Color FontColor() const { return fontColor_; }
+    void SetFontColor(Color value);
 
     // A number for the owner's own use; the button does not look at it.
     int Tag() const { return tag_; }
@@ -147,13 +150,13 @@ class GradientButtonCore {
 
   private:
     struct TextCopy {
-        TColor color;
+        Color color;
         int displacement;
     };
 
     void DrawTextCopies(const PixelCanvas& canvas, FaceText& text, int p,
                         std::initializer_list<TextCopy> copies) const;
-    void ApplyPreset(TPreSet preset);
+    void ApplyPreset(Preset preset);
     void PressSteps();
     void ReleaseSteps(bool takeFocus);
     void RaiseEnter();
@@ -162,20 +165,20 @@ class GradientButtonCore {
     void Store(T& field, const T& value);
 
     ButtonHost& host_;
-    TColor highlightColor_ = clBtnHighlight;
-    TColor shadowColor_ = clBtnShadow;
-    TColor textHighlight_ = clBtnHighlight;
-    TColor textShadow_ = clBtnShadow;
-    TColor beginColor_ = clSilver;
-    TColor endColor_ = clBlack;
+    Color highlightColor_ = kSystemButtonHighlight;
+    Color shadowColor_ = kSystemButtonShadow;
+    Color textHighlight_ = kSystemButtonHighlight;
+    Color textShadow_ = kSystemButtonShadow;
+    Color beginColor_ = kSilver;
+    Color endColor_ = kBlack;
     bool swapColors_ = true;
-    TGradientStyle gradientStyle_ = gs_Vertical;
-    TTextStyle textStyle_ = ts_Lowered;
-    TShadeStyle textShadeType_ = ss_Light;
+    gradientbutton::GradientStyle gradientStyle_ = gradientbutton::GradientStyle::Vertical;
+    gradientbutton::TextStyle textStyle_ = gradientbutton::TextStyle::Lowered;
+    ShadeStyle textShadeType_ = ShadeStyle::Light;
     int borderDepth_ = 1;
-    TPreSet presetStyle_ = psNone;
+    Preset presetStyle_ = Preset::None;
     std::string buttonText_;
-    TColor fontColor_ = clWindowText;
+    Color fontColor_ = kSystemWindowText;
     int tag_ = 0;
     bool designing_ = false;
     bool pressed_ = false;

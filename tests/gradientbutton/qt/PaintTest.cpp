@@ -11,10 +11,10 @@ namespace {
 
 const std::string kBeetle = "\xC6\xF3\xEA";  // "Жук"
 
-constexpr TColor kFlat = 0x404040;
-constexpr TColor kFace = 0x0000FF;       // red
-constexpr TColor kHighlight = 0x00FF00;  // green
-constexpr TColor kShadow = 0xFF0000;     // blue
+constexpr Color kFlat = 0x404040;
+constexpr Color kFace = 0x0000FF;       // red
+constexpr Color kHighlight = 0x00FF00;  // green
+constexpr Color kShadow = 0xFF0000;     // blue
 
 QFont TestFont() {
     QFont font("DejaVu Sans", 12);
@@ -23,7 +23,7 @@ QFont TestFont() {
 }
 
 // A button with a flat face, no frame and a text in three distinct colours.
-void MakeTextButton(TGradientButton& button, int width, int height) {
+void MakeTextButton(GradientButtonWidget& button, int width, int height) {
     button.resize(width, height);
     button.SetBeginColor(kFlat);
     button.SetEndColor(kFlat);
@@ -36,7 +36,7 @@ void MakeTextButton(TGradientButton& button, int width, int height) {
 }
 
 struct Copy {
-    TColor color;
+    Color color;
     int displacement;
 };
 
@@ -58,13 +58,13 @@ QImage Compose(const Pixels& plain, QSize size, const std::vector<Copy>& copies)
 }  // namespace
 
 TEST(Paint, TheMainWindowButtonLook) {
-    TGradientButton button;
+    GradientButtonWidget button;
     button.resize(300, 25);
-    button.SetTextStyle(ts_Raised);
-    button.SetTextShadeType(ss_Heavy);
+    button.SetTextStyle(TextStyle::Raised);
+    button.SetTextShadeType(ShadeStyle::Heavy);
     button.SetTextHighlight(0x454545);
     button.SetTextShadow(0x606060);
-    button.SetFontColor(clSilver);
+    button.SetFontColor(kSilver);
     button.SetButtonText("\xC2\xDB\xD5\xCE\xC4");  // "ВЫХОД"
     const QImage face = Face(button);
 
@@ -93,9 +93,9 @@ TEST(Paint, TheMainWindowButtonLook) {
 }
 
 TEST(Paint, TextCopiesLieWhereTheirStyleAndShadePutThem) {
-    TGradientButton plainButton;
+    GradientButtonWidget plainButton;
     MakeTextButton(plainButton, 120, 30);
-    plainButton.SetTextStyle(ts_Normal);
+    plainButton.SetTextStyle(TextStyle::Normal);
     const Pixels plain = Ink(Face(plainButton), FromBgr(kFlat));
     ASSERT_FALSE(plain.empty());
     for (auto [x, y] : plain) {
@@ -103,22 +103,22 @@ TEST(Paint, TextCopiesLieWhereTheirStyleAndShadePutThem) {
     }
 
     struct Case {
-        TTextStyle style;
-        TShadeStyle shade;
+        TextStyle style;
+        ShadeStyle shade;
         std::vector<Copy> copies;
     };
     const Case cases[] = {
-        {ts_Normal, ss_Heavy, {{kFace, 0}}},
-        {ts_Raised, ss_Light, {{kHighlight, -1}, {kFace, 0}}},
-        {ts_Raised, ss_None, {{kHighlight, -1}, {kFace, 0}}},
-        {ts_Raised, ss_Heavy, {{kHighlight, -1}, {kShadow, +1}, {kFace, 0}}},
-        {ts_Lowered, ss_Light, {{kHighlight, +1}, {kFace, 0}}},
-        {ts_Lowered, ss_None, {{kHighlight, +1}, {kFace, 0}}},
-        {ts_Lowered, ss_Heavy, {{kShadow, -1}, {kHighlight, +1}, {kFace, 0}}},
+        {TextStyle::Normal, ShadeStyle::Heavy, {{kFace, 0}}},
+        {TextStyle::Raised, ShadeStyle::Light, {{kHighlight, -1}, {kFace, 0}}},
+        {TextStyle::Raised, ShadeStyle::None, {{kHighlight, -1}, {kFace, 0}}},
+        {TextStyle::Raised, ShadeStyle::Heavy, {{kHighlight, -1}, {kShadow, +1}, {kFace, 0}}},
+        {TextStyle::Lowered, ShadeStyle::Light, {{kHighlight, +1}, {kFace, 0}}},
+        {TextStyle::Lowered, ShadeStyle::None, {{kHighlight, +1}, {kFace, 0}}},
+        {TextStyle::Lowered, ShadeStyle::Heavy, {{kShadow, -1}, {kHighlight, +1}, {kFace, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "style " << int(c.style) << " shade " << int(c.shade));
-        TGradientButton button;
+        GradientButtonWidget button;
         MakeTextButton(button, 120, 30);
         button.SetTextStyle(c.style);
         button.SetTextShadeType(c.shade);
@@ -127,22 +127,22 @@ TEST(Paint, TextCopiesLieWhereTheirStyleAndShadePutThem) {
 }
 
 TEST(Paint, TextIsCentredWithTheHalfTruncatedTowardZero) {
-    OffscreenBitmap measure;
+    FaceBitmap measure;
     QFont font = TestFont();
     font.setStyleStrategy(QFont::NoAntialias);
     measure.SetFont(font);
     const QString text = QString::fromUtf8("Жук");
     const QSize extent = measure.TextExtent(text);
 
-    TGradientButton wide;
+    GradientButtonWidget wide;
     MakeTextButton(wide, extent.width() + 40, 30);
-    wide.SetTextStyle(ts_Normal);
+    wide.SetTextStyle(TextStyle::Normal);
     const Pixels wideInk = Ink(Face(wide), FromBgr(kFlat));
 
     // 7 pixels narrower than the text: X0 = -7 / 2 = -3 (not -4).
-    TGradientButton narrow;
+    GradientButtonWidget narrow;
     MakeTextButton(narrow, extent.width() - 7, 30);
-    narrow.SetTextStyle(ts_Normal);
+    narrow.SetTextStyle(TextStyle::Normal);
     Pixels expected;
     for (auto [x, y] : Shifted(wideInk, -3 - 20, 0)) {
         if (x >= 0 && x < narrow.width()) {
@@ -153,15 +153,15 @@ TEST(Paint, TextIsCentredWithTheHalfTruncatedTowardZero) {
 
     // Vertically the cell is centred the same way: one row taller moves nothing when the
     // difference was even, one row when it was odd.
-    TGradientButton taller;
+    GradientButtonWidget taller;
     MakeTextButton(taller, extent.width() + 40, 31);
-    taller.SetTextStyle(ts_Normal);
+    taller.SetTextStyle(TextStyle::Normal);
     const int shift = (31 - extent.height()) / 2 - (30 - extent.height()) / 2;
     EXPECT_EQ(Ink(Face(taller), FromBgr(kFlat)), Shifted(wideInk, 0, shift));
 }
 
 TEST(Paint, EmptyTextDrawsGradientAndFrameOnly) {
-    TGradientButton button;
+    GradientButtonWidget button;
     button.resize(120, 30);
     const QImage face = Face(button);
     for (int y = 1; y < 29; ++y) {
@@ -178,7 +178,7 @@ TEST(Paint, BorderDepthGivesTheNumberOfRingsWhileUp) {
     };
     for (Case c : {Case{1, 1}, Case{3, 3}, Case{0, 0}, Case{-1, 0}, Case{INT_MIN, 0}}) {
         SCOPED_TRACE(c.depth);
-        TGradientButton button;
+        GradientButtonWidget button;
         button.resize(40, 20);
         button.SetBeginColor(kFlat);
         button.SetEndColor(kFlat);
@@ -191,7 +191,7 @@ TEST(Paint, BorderDepthGivesTheNumberOfRingsWhileUp) {
         }
     }
     // A frame deeper than the face fills it and stops there.
-    TGradientButton deep;
+    GradientButtonWidget deep;
     deep.resize(40, 20);
     deep.SetBorderDepth(INT_MAX);
     const QImage face = Face(deep);
@@ -200,7 +200,7 @@ TEST(Paint, BorderDepthGivesTheNumberOfRingsWhileUp) {
 }
 
 TEST(Paint, ASystemColourAsBeginColourIsSplitNotLookedUp) {
-    TGradientButton button;
+    GradientButtonWidget button;
     button.SetBeginColor(0x8000000F);
     button.SetBorderDepth(0);
     EXPECT_EQ(Rgb(Face(button).pixel(50, 0)), Rgb(qRgb(15, 0, 0)));
@@ -208,7 +208,7 @@ TEST(Paint, ASystemColourAsBeginColourIsSplitNotLookedUp) {
 
 TEST(Paint, FocusRectangleOnlyWhileFocusedAndDisabledLooksEnabled) {
     QWidget window;
-    auto* button = new TGradientButton(&window);
+    auto* button = new GradientButtonWidget(&window);
     button->resize(60, 20);
     button->SetButtonText("OK");
     ASSERT_NO_FATAL_FAILURE(ShowActive(window));

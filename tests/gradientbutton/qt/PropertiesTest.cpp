@@ -7,37 +7,37 @@
 
 using namespace gradientbutton;
 
-TEST(TGradientButton, NewButtonHasTheStartValues) {
-    TGradientButton button;
+TEST(GradientButtonWidget, NewButtonHasTheStartValues) {
+    GradientButtonWidget button;
     EXPECT_EQ(button.width(), 100);
     EXPECT_EQ(button.height(), 25);
-    EXPECT_EQ(button.HighlightColor(), clBtnHighlight);
-    EXPECT_EQ(button.ShadowColor(), clBtnShadow);
-    EXPECT_EQ(button.TextHighlight(), clBtnHighlight);
-    EXPECT_EQ(button.TextShadow(), clBtnShadow);
+    EXPECT_EQ(button.HighlightColor(), kSystemButtonHighlight);
+    EXPECT_EQ(button.ShadowColor(), kSystemButtonShadow);
+    EXPECT_EQ(button.TextHighlight(), kSystemButtonHighlight);
+    EXPECT_EQ(button.TextShadow(), kSystemButtonShadow);
     EXPECT_EQ(button.BeginColor(), 0xC0C0C0u);
     EXPECT_EQ(button.EndColor(), 0x000000u);
     EXPECT_TRUE(button.SwapColors());
-    EXPECT_EQ(button.GradientStyle(), gs_Vertical);
-    EXPECT_EQ(button.TextStyle(), ts_Lowered);
-    EXPECT_EQ(button.TextShadeType(), ss_Light);
+    EXPECT_EQ(button.GradientStyle(), GradientStyle::Vertical);
+    EXPECT_EQ(button.TextStyle(), TextStyle::Lowered);
+    EXPECT_EQ(button.TextShadeType(), ShadeStyle::Light);
     EXPECT_EQ(button.BorderDepth(), 1);
-    EXPECT_EQ(button.PresetStyle(), psNone);
+    EXPECT_EQ(button.PresetStyle(), Preset::None);
     EXPECT_EQ(button.ButtonText(), "");
     EXPECT_TRUE(button.TabStop());
     EXPECT_EQ(button.focusPolicy(), Qt::TabFocus);  // a press must not take the focus
     EXPECT_FALSE(button.Pressed());
     EXPECT_FALSE(button.Designing());
-    EXPECT_EQ(button.FontColor(), clWindowText);
+    EXPECT_EQ(button.FontColor(), kSystemWindowText);
     EXPECT_TRUE(button.testAttribute(Qt::WA_OpaquePaintEvent));
     EXPECT_FALSE(button.autoFillBackground());
 }
 
-TEST(TGradientButton, FontFollowsTheParentUntilSet) {
+TEST(GradientButtonWidget, FontFollowsTheParentUntilSet) {
     QWidget parent;
     QFont parentFont("DejaVu Sans", 13);
     parent.setFont(parentFont);
-    auto* button = new TGradientButton(&parent);
+    auto* button = new GradientButtonWidget(&parent);
     EXPECT_EQ(button->Font().pointSize(), 13);
 
     QFont own = button->Font();
@@ -53,7 +53,7 @@ class ShownButton : public ::testing::Test {
   protected:
     void SetUp() override {
         window.resize(320, 60);
-        button = new TGradientButton(&window);
+        button = new GradientButtonWidget(&window);
         ASSERT_NO_FATAL_FAILURE(ShowActive(window));
         Settle();
         counter = std::make_unique<PaintCounter>(button);
@@ -68,28 +68,28 @@ class ShownButton : public ::testing::Test {
     }
 
     QWidget window;
-    TGradientButton* button = nullptr;
+    GradientButtonWidget* button = nullptr;
     std::unique_ptr<PaintCounter> counter;
 };
 
 TEST_F(ShownButton, SetterRepaintsOnlyWhenTheValueChanges) {
     struct Case {
         const char* property;
-        std::function<void(TGradientButton&)> writeCurrent;
-        std::function<void(TGradientButton&)> writeNew;
-        std::function<bool(const TGradientButton&)> stored;
+        std::function<void(GradientButtonWidget&)> writeCurrent;
+        std::function<void(GradientButtonWidget&)> writeNew;
+        std::function<bool(const GradientButtonWidget&)> stored;
     };
     const Case cases[] = {
-        {"HighlightColor", [](auto& b) { b.SetHighlightColor(clBtnHighlight); },
+        {"HighlightColor", [](auto& b) { b.SetHighlightColor(kSystemButtonHighlight); },
          [](auto& b) { b.SetHighlightColor(0x123456); },
          [](const auto& b) { return b.HighlightColor() == 0x123456u; }},
-        {"ShadowColor", [](auto& b) { b.SetShadowColor(clBtnShadow); },
-         [](auto& b) { b.SetShadowColor(clBtnHighlight); },
-         [](const auto& b) { return b.ShadowColor() == clBtnHighlight; }},
-        {"TextHighlight", [](auto& b) { b.SetTextHighlight(clBtnHighlight); },
+        {"ShadowColor", [](auto& b) { b.SetShadowColor(kSystemButtonShadow); },
+         [](auto& b) { b.SetShadowColor(kSystemButtonHighlight); },
+         [](const auto& b) { return b.ShadowColor() == kSystemButtonHighlight; }},
+        {"TextHighlight", [](auto& b) { b.SetTextHighlight(kSystemButtonHighlight); },
          [](auto& b) { b.SetTextHighlight(0x454545); },
          [](const auto& b) { return b.TextHighlight() == 0x454545u; }},
-        {"TextShadow", [](auto& b) { b.SetTextShadow(clBtnShadow); },
+        {"TextShadow", [](auto& b) { b.SetTextShadow(kSystemButtonShadow); },
          [](auto& b) { b.SetTextShadow(0x606060); },
          [](const auto& b) { return b.TextShadow() == 0x606060u; }},
         {"BeginColor", [](auto& b) { b.SetBeginColor(0xC0C0C0); },
@@ -97,15 +97,15 @@ TEST_F(ShownButton, SetterRepaintsOnlyWhenTheValueChanges) {
          [](const auto& b) { return b.BeginColor() == 0x8000000Fu; }},
         {"EndColor", [](auto& b) { b.SetEndColor(0); }, [](auto& b) { b.SetEndColor(0xFFFFFF); },
          [](const auto& b) { return b.EndColor() == 0xFFFFFFu; }},
-        {"GradientStyle", [](auto& b) { b.SetGradientStyle(gs_Vertical); },
-         [](auto& b) { b.SetGradientStyle(gs_Elliptic); },
-         [](const auto& b) { return b.GradientStyle() == gs_Elliptic; }},
-        {"TextStyle", [](auto& b) { b.SetTextStyle(ts_Lowered); },
-         [](auto& b) { b.SetTextStyle(ts_Raised); },
-         [](const auto& b) { return b.TextStyle() == ts_Raised; }},
-        {"TextShadeType", [](auto& b) { b.SetTextShadeType(ss_Light); },
-         [](auto& b) { b.SetTextShadeType(ss_None); },
-         [](const auto& b) { return b.TextShadeType() == ss_None; }},
+        {"GradientStyle", [](auto& b) { b.SetGradientStyle(GradientStyle::Vertical); },
+         [](auto& b) { b.SetGradientStyle(GradientStyle::Elliptic); },
+         [](const auto& b) { return b.GradientStyle() == GradientStyle::Elliptic; }},
+        {"TextStyle", [](auto& b) { b.SetTextStyle(TextStyle::Lowered); },
+         [](auto& b) { b.SetTextStyle(TextStyle::Raised); },
+         [](const auto& b) { return b.TextStyle() == TextStyle::Raised; }},
+        {"TextShadeType", [](auto& b) { b.SetTextShadeType(ShadeStyle::Light); },
+         [](auto& b) { b.SetTextShadeType(ShadeStyle::None); },
+         [](const auto& b) { return b.TextShadeType() == ShadeStyle::None; }},
         {"BorderDepth 0", [](auto& b) { b.SetBorderDepth(1); },
          [](auto& b) { b.SetBorderDepth(0); }, [](const auto& b) { return b.BorderDepth() == 0; }},
         {"BorderDepth negative", [](auto& b) { b.SetBorderDepth(1); },
@@ -114,7 +114,7 @@ TEST_F(ShownButton, SetterRepaintsOnlyWhenTheValueChanges) {
         {"ButtonText", [](auto& b) { b.SetButtonText(""); },
          [](auto& b) { b.SetButtonText("\xC2\xDB\xD5\xCE\xC4"); },
          [](const auto& b) { return b.ButtonText() == "\xC2\xDB\xD5\xCE\xC4"; }},
-        {"FontColor", [](auto& b) { b.SetFontColor(clWindowText); },
+        {"FontColor", [](auto& b) { b.SetFontColor(kSystemWindowText); },
          [](auto& b) { b.SetFontColor(0xC0C0C0); },
          [](const auto& b) { return b.FontColor() == 0xC0C0C0u; }},
         {"Font", [](auto& b) { b.SetFont(b.Font()); },
@@ -123,7 +123,7 @@ TEST_F(ShownButton, SetterRepaintsOnlyWhenTheValueChanges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.property);
-        TGradientButton fresh(&window);
+        GradientButtonWidget fresh(&window);
         fresh.show();
         Settle();
         PaintCounter freshCounter(&fresh);
@@ -168,7 +168,7 @@ TEST_F(ShownButton, SwapColorsAndTheEnabledStateNeverRepaint) {
 TEST_F(ShownButton, ChangesBeforeTheNextPaintGiveOnePaint) {
     button->SetBeginColor(0x00FFFF);
     button->SetEndColor(0x0000FF);
-    button->SetGradientStyle(gs_Horizontal);
+    button->SetGradientStyle(GradientStyle::Horizontal);
     button->SetButtonText("OK");
     button->SetFontColor(0x000040);
     QFont font = button->Font();
@@ -177,8 +177,8 @@ TEST_F(ShownButton, ChangesBeforeTheNextPaintGiveOnePaint) {
     EXPECT_EQ(PaintsAfterSettling(), 1);
 }
 
-TEST(TGradientButton, TagNameAndTabStop) {
-    TGradientButton button;
+TEST(GradientButtonWidget, TagNameAndTabStop) {
+    GradientButtonWidget button;
     button.SetTag(3);
     button.SetName("b_another");
     EXPECT_EQ(button.Tag(), 3);

@@ -1,4 +1,4 @@
-#include "gradientbutton/qt/OffscreenBitmap.h"
+#include "gradientbutton/qt/FaceBitmap.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -24,19 +24,19 @@ PixelCanvas CanvasOf(QImage& image) {
 
 }  // namespace
 
-void OffscreenBitmap::SetWidth(int width) {
+void FaceBitmap::SetWidth(int width) {
     if (width != Width()) {
         Resize(width, Height());
     }
 }
 
-void OffscreenBitmap::SetHeight(int height) {
+void FaceBitmap::SetHeight(int height) {
     if (height != Height()) {
         Resize(Width(), height);
     }
 }
 
-void OffscreenBitmap::Resize(int width, int height) {
+void FaceBitmap::Resize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     QImage resized;
@@ -52,20 +52,20 @@ void OffscreenBitmap::Resize(int width, int height) {
     image_ = std::move(resized);
 }
 
-PixelCanvas OffscreenBitmap::Canvas() {
+PixelCanvas FaceBitmap::Canvas() {
     return CanvasOf(image_);
 }
 
-void OffscreenBitmap::SetFont(const QFont& font) {
+void FaceBitmap::SetFont(const QFont& font) {
     font_ = font;
 }
 
-QSize OffscreenBitmap::TextExtent(const QString& text) const {
+QSize FaceBitmap::TextExtent(const QString& text) const {
     const QFontMetrics metrics(font_, &MetricsDevice());
     return QSize(metrics.horizontalAdvance(text), metrics.height());
 }
 
-void OffscreenBitmap::PaintText(int x, int y, const QString& text, Pixel color) {
+void FaceBitmap::PaintText(int x, int y, const QString& text, Pixel color) {
     if (image_.isNull() || text.isEmpty()) {
         return;
     }
@@ -76,7 +76,7 @@ void OffscreenBitmap::PaintText(int x, int y, const QString& text, Pixel color) 
     painter.drawText(x, y + painter.fontMetrics().ascent(), text);
 }
 
-void OffscreenBitmap::BlockCopy(QPainter& painter) const {
+void FaceBitmap::BlockCopy(QPainter& painter) const {
     painter.drawImage(0, 0, image_);
 }
 

@@ -1,12 +1,12 @@
-#include "gradientbutton/win32/DibBitmap.h"
+#include "gradientbutton/win32/FaceBitmap.h"
 
 #include <algorithm>
 
 namespace gradientbutton {
 
-DibBitmap::DibBitmap() : dc_(CreateCompatibleDC(nullptr)) {}
+FaceBitmap::FaceBitmap() : dc_(CreateCompatibleDC(nullptr)) {}
 
-DibBitmap::~DibBitmap() {
+FaceBitmap::~FaceBitmap() {
     if (dc_ && original_) {
         SelectObject(dc_, original_);
     }
@@ -18,7 +18,7 @@ DibBitmap::~DibBitmap() {
     }
 }
 
-void DibBitmap::Resize(int width, int height) {
+void FaceBitmap::Resize(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == width_ && height == height_) {
@@ -60,7 +60,7 @@ void DibBitmap::Resize(int width, int height) {
     height_ = height;
 }
 
-PixelCanvas DibBitmap::Canvas() const {
+PixelCanvas FaceBitmap::Canvas() const {
     GdiFlush();
     if (!bits_) {
         return {};
@@ -68,7 +68,7 @@ PixelCanvas DibBitmap::Canvas() const {
     return PixelCanvas(bits_, width_, height_, std::ptrdiff_t{width_} * sizeof(Pixel));
 }
 
-bool DibBitmap::BlockCopy(HDC target) const {
+bool FaceBitmap::BlockCopy(HDC target) const {
     if (!bits_) {
         return true;
     }

@@ -1,29 +1,31 @@
-#include "gradientbutton/qt/OffscreenBitmap.h"
+// The shapes of the face drawn on a canvas: rectangles, ellipses, the bevelled frame and
+// the focus mark, clipped to the canvas.
+#include "gradientbutton/PixelCanvas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 
-#include "ButtonTestSupport.h"
+#include "PixelImage.h"
 
 using namespace gradientbutton;
 
 namespace {
 
-constexpr QRgb kBack = 0xFF102030;
-constexpr QRgb kInk = 0xFFF0E0D0;
+constexpr Pixel kBack = 0xFF102030;
+constexpr Pixel kInk = 0xFFF0E0D0;
 
-OffscreenBitmap Blank(int width, int height, QRgb color = kBack) {
-    OffscreenBitmap bitmap;
-    bitmap.SetWidth(width);
-    bitmap.SetHeight(height);
-    bitmap.Canvas().FillRect({0, 0, width, height}, color);
-    return bitmap;
+PixelImage Blank(int width, int height) {
+    PixelImage image(width, height);
+    image.Canvas().FillRect({0, 0, width, height}, kBack);
+    return image;
 }
 
 }  // namespace
 
-TEST(OffscreenBitmap, FillRectIsHalfOpenAndClipped) {
+TEST(PixelCanvas, FillRectIsHalfOpenAndClipped) {
     struct Case {
         Box box;
         Pixels filled;
@@ -37,14 +39,14 @@ TEST(OffscreenBitmap, FillRectIsHalfOpenAndClipped) {
         {{INT_MIN, 2, INT_MAX, 3}, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}},
     };
     for (const Case& c : cases) {
-        OffscreenBitmap bitmap = Blank(5, 4);
+        PixelImage bitmap = Blank(5, 4);
         bitmap.Canvas().FillRect(c.box, kInk);
-        EXPECT_EQ(Ink(bitmap.Image(), kBack), c.filled)
+        EXPECT_EQ(Ink(bitmap, kBack), c.filled)
             << c.box.left << "," << c.box.top << "," << c.box.right << "," << c.box.bottom;
     }
 }
 
-TEST(OffscreenBitmap, FillEllipseStaysInItsBoxAndIsSymmetric) {
+TEST(PixelCanvas, FillEllipseStaysInItsBoxAndIsSymmetric) {
     struct Case {
         Box box;
         std::size_t exactCount;  // 0: not checked
@@ -59,9 +61,9 @@ TEST(OffscreenBitmap, FillEllipseStaysInItsBoxAndIsSymmetric) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.box.left << "," << c.box.top << "," << c.box.right
                                           << "," << c.box.bottom);
-        OffscreenBitmap bitmap = Blank(40, 30);
+        PixelImage bitmap = Blank(40, 30);
         bitmap.Canvas().FillEllipse(c.box, kInk);
-        const Pixels ink = Ink(bitmap.Image(), kBack);
+        const Pixels ink = Ink(bitmap, kBack);
         if (c.box.right <= c.box.left || c.box.bottom <= c.box.top) {
             EXPECT_TRUE(ink.empty());
             continue;
@@ -86,34 +88,33 @@ TEST(OffscreenBitmap, FillEllipseStaysInItsBoxAndIsSymmetric) {
     }
 }
 
-TEST(OffscreenBitmap, FillEllipseBeyondTheEdgesIsClippedNotMoved) {
-    OffscreenBitmap big = Blank(60, 40);
+TEST(PixelCanvas, FillEllipseBeyondTheEdgesIsClippedNotMoved) {
+    PixelImage big = Blank(60, 40);
     big.Canvas().FillEllipse({10, 10, 50, 30}, kInk);
-    OffscreenBitmap small = Blank(20, 10);
+    PixelImage small = Blank(20, 10);
     small.Canvas().FillEllipse({-10, -10, 30, 10}, kInk);
-    EXPECT_EQ(small.Image(), big.Image().copy(20, 20, 20, 10));
+    EXPECT_EQ(small, big.Copy(20, 20, 20, 10));
 }
 
-TEST(OffscreenBitmap, Frame3DDrawsNestedRingsWithTheCornersOfTheBottomRightColour) {
-    constexpr QRgb kTopLeft = 0xFFFFFFFF;
-    constexpr QRgb kBottomRight = 0xFF808080;
+TEST(PixelCanvas, Frame3DDrawsNestedRingsWithTheCornersOfTheBottomRightColour) {
+    constexpr Pixel kTopLeft = 0xFFFFFFFF;
+    constexpr Pixel kBottomRight = 0xFF808080;
     const int width = 9, height = 7;
     const int kWholeRings = 3;  // ring 3 is the middle row alone
     for (std::int64_t rings : {std::int64_t{-1}, std::int64_t{0}, std::int64_t{1}, std::int64_t{3},
                                std::int64_t{INT_MAX} + 1}) {
         SCOPED_TRACE(rings);
-        OffscreenBitmap bitmap = Blank(width, height);
+        PixelImage bitmap = Blank(width, height);
         bitmap.Canvas().Frame3D(kTopLeft, kBottomRight, rings);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const int right = width - 1 - x, bottom = height - 1 - y;  // distances
                 const int ring = std::min({x, y, right, bottom});
                 if (ring >= rings) {
-                    EXPECT_EQ(Rgb(bitmap.Image().pixel(x, y)), Rgb(kBack)) << x << "," << y;
+                    EXPECT_EQ(Rgb(bitmap.At(x, y)), Rgb(kBack)) << x << "," << y;
                 } else if (ring < kWholeRings) {
                     const bool bottomRight = right == ring || bottom == ring;
-                    EXPECT_EQ(Rgb(bitmap.Image().pixel(x, y)),
-                              Rgb(bottomRight ? kBottomRight : kTopLeft))
+                    EXPECT_EQ(Rgb(bitmap.At(x, y)), Rgb(bottomRight ? kBottomRight : kTopLeft))
                         << x << "," << y;
                 }  // rings that cross the middle row may look either way
             }
@@ -121,81 +122,31 @@ TEST(OffscreenBitmap, Frame3DDrawsNestedRingsWithTheCornersOfTheBottomRightColou
     }
 }
 
-TEST(OffscreenBitmap, FocusRectInvertsEveryOtherOutlinePixelOnce) {
-    OffscreenBitmap bitmap = Blank(12, 8);
+TEST(PixelCanvas, FocusRectInvertsEveryOtherOutlinePixelOnce) {
+    PixelImage bitmap = Blank(12, 8);
     bitmap.Canvas().FillRect({3, 0, 12, 8}, kInk);
-    const QImage before = bitmap.Image();
+    const PixelImage before = bitmap;
     bitmap.Canvas().DrawFocusRect({1, 1, 11, 7});
-    const QImage marked = bitmap.Image();
+    const PixelImage marked = bitmap;
     std::size_t changed = 0;
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 12; ++x) {
             const bool outline =
                 (x == 1 || x == 10 || y == 1 || y == 6) && x >= 1 && x <= 10 && y >= 1 && y <= 6;
-            const QRgb was = before.pixel(x, y);
-            const QRgb now = marked.pixel(x, y);
+            const Pixel was = before.At(x, y);
+            const Pixel now = marked.At(x, y);
             if (now != was) {
                 ++changed;
                 EXPECT_TRUE(outline) << x << "," << y;
                 EXPECT_EQ(now, was ^ 0x00FFFFFF) << x << "," << y;
                 // Dotted: the neighbours along the outline keep their colour.
                 if (y == 1 || y == 6) {
-                    EXPECT_EQ(marked.pixel(x + 1, y), before.pixel(x + 1, y));
+                    EXPECT_EQ(marked.At(x + 1, y), before.At(x + 1, y));
                 }
             }
         }
     }
     EXPECT_EQ(changed, 14u);  // half of the 28 outline pixels
     bitmap.Canvas().DrawFocusRect({1, 1, 11, 7});
-    EXPECT_EQ(bitmap.Image(), before);
-}
-
-TEST(OffscreenBitmap, ResizeKeepsTheSharedPixelsAndSameSizeKeepsAll) {
-    OffscreenBitmap bitmap = Blank(6, 4);
-    bitmap.Canvas().FillRect({0, 0, 1, 1}, kInk);
-    const QImage before = bitmap.Image();
-    bitmap.SetWidth(6);
-    bitmap.SetHeight(4);
-    EXPECT_EQ(bitmap.Image(), before);
-    bitmap.SetWidth(3);
-    bitmap.SetHeight(9);
-    EXPECT_EQ(bitmap.Width(), 3);
-    EXPECT_EQ(bitmap.Height(), 9);
-    EXPECT_EQ(bitmap.Image().pixel(0, 0), kInk);
-    EXPECT_EQ(bitmap.Image().pixel(2, 3), kBack);
-    bitmap.SetWidth(0);
-    EXPECT_EQ(bitmap.Width(), 0);
-    bitmap.Canvas().FillRect({0, 0, 5, 5}, kInk);  // nothing to fill, nothing to break
-    bitmap.Canvas().FillEllipse({0, 0, 5, 5}, kInk);
-    bitmap.Canvas().Frame3D(kInk, kInk, 3);
-    bitmap.Canvas().DrawFocusRect({0, 0, 5, 5});
-    bitmap.PaintText(0, 0, "x", kInk);
-}
-
-TEST(OffscreenBitmap, TextIsDrawnInWholePixelsFromTheTopLeftOfItsCell) {
-    QFont font("DejaVu Sans", 12);
-    font.setStyleStrategy(QFont::NoAntialias);
-    OffscreenBitmap first = Blank(80, 40);
-    first.SetFont(font);
-    first.PaintText(5, 3, QString::fromUtf8("Жук"), kInk);
-    OffscreenBitmap second = Blank(80, 40);
-    second.SetFont(font);
-    second.PaintText(8, 5, QString::fromUtf8("Жук"), kInk);
-
-    const Pixels ink = Ink(first.Image(), kBack);
-    ASSERT_FALSE(ink.empty());
-    for (auto [x, y] : ink) {
-        EXPECT_EQ(first.Image().pixel(x, y), kInk) << "a pixel of a blended colour";
-    }
-    EXPECT_EQ(Ink(second.Image(), kBack), Shifted(ink, 3, 2));
-
-    // The ink lies inside the cell that the extent gives.
-    const QSize extent = first.TextExtent(QString::fromUtf8("Жук"));
-    EXPECT_GT(extent.width(), 0);
-    EXPECT_GT(extent.height(), 0);
-    for (auto [x, y] : ink) {
-        EXPECT_GE(y, 3);
-        EXPECT_LT(y, 3 + extent.height());
-        EXPECT_LT(x, 5 + extent.width() + 1);
-    }
+    EXPECT_EQ(bitmap, before);
 }

@@ -10,12 +10,12 @@ namespace gradientbutton {
 // in one piece: a 32-bit top-down DIB section selected into a memory device context of
 // its own, so that our pixel operations (through Canvas) and GDI's text (through Dc)
 // draw on the same pixels. It keeps its pixels from one paint to the next.
-class DibBitmap {
+class FaceBitmap {
   public:
-    DibBitmap();
-    ~DibBitmap();
-    DibBitmap(const DibBitmap&) = delete;
-    DibBitmap& operator=(const DibBitmap&) = delete;
+    FaceBitmap();
+    ~FaceBitmap();
+    FaceBitmap(const FaceBitmap&) = delete;
+    FaceBitmap& operator=(const FaceBitmap&) = delete;
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -2,35 +2,35 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "gradientbutton/qt/GradientButtonWidget.h"
 #include "gradientbutton/qt/QtInput.h"
-#include "gradientbutton/qt/TGradientButton.h"
 
-// Qt's mouse and key events, handed to the core.
+// Qt's mouse and key events, handed to the button.
 
 namespace gradientbutton {
 
-void TGradientButton::mousePressEvent(QMouseEvent* event) {
-    core_.MouseDown(ToMouseInput(*event), false);
+void GradientButtonWidget::mousePressEvent(QMouseEvent* event) {
+    button_.MouseDown(ToMouseInput(*event), false);
 }
 
-void TGradientButton::mouseDoubleClickEvent(QMouseEvent* event) {
-    core_.MouseDown(ToMouseInput(*event), true);
+void GradientButtonWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    button_.MouseDown(ToMouseInput(*event), true);
 }
 
-void TGradientButton::mouseReleaseEvent(QMouseEvent* event) {
-    core_.MouseUp(ToMouseInput(*event));
+void GradientButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
+    button_.MouseUp(ToMouseInput(*event));
 }
 
 // One key event of Qt is the key going down and the characters it types.
-void TGradientButton::keyPressEvent(QKeyEvent* event) {
+void GradientButtonWidget::keyPressEvent(QKeyEvent* event) {
     const KeyInput key = ToKeyInput(*event);
-    const QPointer<TGradientButton> alive(this);
-    core_.KeyDown(key);
+    const QPointer<GradientButtonWidget> alive(this);
+    button_.KeyDown(key);
     if (!alive) {
         return;
     }
     for (const QChar character : event->text()) {
-        core_.Character(character.unicode());
+        button_.Character(character.unicode());
         if (!alive) {
             return;
         }
@@ -40,29 +40,29 @@ void TGradientButton::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TGradientButton::keyReleaseEvent(QKeyEvent* event) {
+void GradientButtonWidget::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) {
         return;  // the key is still down
     }
     const KeyInput key = ToKeyInput(*event);
-    const QPointer<TGradientButton> alive(this);
-    core_.KeyUp(key);
+    const QPointer<GradientButtonWidget> alive(this);
+    button_.KeyUp(key);
     if (alive && !key.enter) {
         QWidget::keyReleaseEvent(event);
     }
 }
 
-bool TGradientButton::event(QEvent* event) {
+bool GradientButtonWidget::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate) {
-        core_.CancelMousePress();
+        button_.CancelMousePress();
     }
     return QWidget::event(event);
 }
 
-void TGradientButton::changeEvent(QEvent* event) {
+void GradientButtonWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange) {
         if (!isEnabled()) {
-            core_.CancelMousePress();
+            button_.CancelMousePress();
         }
         return;  // the face looks the same enabled or disabled: no repaint
     }

@@ -1,6 +1,6 @@
 // What the button asks of its toolkit beyond what a Qt widget does by itself: the mouse
 // capture, and the entered-control record outliving a button.
-#include "gradientbutton/GradientButtonCore.h"
+#include "gradientbutton/GradientButton.h"
 
 #include <gtest/gtest.h>
 
@@ -37,16 +37,18 @@ class RecordingHost : public ButtonHost {
     EnteredControl& window_;
 };
 
-struct Button {
-    Button(std::vector<std::string>& log, EnteredControl& window, const std::string& name)
-        : host(log, window), core(host) {
-        core.OnClick = [&log] { log.push_back("click"); };
-        core.OnMouseUp = [&log](MouseButton, Modifiers, bool, Point) { log.push_back("mouseup"); };
-        core.OnEnter = [&log, name] { log.push_back(name + " enter"); };
-        core.OnExit = [&log, name] { log.push_back(name + " exit"); };
+struct HostedButton {
+    HostedButton(std::vector<std::string>& log, EnteredControl& window, const std::string& name)
+        : host(log, window), button(host) {
+        button.OnClick = [&log] { log.push_back("click"); };
+        button.OnMouseUp = [&log](MouseButton, Modifiers, bool, Point) {
+            log.push_back("mouseup");
+        };
+        button.OnEnter = [&log, name] { log.push_back(name + " enter"); };
+        button.OnExit = [&log, name] { log.push_back(name + " exit"); };
     }
     RecordingHost host;
-    GradientButtonCore core;
+    GradientButton button;
 };
 
 MouseInput Left(int x, int y) {
@@ -57,27 +59,27 @@ using Log = std::vector<std::string>;
 
 }  // namespace
 
-TEST(ButtonCore, ALeftPressHoldsTheMouseUntilItsReleaseOrCancelOtherButtonsNever) {
+TEST(GradientButton, ALeftPressHoldsTheMouseUntilItsReleaseOrCancelOtherButtonsNever) {
     struct Case {
         const char* name;
-        void (*steps)(GradientButtonCore&);
+        void (*steps)(GradientButton&);
         Log log;
     };
     const Case cases[] = {
         {"click: the capture goes before the click handler runs",
-         [](GradientButtonCore& b) {
+         [](GradientButton& b) {
              b.MouseDown(Left(5, 5), false);
              b.MouseUp(Left(5, 5));
          },
          {"capture", "release capture", "click", "mouseup"}},
         {"released outside",
-         [](GradientButtonCore& b) {
+         [](GradientButton& b) {
              b.MouseDown(Left(5, 5), false);
              b.MouseUp(Left(-5, 40));
          },
          {"capture", "release capture", "mouseup"}},
         {"cancelled, then the release comes too",
-         [](GradientButtonCore& b) {
+         [](GradientButton& b) {
              b.MouseDown(Left(5, 5), false);
              b.CancelMousePress();
              b.CancelMousePress();
@@ -85,13 +87,13 @@ TEST(ButtonCore, ALeftPressHoldsTheMouseUntilItsReleaseOrCancelOtherButtonsNever
          },
          {"capture", "release capture", "mouseup", "mouseup"}},
         {"right button",
-         [](GradientButtonCore& b) {
+         [](GradientButton& b) {
              b.MouseDown({MouseButton::Right, kNoModifier, {5, 5}}, false);
              b.MouseUp({MouseButton::Right, kNoModifier, {5, 5}});
          },
          {"mouseup"}},
         {"a release without its press",
-         [](GradientButtonCore& b) {
+         [](GradientButton& b) {
              b.MouseUp(Left(5, 5));
              b.CancelMousePress();
          },
@@ -101,26 +103,26 @@ TEST(ButtonCore, ALeftPressHoldsTheMouseUntilItsReleaseOrCancelOtherButtonsNever
         SCOPED_TRACE(c.name);
         Log log;
         EnteredControl window;
-        Button button(log, window, "button");
-        button.host.focused = true;  // no focus events in the log
-        c.steps(button.core);
+        HostedButton hosted(log, window, "button");
+        hosted.host.focused = true;  // no focus events in the log
+        c.steps(hosted.button);
         EXPECT_EQ(log, c.log);
-        EXPECT_FALSE(button.core.Pressed());
+        EXPECT_FALSE(hosted.button.Pressed());
     }
 }
 
-TEST(ButtonCore, TheEnteredRecordForgetsADestroyedButton) {
+TEST(GradientButton, TheEnteredRecordForgetsADestroyedButton) {
     Log log;
     EnteredControl window;
-    auto first = std::make_unique<Button>(log, window, "first");
-    Button second(log, window, "second");
+    auto first = std::make_unique<HostedButton>(log, window, "first");
+    HostedButton second(log, window, "second");
     first->host.focused = true;
-    first->core.FocusArrived();
-    EXPECT_EQ(window.Current(), &first->core);
+    first->button.FocusArrived();
+    EXPECT_EQ(window.Current(), &first->button);
     first.reset();  // destroyed while entered, as a window's handler may do
     EXPECT_EQ(window.Current(), nullptr);
     second.host.focused = true;
-    second.core.FocusArrived();
+    second.button.FocusArrived();
     EXPECT_EQ(log, (Log{"first enter", "second enter"}));
-    EXPECT_EQ(window.Current(), &second.core);
+    EXPECT_EQ(window.Current(), &second.button);
 }

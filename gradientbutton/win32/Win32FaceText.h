@@ -9,7 +9,7 @@
 
 namespace gradientbutton {
 
-// The button's text by GDI on a memory device context (a DibBitmap's), in `font`: drawn
+// The button's text by GDI on a memory device context (a FaceBitmap's), in `font`: drawn
 // with a transparent background and the font's own quality (the button's font asks for
 // no antialiasing). The text is decoded from Windows-1251 once per paint.
 //
@@ -18,12 +18,12 @@ namespace gradientbutton {
 // gives the same font without antialiasing. GDI's own text widths can be those of the
 // unhinted outline, rounded: under Wine, О, В and Р of the window's font come out a
 // pixel wider, and the captions 5 to 7 pixels.
-class GdiFaceText : public FaceText {
+class Win32FaceText : public FaceText {
   public:
-    GdiFaceText(HDC dc, HFONT font);
-    ~GdiFaceText() override;
-    GdiFaceText(const GdiFaceText&) = delete;
-    GdiFaceText& operator=(const GdiFaceText&) = delete;
+    Win32FaceText(HDC dc, HFONT font);
+    ~Win32FaceText() override;
+    Win32FaceText(const Win32FaceText&) = delete;
+    Win32FaceText& operator=(const Win32FaceText&) = delete;
 
     TextExtent Extent(std::string_view text) override;
     void Paint(int x, int y, std::string_view text, Pixel color) override;

@@ -14,7 +14,8 @@
 #include <string>
 #include <utility>
 
-#include "gradientbutton/qt/TGradientButton.h"
+#include "PixelImage.h"
+#include "gradientbutton/qt/GradientButtonWidget.h"
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
@@ -53,23 +54,6 @@ inline QImage Face(QWidget& button) {
     return button.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// A colour as red, green, blue, for readable failure messages.
-inline std::string Rgb(QRgb color) {
-    return "(" + std::to_string(qRed(color)) + ", " + std::to_string(qGreen(color)) + ", " +
-           std::to_string(qBlue(color)) + ")";
-}
-
-// The RGB value of a fixed colour given as 0x00BBGGRR.
-inline QRgb FromBgr(std::uint32_t bgr) {
-    return qRgb(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-inline QRgb Grey(int level) {
-    return qRgb(level, level, level);
-}
-
-using Pixels = std::set<std::pair<int, int>>;
-
 // The pixels of an image that are not the background colour.
 inline Pixels Ink(const QImage& image, QRgb background) {
     Pixels ink;
@@ -81,12 +65,4 @@ inline Pixels Ink(const QImage& image, QRgb background) {
         }
     }
     return ink;
-}
-
-inline Pixels Shifted(const Pixels& pixels, int dx, int dy) {
-    Pixels moved;
-    for (auto [x, y] : pixels) {
-        moved.insert({x + dx, y + dy});
-    }
-    return moved;
 }
