@@ -1,7 +1,7 @@
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
-#include "platform/ProfileDocument.h"
 #include "platform/ProfileFile.h"
+#include "profile/ProfileDocument.h"
 #include "switcher/ControlsReplacement.h"
 #include "switcher/Messages.h"
 #include "switcher/Switcher.h"
@@ -12,7 +12,7 @@ namespace switcher {
 // write ends the probe at once. Each step goes to the disk; `settings` receives
 // the document as the last write left it on disk.
 bool Switcher::WriteProbePasses(const std::string& settingsFile,
-                                platform::ProfileDocument& settings) {
+                                profile::ProfileDocument& settings) {
     if (platform::Status written = platform::WriteProfileString(settingsFile, "IO", "TEST", "true");
         !written) {
         Fail(written);
@@ -20,12 +20,12 @@ bool Switcher::WriteProbePasses(const std::string& settingsFile,
     }
     // The file read back is the one "Done" is written into: as the per-call
     // read and write would do it, with one reading of the file for both.
-    const bool readable = static_cast<bool>(settings.Load(settingsFile));
+    const bool readable = static_cast<bool>(platform::LoadProfile(settingsFile, settings));
     const std::string readBack = readable ? settings.ReadString("IO", "TEST", "false") : "false";
     platform::Status written = platform::Status::Ok();
     if (readable) {
         settings.WriteString("IO", "TEST", "Done");
-        written = settings.Save(settingsFile);
+        written = platform::SaveProfile(settingsFile, settings);
     } else {
         written = platform::WriteProfileString(settingsFile, "IO", "TEST", "Done", &settings);
     }
@@ -73,14 +73,14 @@ bool Switcher::ApplyControlSet(int number) {
 
     // The replacement starts from the settings as the probe's last write put
     // them on disk, rather than reading and parsing the file once more.
-    platform::ProfileDocument settings;
+    profile::ProfileDocument settings;
     if (!WriteProbePasses(settingsFile, settings)) {
         return false;
     }
 
     const std::string setFile = InFolder(folders_.ProgramDir, numberText + ".cfg");
-    platform::ProfileDocument controlSet;
-    const platform::Status setRead = controlSet.Load(setFile);
+    profile::ProfileDocument controlSet;
+    const platform::Status setRead = platform::LoadProfile(setFile, controlSet);
     if (!setRead) {
         // A missing set simply has no sections; one that exists but cannot be
         // read must not pass for an applied set.
@@ -90,14 +90,15 @@ bool Switcher::ApplyControlSet(int number) {
     if (!controlSet.Writable()) {
         // UTF-16 or NUL bytes: what reads as its sections is not what the pilot
         // wrote, so it is neither applied in part nor passed over in silence.
-        Fail(setFile, controlSet.ReasonKind(), setFile + ": " + controlSet.Reason());
+        Fail(setFile, platform::KindOfRefusal(controlSet.ReasonKind()),
+             setFile + ": " + controlSet.Reason());
         return false;
     }
 
     // Every section is replaced in memory and the file written once, so that a
     // refused write leaves "fs9.cfg" as it was after the probe.
     if (ReplaceControlsSections(settings, controlSet).sections > 0) {
-        if (platform::Status saved = settings.Save(settingsFile); !saved) {
+        if (platform::Status saved = platform::SaveProfile(settingsFile, settings); !saved) {
             Fail(saved);
             return false;
         }
