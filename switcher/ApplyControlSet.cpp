@@ -55,13 +55,11 @@ bool OriginalSplashKept(const std::string& splash, const std::string& original) 
 }  // namespace
 
 bool Switcher::ApplyControlSet(int number) {
-    const std::string numberText = NumberText(number);
-    const std::string settingsFile = InFolder(folders_.SettingsDir, "fs9.cfg");
+    const std::string settingsFile = SettingsFile(folders_);
     lastFailure_.clear();
     lastCause_.reset();
 
-    if (platform::Status copied =
-            platform::CopyToBackup(settingsFile, InFolder(folders_.SettingsDir, "fs9.backup"));
+    if (platform::Status copied = platform::CopyToBackup(settingsFile, BackupFile(folders_));
         !copied) {
         Fail(copied);
         Message question = BackupQuestion();
@@ -78,7 +76,7 @@ bool Switcher::ApplyControlSet(int number) {
         return false;
     }
 
-    const std::string setFile = InFolder(folders_.ProgramDir, numberText + ".cfg");
+    const std::string setFile = ControlSetFile(folders_, number);
     profile::ProfileDocument controlSet;
     const platform::Status setRead = platform::LoadProfile(setFile, controlSet);
     if (!setRead) {
@@ -105,7 +103,7 @@ bool Switcher::ApplyControlSet(int number) {
     }
 
     const std::string splash = SplashPicture(folders_);
-    const std::string picture = InFolder(folders_.ProgramDir, numberText + ".bmp");
+    const std::string picture = SetPicture(folders_, number);
     // The picture is a nicety: whether it could be copied does not change the result.
     // The simulator's own splash picture is never lost to it, though: without its
     // copy beside it, the splash stays as it is.

@@ -34,6 +34,26 @@ std::string InFolder(const std::string& folder, const std::string& file) {
     return folder + platform::kPathSeparator + file;
 }
 
+std::string SimulatorFile(const Folders& folders) {
+    return InFolder(folders.SimulatorDir, kSimulatorFileName);
+}
+
+std::string SettingsFile(const Folders& folders) {
+    return InFolder(folders.SettingsDir, kSettingsFileName);
+}
+
+std::string BackupFile(const Folders& folders) {
+    return InFolder(folders.SettingsDir, kBackupFileName);
+}
+
+std::string ControlSetFile(const Folders& folders, int number) {
+    return InFolder(folders.ProgramDir, std::to_string(number) + ".cfg");
+}
+
+std::string SetPicture(const Folders& folders, int number) {
+    return InFolder(folders.ProgramDir, std::to_string(number) + ".bmp");
+}
+
 namespace {
 std::string UiresDir(const Folders& folders) {
     return InFolder(folders.SimulatorDir, "Uires");
