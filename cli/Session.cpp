@@ -4,7 +4,7 @@
 
 #include "platform/AppData.h"
 #include "platform/FsPath.h"
-#include "platform/PathStyle.h"
+#include "platform/PathParts.h"
 #include "platform/ProgramLocation.h"
 
 namespace cli {

@@ -13,7 +13,7 @@
 
 #include "platform/PathResolver.h"
 #include "platform/TestHook.h"
-#include "platform/posix/PathParts.h"
+#include "platform/PathParts.h"
 
 namespace platform {
 

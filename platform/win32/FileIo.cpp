@@ -7,7 +7,7 @@
 #include "platform/TestHook.h"
 #include "platform/win32/FileTarget.h"
 #include "platform/win32/NewFile.h"
-#include "platform/win32/PathParts.h"
+#include "platform/PathParts.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Error.h"
 
