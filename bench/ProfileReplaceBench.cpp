@@ -36,7 +36,8 @@
 #include "SettingsFixture.h"
 #include "SwitchFloor.h"
 #include "platform/FileIo.h"
-#include "platform/ProfileDocument.h"
+#include "platform/ProfileFile.h"
+#include "profile/ProfileDocument.h"
 #include "switcher/ControlsReplacement.h"
 
 namespace {
@@ -85,13 +86,14 @@ class Files {
 // One replacement as a switch makes it: load both files, replace, save once.
 // Returns the number of sections replaced, or -1 on a failure.
 int Replace(const Files& files) {
-    platform::ProfileDocument settings;
-    platform::ProfileDocument set;
-    if (!settings.Load(files.settingsPath) || !set.Load(files.controlSetPath)) {
+    profile::ProfileDocument settings;
+    profile::ProfileDocument set;
+    if (!platform::LoadProfile(files.settingsPath, settings) ||
+        !platform::LoadProfile(files.controlSetPath, set)) {
         return -1;
     }
     const int replaced = switcher::ReplaceControlsSections(settings, set).sections;
-    return settings.Save(files.settingsPath) ? replaced : -1;
+    return platform::SaveProfile(files.settingsPath, settings) ? replaced : -1;
 }
 
 // What the runs measured, printed when the program ends.
@@ -210,10 +212,9 @@ void ProfileReplaceInMemory(benchmark::State& state) {
     const Files& files = Prepare(state);
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
-        platform::ProfileDocument settings =
-            platform::ProfileDocument::Parse(files.fixture.settings);
-        const platform::ProfileDocument set =
-            platform::ProfileDocument::Parse(files.fixture.controlSet);
+        profile::ProfileDocument settings = profile::ProfileDocument::Parse(files.fixture.settings);
+        const profile::ProfileDocument set =
+            profile::ProfileDocument::Parse(files.fixture.controlSet);
         switcher::ReplaceControlsSections(settings, set);
         std::string text = settings.Text();
         benchmark::DoNotOptimize(text.data());

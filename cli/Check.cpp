@@ -4,7 +4,8 @@
 #include "cli/SwitchPreview.h"
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
-#include "platform/ProfileDocument.h"
+#include "platform/ProfileFile.h"
+#include "profile/ProfileDocument.h"
 
 namespace cli {
 
@@ -14,8 +15,8 @@ namespace {
 // of `settingsText`, in one line; empty when nothing does.
 std::string Problems(const std::string& settingsFile, const std::string& settingsText,
                      const std::string& file) {
-    platform::ProfileDocument controlSet;
-    if (const platform::Status read = controlSet.Load(file); !read) {
+    profile::ProfileDocument controlSet;
+    if (const platform::Status read = platform::LoadProfile(file, controlSet); !read) {
         return "cannot be applied: " + read.message();
     }
     if (!controlSet.Writable()) {

@@ -9,7 +9,8 @@
 #include "cli/UnifiedDiff.h"
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
-#include "platform/ProfileDocument.h"
+#include "platform/ProfileFile.h"
+#include "profile/ProfileDocument.h"
 #include "switcher/Messages.h"
 
 namespace cli {
@@ -44,8 +45,8 @@ int Diff(Session& session, const Arguments& arguments, Output& output) {
         output.Error(platform::Status::FromErrno(ENOENT, setFile).message());
         return failed;
     }
-    platform::ProfileDocument controlSet;
-    if (const platform::Status read = controlSet.Load(setFile); !read) {
+    profile::ProfileDocument controlSet;
+    if (const platform::Status read = platform::LoadProfile(setFile, controlSet); !read) {
         output.Error(read.message());
         return failed;
     }

@@ -4,7 +4,8 @@
 #include "cli/SwitchPreview.h"
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
-#include "platform/ProfileDocument.h"
+#include "platform/ProfileFile.h"
+#include "profile/ProfileDocument.h"
 
 namespace cli {
 
@@ -21,8 +22,8 @@ int List(Session& session, Output& output) {
         if (!platform::Exists(file)) {
             continue;
         }
-        platform::ProfileDocument controlSet;
-        if (const platform::Status read = controlSet.Load(file); !read) {
+        profile::ProfileDocument controlSet;
+        if (const platform::Status read = platform::LoadProfile(file, controlSet); !read) {
             output.Error(read.message());
             status = kFailed;
             continue;

@@ -7,21 +7,21 @@
 
 #include "cli/LineDiff.h"
 #include "cli/VisibleText.h"
-#include "platform/ProfileDocument.h"
-#include "platform/ProfileSyntax.h"
+#include "profile/ProfileDocument.h"
+#include "profile/ProfileSyntax.h"
 #include "switcher/ControlsReplacement.h"
 
 namespace cli {
 
 namespace {
 
-using platform::ProfileDocument;
-using platform::profile::LineKind;
+using profile::LineKind;
+using profile::ProfileDocument;
 
 // The lines of `text`, each with its ending.
 std::vector<std::string_view> WholeLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    platform::profile::LineSplitter splitter(text, 0);
+    profile::LineSplitter splitter(text, 0);
     size_t begin = 0, contentEnd = 0, endingLength = 0;
     while (splitter.Next(begin, contentEnd, endingLength)) {
         lines.push_back(text.substr(begin, contentEnd - begin + endingLength));
@@ -40,7 +40,7 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string_view KeyOf(std::string_view content) {
-    return platform::profile::KeyOf(content, platform::profile::ClassifyLine(content).equals);
+    return profile::KeyOf(content, profile::ClassifyLine(content).equals);
 }
 
 // What a switch makes of line `at` of a saved section, given the settings as
@@ -63,7 +63,7 @@ std::string WhyNotKept(const std::vector<ProfileDocument::TextLine>& lines, size
     const std::string_view key = KeyOf(line.content);
     for (size_t i = 0; i < at; ++i) {
         if (lines[i].kind == LineKind::Key &&
-            platform::profile::EqualsIgnoringAsciiCase(KeyOf(lines[i].content), key)) {
+            profile::EqualsIgnoringAsciiCase(KeyOf(lines[i].content), key)) {
             return "repeats the key of line " + std::to_string(lines[i].number) +
                    ": a switch writes the key once";
         }

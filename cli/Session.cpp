@@ -4,9 +4,8 @@
 
 #include "platform/AppData.h"
 #include "platform/FsPath.h"
-#include "platform/PathStyle.h"
+#include "platform/PathParts.h"
 #include "platform/ProgramLocation.h"
-#include "switcher/Messages.h"
 
 namespace cli {
 
@@ -63,13 +62,13 @@ bool Session::Open(std::string& error, std::string& warning) {
 }
 
 std::string Session::SettingsFile() const {
-    return switcher::InFolder(Folders().SettingsDir, "fs9.cfg");
+    return switcher::SettingsFile(Folders());
 }
 std::string Session::BackupFile() const {
-    return switcher::InFolder(Folders().SettingsDir, "fs9.backup");
+    return switcher::BackupFile(Folders());
 }
 std::string Session::SimulatorFile() const {
-    return switcher::InFolder(Folders().SimulatorDir, "fs9.exe");
+    return switcher::SimulatorFile(Folders());
 }
 std::string Session::SplashFile() const {
     return switcher::SplashPicture(Folders());
@@ -78,10 +77,10 @@ std::string Session::OriginalSplashFile() const {
     return switcher::OriginalSplashPicture(Folders());
 }
 std::string Session::SetFile(int set) const {
-    return switcher::InFolder(Folders().ProgramDir, switcher::NumberText(set) + ".cfg");
+    return switcher::ControlSetFile(Folders(), set);
 }
 std::string Session::SetPicture(int set) const {
-    return switcher::InFolder(Folders().ProgramDir, switcher::NumberText(set) + ".bmp");
+    return switcher::SetPicture(Folders(), set);
 }
 
 }  // namespace cli

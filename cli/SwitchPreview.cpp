@@ -7,7 +7,7 @@ namespace cli {
 namespace {
 
 // The keys of a section with the value each reads as.
-std::map<std::string, std::string> KeysOf(const platform::ProfileDocument& document,
+std::map<std::string, std::string> KeysOf(const profile::ProfileDocument& document,
                                           const std::string& section) {
     std::map<std::string, std::string> keys;
     for (const std::string& key : document.KeyNames(section)) {
@@ -32,10 +32,10 @@ int ChangedKeys(const std::map<std::string, std::string>& before,
 }  // namespace
 
 SwitchPreview PreviewSwitch(const std::string& settingsText,
-                            const platform::ProfileDocument& controlSet) {
+                            const profile::ProfileDocument& controlSet) {
     SwitchPreview preview;
-    const platform::ProfileDocument original = platform::ProfileDocument::Parse(settingsText);
-    platform::ProfileDocument settings = platform::ProfileDocument::Parse(settingsText);
+    const profile::ProfileDocument original = profile::ProfileDocument::Parse(settingsText);
+    profile::ProfileDocument settings = profile::ProfileDocument::Parse(settingsText);
     settings.WriteString("IO", "TEST", "Done");
     preview.summary = switcher::ReplaceControlsSections(settings, controlSet);
     if (!settings.Writable()) {

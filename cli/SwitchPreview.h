@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ProfileDocument.h"
+#include "profile/ProfileDocument.h"
 #include "switcher/ControlsReplacement.h"
 #include "switcher/SetFit.h"
 
@@ -20,6 +20,6 @@ struct SwitchPreview {
 };
 
 SwitchPreview PreviewSwitch(const std::string& settingsText,
-                            const platform::ProfileDocument& controlSet);
+                            const profile::ProfileDocument& controlSet);
 
 }  // namespace cli

@@ -5,7 +5,7 @@
 
 #include "cli/LineDiff.h"
 #include "cli/VisibleText.h"
-#include "platform/ProfileSyntax.h"
+#include "profile/ProfileSyntax.h"
 
 namespace cli {
 
@@ -25,7 +25,7 @@ struct Line {
 
 std::vector<Line> SplitLines(std::string_view text) {
     std::vector<Line> lines;
-    platform::profile::LineSplitter splitter(text, 0);
+    profile::LineSplitter splitter(text, 0);
     size_t begin = 0, contentEnd = 0, endingLength = 0;
     while (splitter.Next(begin, contentEnd, endingLength)) {
         lines.push_back(Line{text.substr(begin, contentEnd - begin),
@@ -41,8 +41,7 @@ std::vector<long> EnclosingSections(const std::vector<Line>& lines) {
     std::vector<long> sections(lines.size(), -1);
     long current = -1;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (platform::profile::ClassifyLine(lines[i].content).kind ==
-            platform::profile::LineKind::Section) {
+        if (profile::ClassifyLine(lines[i].content).kind == profile::LineKind::Section) {
             current = static_cast<long>(i);
         }
         sections[i] = current;
@@ -51,7 +50,7 @@ std::vector<long> EnclosingSections(const std::vector<Line>& lines) {
 }
 
 std::string_view SectionName(const Line& line) {
-    const platform::profile::LineSyntax syntax = platform::profile::ClassifyLine(line.content);
+    const profile::LineSyntax syntax = profile::ClassifyLine(line.content);
     return line.content.substr(syntax.nameBegin, syntax.nameLength);
 }
 

@@ -2,13 +2,14 @@
 #include "cli/ExitCode.h"
 #include "platform/Existence.h"
 #include "platform/PathResolver.h"
+#include "switcher/Folders.h"
 
 namespace cli {
 
 namespace {
 
 // "fs9.cfg: present /path" or "fs9.cfg: missing /path".
-void FileLine(Output& output, const char* name, const std::string& path) {
+void FileLine(Output& output, std::string_view name, const std::string& path) {
     if (platform::Exists(path)) {
         output.out << name << ": present " << platform::ResolvePath(path) << '\n';
     } else {
@@ -28,9 +29,9 @@ int Where(Session& session, Output& output) {
     FolderLine(output, "program-dir", session.Folders().ProgramDir);
     FolderLine(output, "simulator-dir", session.Folders().SimulatorDir);
     FolderLine(output, "settings-dir", session.Folders().SettingsDir);
-    FileLine(output, "fs9.exe", session.SimulatorFile());
-    FileLine(output, "fs9.cfg", session.SettingsFile());
-    FileLine(output, "fs9.backup", session.BackupFile());
+    FileLine(output, switcher::kSimulatorFileName, session.SimulatorFile());
+    FileLine(output, switcher::kSettingsFileName, session.SettingsFile());
+    FileLine(output, switcher::kBackupFileName, session.BackupFile());
     FileLine(output, "splash", session.SplashFile());
     return kDone;
 }

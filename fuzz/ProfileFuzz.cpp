@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ProfileDocument.h"
-#include "platform/ProfileSyntax.h"
+#include "profile/ProfileDocument.h"
+#include "profile/ProfileSyntax.h"
 
 namespace {
 
-using platform::ProfileDocument;
-using platform::profile::EqualsIgnoringAsciiCase;
-using platform::profile::TrimBlanks;
+using profile::EqualsIgnoringAsciiCase;
+using profile::ProfileDocument;
+using profile::TrimBlanks;
 
 void Check(bool condition) {
     if (!condition) {

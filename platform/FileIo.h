@@ -1,13 +1,18 @@
 #pragma once
 
-#include <sys/types.h>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/Status.h"
 
 namespace platform {
+
+// The permission bits of a file as Linux writes them: 0644 lets its owner read and write
+// it and everyone else read it. Of them Windows keeps only whether anyone may write.
+using PermissionBits = unsigned;
+
+// The bits of a file made new, unless the caller says otherwise.
+inline constexpr PermissionBits kNewFileBits = 0644;
 
 // Reads a whole regular file into `contents`. Names are matched as ResolvePath
 // does. A missing file fails with ENOENT; a folder, a FIFO, a device or another
@@ -19,21 +24,21 @@ Status ReadWholeFile(const std::string& path, std::string& contents);
 // disk leaves either the old file or the new one: a temporary file in the same
 // folder is written, flushed to disk, renamed over the target, and the folder is
 // flushed. A symbolic link is written through to its final target. An existing
-// target keeps its permission bits; a new one gets `newFileMode` (0644 when not
-// given). A target without any write permission bit is read-only and refused
-// (EACCES, also for root), as the platform refuses it. The folder must exist.
+// target keeps its permission bits; a new one gets `newFileBits`. A target without
+// any write permission bit is read-only and refused (EACCES, also for root), as the
+// platform refuses it. The folder must exist.
 // No temporary file is left behind, also not after a failure; one left by a
 // writer that was killed mid-way is removed by the next replacement of the file.
 // On Windows the target keeps its attributes (hidden, system, archive) instead of
 // permission bits, and the rename is written through to disk (MOVEFILE_WRITE_THROUGH);
-// of `newFileMode` only "no write bit at all" means something: a new file that is
+// of `newFileBits` only "no write bit at all" means something: a new file that is
 // read-only. A target with the read-only attribute is refused (EACCES, "read-only"),
 // which Windows itself would replace; so is one that another program holds open (EBUSY:
 // Windows cannot rename over an open file), before anything is written. A writer's
 // temporary file is open without delete sharing until the rename: one that can be
 // deleted is a leftover.
 Status ReplaceFileSafely(const std::string& path, std::string_view contents,
-                         std::optional<mode_t> newFileMode = std::nullopt);
+                         PermissionBits newFileBits = kNewFileBits);
 
 // Flushes a folder's entries to disk, so that a rename in it survives a power
 // cut. A file system that cannot flush a folder is not a failure: the rename

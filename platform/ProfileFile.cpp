@@ -1,13 +1,52 @@
 #include "platform/ProfileFile.h"
 
-#include "platform/ProfileDocument.h"
+#include <cerrno>
+
+#include "platform/FileIo.h"
 
 namespace platform {
+
+using profile::ProfileDocument;
+
+Status LoadProfile(const std::string& path, ProfileDocument& document) {
+    std::string contents;
+    Status read = ReadWholeFile(path, contents);
+    if (!read) {
+        document = ProfileDocument();
+        // A missing file reads as empty, as Windows reads it.
+        return read.error() == ENOENT ? Status::Ok() : read;
+    }
+    document = ProfileDocument::Parse(std::move(contents));
+    return Status::Ok();
+}
+
+Status SaveProfile(const std::string& path, const ProfileDocument& document) {
+    if (!document.Writable()) {
+        return Status::FileError(path, 0, KindOfRefusal(document.ReasonKind()), document.Reason());
+    }
+    return ReplaceFileSafely(path, document.Text());
+}
+
+FailureKind KindOfRefusal(profile::Refusal refusal) {
+    switch (refusal) {
+        case profile::Refusal::Utf16:
+            return FailureKind::NotTextUtf16;
+        case profile::Refusal::NulBytes:
+            return FailureKind::NotTextNulBytes;
+        case profile::Refusal::TooLarge:
+            return FailureKind::TooLargeForSettings;
+        case profile::Refusal::UnwritableKey:
+            return FailureKind::UnwritableKey;
+        case profile::Refusal::None:
+            break;
+    }
+    return FailureKind::Other;
+}
 
 std::string ReadProfileString(const std::string& file, std::string_view section,
                               std::string_view key, std::string_view fallback) {
     ProfileDocument document;
-    if (!document.Load(file)) {
+    if (!LoadProfile(file, document)) {
         return std::string(fallback);
     }
     return document.ReadString(section, key, fallback);
@@ -16,13 +55,13 @@ std::string ReadProfileString(const std::string& file, std::string_view section,
 Status WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
                           std::string_view value, ProfileDocument* written) {
     ProfileDocument document;
-    if (Status loaded = document.Load(file); !loaded) {
+    if (Status loaded = LoadProfile(file, document); !loaded) {
         return loaded;
     }
     document.WriteString(section, key, value);
     // Written even when the value is already there: the caller relies on the
     // file really being replaced (the write probe), so a refusal must show.
-    Status saved = document.Save(file);
+    Status saved = SaveProfile(file, document);
     if (saved && written) {
         *written = std::move(document);
     }
@@ -31,11 +70,11 @@ Status WriteProfileString(const std::string& file, std::string_view section, std
 
 Status EraseProfileSection(const std::string& file, std::string_view section) {
     ProfileDocument document;
-    if (Status loaded = document.Load(file); !loaded) {
+    if (Status loaded = LoadProfile(file, document); !loaded) {
         return loaded;
     }
     if (!document.Writable()) {
-        return document.Save(file);  // fails, saying why the file is not rewritten
+        return SaveProfile(file, document);  // fails, saying why the file is not rewritten
     }
     const std::string before = document.Text();
     document.EraseSection(section);
@@ -43,12 +82,12 @@ Status EraseProfileSection(const std::string& file, std::string_view section) {
         // No such section: nothing to remove, and a missing file stays missing.
         return Status::Ok();
     }
-    return document.Save(file);
+    return SaveProfile(file, document);
 }
 
 std::vector<std::string> ProfileSectionNames(const std::string& file) {
     ProfileDocument document;
-    if (!document.Load(file)) {
+    if (!LoadProfile(file, document)) {
         return {};
     }
     return document.SectionNames();
@@ -56,7 +95,7 @@ std::vector<std::string> ProfileSectionNames(const std::string& file) {
 
 std::vector<std::string> ProfileKeyNames(const std::string& file, std::string_view section) {
     ProfileDocument document;
-    if (!document.Load(file)) {
+    if (!LoadProfile(file, document)) {
         return {};
     }
     return document.KeyNames(section);

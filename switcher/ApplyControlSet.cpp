@@ -1,7 +1,7 @@
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
-#include "platform/ProfileDocument.h"
 #include "platform/ProfileFile.h"
+#include "profile/ProfileDocument.h"
 #include "switcher/ControlsReplacement.h"
 #include "switcher/Messages.h"
 #include "switcher/Switcher.h"
@@ -12,7 +12,7 @@ namespace switcher {
 // write ends the probe at once. Each step goes to the disk; `settings` receives
 // the document as the last write left it on disk.
 bool Switcher::WriteProbePasses(const std::string& settingsFile,
-                                platform::ProfileDocument& settings) {
+                                profile::ProfileDocument& settings) {
     if (platform::Status written = platform::WriteProfileString(settingsFile, "IO", "TEST", "true");
         !written) {
         Fail(written);
@@ -20,12 +20,12 @@ bool Switcher::WriteProbePasses(const std::string& settingsFile,
     }
     // The file read back is the one "Done" is written into: as the per-call
     // read and write would do it, with one reading of the file for both.
-    const bool readable = static_cast<bool>(settings.Load(settingsFile));
+    const bool readable = static_cast<bool>(platform::LoadProfile(settingsFile, settings));
     const std::string readBack = readable ? settings.ReadString("IO", "TEST", "false") : "false";
     platform::Status written = platform::Status::Ok();
     if (readable) {
         settings.WriteString("IO", "TEST", "Done");
-        written = settings.Save(settingsFile);
+        written = platform::SaveProfile(settingsFile, settings);
     } else {
         written = platform::WriteProfileString(settingsFile, "IO", "TEST", "Done", &settings);
     }
@@ -55,13 +55,11 @@ bool OriginalSplashKept(const std::string& splash, const std::string& original) 
 }  // namespace
 
 bool Switcher::ApplyControlSet(int number) {
-    const std::string numberText = NumberText(number);
-    const std::string settingsFile = InFolder(folders_.SettingsDir, "fs9.cfg");
+    const std::string settingsFile = SettingsFile(folders_);
     lastFailure_.clear();
     lastCause_.reset();
 
-    if (platform::Status copied =
-            platform::CopyToBackup(settingsFile, InFolder(folders_.SettingsDir, "fs9.backup"));
+    if (platform::Status copied = platform::CopyToBackup(settingsFile, BackupFile(folders_));
         !copied) {
         Fail(copied);
         Message question = BackupQuestion();
@@ -73,14 +71,14 @@ bool Switcher::ApplyControlSet(int number) {
 
     // The replacement starts from the settings as the probe's last write put
     // them on disk, rather than reading and parsing the file once more.
-    platform::ProfileDocument settings;
+    profile::ProfileDocument settings;
     if (!WriteProbePasses(settingsFile, settings)) {
         return false;
     }
 
-    const std::string setFile = InFolder(folders_.ProgramDir, numberText + ".cfg");
-    platform::ProfileDocument controlSet;
-    const platform::Status setRead = controlSet.Load(setFile);
+    const std::string setFile = ControlSetFile(folders_, number);
+    profile::ProfileDocument controlSet;
+    const platform::Status setRead = platform::LoadProfile(setFile, controlSet);
     if (!setRead) {
         // A missing set simply has no sections; one that exists but cannot be
         // read must not pass for an applied set.
@@ -90,21 +88,22 @@ bool Switcher::ApplyControlSet(int number) {
     if (!controlSet.Writable()) {
         // UTF-16 or NUL bytes: what reads as its sections is not what the pilot
         // wrote, so it is neither applied in part nor passed over in silence.
-        Fail(setFile, controlSet.ReasonKind(), setFile + ": " + controlSet.Reason());
+        Fail(setFile, platform::KindOfRefusal(controlSet.ReasonKind()),
+             setFile + ": " + controlSet.Reason());
         return false;
     }
 
     // Every section is replaced in memory and the file written once, so that a
     // refused write leaves "fs9.cfg" as it was after the probe.
     if (ReplaceControlsSections(settings, controlSet).sections > 0) {
-        if (platform::Status saved = settings.Save(settingsFile); !saved) {
+        if (platform::Status saved = platform::SaveProfile(settingsFile, settings); !saved) {
             Fail(saved);
             return false;
         }
     }
 
     const std::string splash = SplashPicture(folders_);
-    const std::string picture = InFolder(folders_.ProgramDir, numberText + ".bmp");
+    const std::string picture = SetPicture(folders_, number);
     // The picture is a nicety: whether it could be copied does not change the result.
     // The simulator's own splash picture is never lost to it, though: without its
     // copy beside it, the splash stays as it is.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProfileSyntax.h"
+#include "profile/ProfileSyntax.h"
 
 namespace switcher {
 
@@ -26,12 +26,12 @@ bool IsLookAlikeSection(std::string_view name) {
     return !IsControlsSection(name) &&
            std::any_of(std::begin(kControlsHeads), std::end(kControlsHeads),
                        [head](std::string_view word) {
-                           return platform::profile::EqualsIgnoringAsciiCase(head, word);
+                           return profile::EqualsIgnoringAsciiCase(head, word);
                        });
 }
 
-std::vector<std::string> SectionsToReplace(const platform::ProfileDocument& settings,
-                                           const platform::ProfileDocument& controlSet) {
+std::vector<std::string> SectionsToReplace(const profile::ProfileDocument& settings,
+                                           const profile::ProfileDocument& controlSet) {
     // SectionNames lists each name once, so every match is a single section.
     std::vector<std::string> sections = settings.SectionNames();
     std::vector<std::string> setSections = controlSet.SectionNames();
@@ -44,8 +44,8 @@ std::vector<std::string> SectionsToReplace(const platform::ProfileDocument& sett
     return sections;
 }
 
-ReplacementSummary ReplaceControlsSections(platform::ProfileDocument& settings,
-                                           const platform::ProfileDocument& controlSet) {
+ReplacementSummary ReplaceControlsSections(profile::ProfileDocument& settings,
+                                           const profile::ProfileDocument& controlSet) {
     ReplacementSummary summary;
     for (const std::string& section : SectionsToReplace(settings, controlSet)) {
         // Erases the section and writes the set's keys in the set's order.

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ProfileDocument.h"
+#include "profile/ProfileDocument.h"
 
 namespace switcher {
 
@@ -20,8 +20,8 @@ bool IsLookAlikeSection(std::string_view name);
 // The sections a replacement takes over: the controls sections of `settings`
 // that `controlSet` also has (names equal byte for byte), each once, in
 // ascending byte order of their names.
-std::vector<std::string> SectionsToReplace(const platform::ProfileDocument& settings,
-                                           const platform::ProfileDocument& controlSet);
+std::vector<std::string> SectionsToReplace(const profile::ProfileDocument& settings,
+                                           const profile::ProfileDocument& controlSet);
 
 // What a replacement changed.
 struct ReplacementSummary {
@@ -33,7 +33,7 @@ struct ReplacementSummary {
 // set's section: its keys in the control set's order, each with its value ("0"
 // where it has none). Sections are handled in ascending byte order of their
 // names; every other section stays as it is. Works in memory only.
-ReplacementSummary ReplaceControlsSections(platform::ProfileDocument& settings,
-                                           const platform::ProfileDocument& controlSet);
+ReplacementSummary ReplaceControlsSections(profile::ProfileDocument& settings,
+                                           const profile::ProfileDocument& controlSet);
 
 }  // namespace switcher

@@ -1,22 +1,24 @@
 #include "switcher/Folders.h"
 
 #include "platform/AppData.h"
-#include "platform/PathStyle.h"
+#include "platform/PathParts.h"
 
 namespace switcher {
 
 void DeriveProgramFolders(const std::string& programFile, Folders& folders) {
-    using platform::kPathSeparator;
-    // The program's folder with its trailing separator, then without it.
-    const size_t folderEnd = platform::LastFolderBreak(programFile);
-    std::string programDir =
-        folderEnd == std::string::npos ? std::string() : programFile.substr(0, folderEnd + 1);
-    if (!programDir.empty() && programDir.back() == kPathSeparator) {
+    using platform::IsPathSeparator;
+    using platform::NameBegin;
+    // The program's folder without the separator that ends it: "C:" for "C:\x.exe".
+    std::string programDir = programFile.substr(0, NameBegin(programFile));
+    if (!programDir.empty() && IsPathSeparator(programDir.back())) {
         programDir.pop_back();
     }
-    const size_t parentSlash = programDir.rfind(kPathSeparator);
-    folders.SimulatorDir =
-        parentSlash == std::string::npos ? std::string() : programDir.substr(0, parentSlash);
+    // The folder above it: ProgramDir up to its last separator; none when it has none,
+    // as "C:" has not.
+    const size_t parentEnd = NameBegin(programDir);
+    folders.SimulatorDir = parentEnd > 0 && IsPathSeparator(programDir[parentEnd - 1])
+                               ? programDir.substr(0, parentEnd - 1)
+                               : std::string();
     folders.ProgramDir = std::move(programDir);
 }
 
@@ -32,6 +34,26 @@ std::string SettingsDirFromAppData(const std::string& prefix,
 
 std::string InFolder(const std::string& folder, const std::string& file) {
     return folder + platform::kPathSeparator + file;
+}
+
+std::string SimulatorFile(const Folders& folders) {
+    return InFolder(folders.SimulatorDir, kSimulatorFileName);
+}
+
+std::string SettingsFile(const Folders& folders) {
+    return InFolder(folders.SettingsDir, kSettingsFileName);
+}
+
+std::string BackupFile(const Folders& folders) {
+    return InFolder(folders.SettingsDir, kBackupFileName);
+}
+
+std::string ControlSetFile(const Folders& folders, int number) {
+    return InFolder(folders.ProgramDir, std::to_string(number) + ".cfg");
+}
+
+std::string SetPicture(const Folders& folders, int number) {
+    return InFolder(folders.ProgramDir, std::to_string(number) + ".bmp");
 }
 
 namespace {

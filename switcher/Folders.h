@@ -29,6 +29,27 @@ std::string SettingsDirFromAppData(const std::string& prefix,
 // The path of `file` in `folder`.
 std::string InFolder(const std::string& folder, const std::string& file);
 
+// The names of the simulator's files, each in its folder.
+inline constexpr char kSimulatorFileName[] = "fs9.exe";  // in SimulatorDir
+inline constexpr char kSettingsFileName[] = "fs9.cfg";   // in SettingsDir
+inline constexpr char kBackupFileName[] = "fs9.backup";  // in SettingsDir
+
+// The simulator's program, "fs9.exe" in SimulatorDir.
+std::string SimulatorFile(const Folders& folders);
+
+// The simulator's settings, "fs9.cfg" in SettingsDir: the file a switch rewrites.
+std::string SettingsFile(const Folders& folders);
+
+// The copy a switch makes of the settings before it rewrites them, "fs9.backup" beside
+// them.
+std::string BackupFile(const Folders& folders);
+
+// Control set `number`, "<number>.cfg" in ProgramDir.
+std::string ControlSetFile(const Folders& folders, int number);
+
+// The splash picture of control set `number`, "<number>.bmp" in ProgramDir.
+std::string SetPicture(const Folders& folders, int number);
+
 // The simulator's splash picture, "Uires\dlgsplash.bmp" in SimulatorDir.
 std::string SplashPicture(const Folders& folders);
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/ProfileFile.h"
 #include "switcher/ControlsReplacement.h"
 
 namespace switcher {
 
-SetFit FitOf(const platform::ProfileDocument& settings,
-             const platform::ProfileDocument& controlSet) {
+SetFit FitOf(const profile::ProfileDocument& settings, const profile::ProfileDocument& controlSet) {
     const std::vector<std::string> replaced = SectionsToReplace(settings, controlSet);
     SetFit fit;
     fit.replacesNone = replaced.empty();
@@ -24,11 +24,11 @@ SetFit FitOf(const platform::ProfileDocument& settings,
 
 platform::Status FitOfFiles(const std::string& settingsFile, const std::string& setFile,
                             SetFit& fit) {
-    platform::ProfileDocument settings;
-    platform::ProfileDocument controlSet;
-    platform::Status read = settings.Load(settingsFile);
+    profile::ProfileDocument settings;
+    profile::ProfileDocument controlSet;
+    platform::Status read = platform::LoadProfile(settingsFile, settings);
     if (read) {
-        read = controlSet.Load(setFile);
+        read = platform::LoadProfile(setFile, controlSet);
     }
     if (read) {
         fit = FitOf(settings, controlSet);

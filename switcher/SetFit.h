@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProfileDocument.h"
 #include "platform/Status.h"
+#include "profile/ProfileDocument.h"
 
 namespace switcher {
 
@@ -23,8 +23,7 @@ struct SetFit {
     bool replacesNone = false;
 };
 
-SetFit FitOf(const platform::ProfileDocument& settings,
-             const platform::ProfileDocument& controlSet);
+SetFit FitOf(const profile::ProfileDocument& settings, const profile::ProfileDocument& controlSet);
 
 // FitOf the settings file and the control-set file at these paths; fails when
 // either cannot be read (a missing file reads as one without sections).

@@ -18,25 +18,25 @@ void Switcher::FormCreate() {
 }
 
 void Switcher::FormShow() {
-    if (!platform::Exists(InFolder(folders_.SimulatorDir, "fs9.exe"))) {
+    if (!platform::Exists(SimulatorFile(folders_))) {
         window_.ShowMessage(SimulatorMissingMessage());
     }
-    if (!platform::Exists(InFolder(folders_.SettingsDir, "fs9.cfg"))) {
+    if (!platform::Exists(SettingsFile(folders_))) {
         window_.ShowMessage(SettingsMissingMessage());
         window_.RequestEnd();
         return;
     }
-    if (!platform::Exists(InFolder(folders_.ProgramDir, "1.cfg"))) {
+    if (!platform::Exists(ControlSetFile(folders_, 1))) {
         window_.ShowMessage(PrimarySetMissingMessage());
         window_.RequestEnd();
         return;
     }
-    if (!platform::Exists(InFolder(folders_.ProgramDir, "2.cfg"))) {
+    if (!platform::Exists(ControlSetFile(folders_, 2))) {
         window_.ShowMessage(SecondarySetMissingMessage());
         window_.RequestEnd();
         return;
     }
-    if (!platform::Exists(InFolder(folders_.ProgramDir, "3.cfg"))) {
+    if (!platform::Exists(ControlSetFile(folders_, 3))) {
         window_.SwitchOffFurtherSetRow();
         window_.SetAnotherText("");
     }

@@ -32,7 +32,7 @@ void Switcher::RunSwitchCommand(int number) {
         window_.ShowMessage(failed);
         return;
     }
-    const std::string simulator = InFolder(folders_.SimulatorDir, "fs9.exe");
+    const std::string simulator = SimulatorFile(folders_);
     if (!platform::Exists(simulator)) {
         window_.ShowMessage(ReadyMessage(number));
         window_.FocusQuitButton();

@@ -8,9 +8,12 @@
 #include "switcher/WindowInterface.h"
 
 namespace platform {
-class ProfileDocument;
 class Status;
 }  // namespace platform
+
+namespace profile {
+class ProfileDocument;
+}  // namespace profile
 
 namespace switcher {
 
@@ -77,7 +80,7 @@ class Switcher {
     const Environment& environment() const { return environment_; }
 
   private:
-    bool WriteProbePasses(const std::string& settingsFile, platform::ProfileDocument& settings);
+    bool WriteProbePasses(const std::string& settingsFile, profile::ProfileDocument& settings);
     void RunSwitchCommand(int number);
     // Keeps why the switch failed.
     void Fail(const platform::Status& status);

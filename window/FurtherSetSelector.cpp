@@ -1,7 +1,6 @@
 #include "gradientbutton/GradientButton.h"
 #include "platform/Existence.h"
 #include "switcher/Folders.h"
-#include "switcher/Messages.h"
 #include "window/FurtherSetCaption.h"
 #include "window/MainForm.h"
 
@@ -36,8 +35,7 @@ void MainForm::StepFurtherSet(int step) {
         return;  // at either end of the range: nothing, not even a sound
     }
     // Only onto a set whose file exists; a missing one is never skipped over.
-    const std::string set =
-        switcher::InFolder(core_.folders().ProgramDir, switcher::NumberText(next) + ".cfg");
+    const std::string set = switcher::ControlSetFile(core_.folders(), next);
     if (!platform::Exists(set)) {
         beeper_->Beep(kBeepHz, kBeepMs);
         return;

@@ -33,9 +33,9 @@
 #include "SilentWindow.h"
 #include "platform/FileIo.h"
 #include "platform/FsPath.h"
-#include "platform/ProfileDocument.h"
 #include "platform/TestHook.h"
 #include "platform/win32/Utf16.h"
+#include "profile/ProfileDocument.h"
 #include "switcher/ControlsReplacement.h"
 #include "switcher/Switcher.h"
 #include "win32/ScratchRegistry.h"
@@ -189,7 +189,7 @@ bool TheirSwitch(const Installation& in) {
 
 // Every key of every controls section with its value.
 std::map<std::string, std::map<std::string, std::string>> Controls(const std::string& text) {
-    const platform::ProfileDocument document = platform::ProfileDocument::Parse(text);
+    const profile::ProfileDocument document = profile::ProfileDocument::Parse(text);
     std::map<std::string, std::map<std::string, std::string>> keys;
     for (const std::string& section : document.SectionNames()) {
         if (switcher::IsControlsSection(section)) {

@@ -14,7 +14,7 @@
 #include "platform/FileIo.h"
 #include "platform/PathResolver.h"
 #include "platform/TestHook.h"
-#include "platform/posix/PathParts.h"
+#include "platform/PathParts.h"
 
 namespace platform {
 

@@ -11,9 +11,9 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/PathParts.h"
 #include "platform/PathResolver.h"
 #include "platform/TestHook.h"
-#include "platform/posix/PathParts.h"
 
 namespace platform {
 
@@ -254,7 +254,7 @@ namespace {
 // How a file that does not exist yet is made: its permission bits and, where we
 // may, its owner (as another file's, for a copy).
 struct NewFile {
-    mode_t mode = 0644;
+    mode_t mode = kNewFileBits;
     const struct stat* ownerLike = nullptr;
 };
 
@@ -318,8 +318,8 @@ Status CopyWhole(const std::string& source, const std::string& target, mode_t ad
 }  // namespace
 
 Status ReplaceFileSafely(const std::string& path, std::string_view contents,
-                         std::optional<mode_t> newFileMode) {
-    return ReplaceWhole(path, contents, NewFile{newFileMode.value_or(0644), nullptr});
+                         PermissionBits newFileBits) {
+    return ReplaceWhole(path, contents, NewFile{static_cast<mode_t>(newFileBits), nullptr});
 }
 
 Status CopyFileSafely(const std::string& source, const std::string& target) {

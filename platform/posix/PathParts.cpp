@@ -1,18 +1,24 @@
-#include "platform/posix/PathParts.h"
+#include "platform/PathParts.h"
 
 namespace platform {
 
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
+const char kPathSeparator = '/';
+
+bool IsPathSeparator(char c) {
+    return c == '/';
 }
 
-std::string NameOf(const std::string& path) {
+size_t NameBegin(const std::string& path) {
     const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t begin = NameBegin(path);
+    if (begin == 0) {
+        return ".";
+    }
+    return begin == 1 ? "/" : path.substr(0, begin - 1);
 }
 
 }  // namespace platform

@@ -4,10 +4,10 @@
 
 #include <cerrno>
 
+#include "platform/PathParts.h"
 #include "platform/TestHook.h"
 #include "platform/win32/FileTarget.h"
 #include "platform/win32/NewFile.h"
-#include "platform/win32/PathParts.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Error.h"
 
@@ -174,9 +174,9 @@ Status ReadWholeFile(const std::string& path, std::string& contents) {
 }
 
 Status ReplaceFileSafely(const std::string& path, std::string_view contents,
-                         std::optional<mode_t> newFileMode) {
-    // Of a mode, Windows knows only whether it lets anyone write.
-    const bool readOnly = newFileMode && (*newFileMode & 0222) == 0;
+                         PermissionBits newFileBits) {
+    // Of the bits, Windows knows only whether they let anyone write.
+    const bool readOnly = (newFileBits & 0222) == 0;
     return ReplaceWhole(path, contents, readOnly ? FILE_ATTRIBUTE_READONLY : 0);
 }
 

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "platform/win32/PathParts.h"
+#include "platform/PathParts.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Error.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/TestHook.h"
-#include "platform/win32/PathParts.h"
+#include "platform/PathParts.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Error.h"
 

@@ -1,14 +1,12 @@
-#include "platform/win32/PathParts.h"
+#include "platform/PathParts.h"
 
 namespace platform {
 
-namespace {
+const char kPathSeparator = '\\';
 
-bool IsSeparator(char c) {
+bool IsPathSeparator(char c) {
     return c == '\\' || c == '/';
 }
-
-}  // namespace
 
 size_t NameBegin(const std::string& path) {
     const size_t separator = path.find_last_of("\\/");
@@ -19,10 +17,6 @@ size_t NameBegin(const std::string& path) {
     return path.size() >= 2 && path[1] == ':' ? 2 : 0;
 }
 
-std::string NameOf(const std::string& path) {
-    return path.substr(NameBegin(path));
-}
-
 std::string FolderOf(const std::string& path) {
     const size_t begin = NameBegin(path);
     if (begin == 0) {
@@ -30,15 +24,11 @@ std::string FolderOf(const std::string& path) {
     }
     std::string folder = path.substr(0, begin);
     // The separator before the name goes, unless it is a root's: "\", "C:\", "\\?\C:\".
-    if (IsSeparator(folder.back()) && folder.size() > 1 && folder[folder.size() - 2] != ':' &&
-        !IsSeparator(folder[folder.size() - 2])) {
+    if (IsPathSeparator(folder.back()) && folder.size() > 1 && folder[folder.size() - 2] != ':' &&
+        !IsPathSeparator(folder[folder.size() - 2])) {
         folder.pop_back();
     }
     return folder;
-}
-
-std::string Beside(const std::string& path, const std::string& name) {
-    return path.substr(0, NameBegin(path)) + name;
 }
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 #include "CliSession.h"
 #include "platform/AppData.h"
 #include "platform/FsPath.h"
-#include "platform/PathStyle.h"
+#include "platform/PathParts.h"
 #include "switcher/Fixtures.h"
 #include "switcher/SampleTree.h"
 

@@ -10,10 +10,10 @@
 #include "PatchText.h"
 #include "ReadOnly.h"
 #include "bench/SettingsFixture.h"
-#include "platform/ProfileDocument.h"
+#include "profile/ProfileDocument.h"
 #include "switcher/ControlsReplacement.h"
 
-using platform::ProfileDocument;
+using profile::ProfileDocument;
 
 namespace {
 

@@ -12,8 +12,9 @@
 #include "TempDir.h"
 #include "platform/FileIo.h"
 #include "platform/FsPath.h"
-#include "platform/ProfileDocument.h"
+#include "platform/ProfileFile.h"
 #include "platform/SystemError.h"
+#include "profile/ProfileDocument.h"
 
 namespace fs = std::filesystem;
 using platform::FailureKind;
@@ -49,12 +50,14 @@ TEST(FailureCause, NamesTheFileTheKindAndTheSystemsError) {
          FailureKind::IsAFolder, EISDIR, true},
         {"settings in UTF-16, saved",
          [](const std::string& f) {
-             return platform::ProfileDocument::Parse(std::string("\xFF\xFE[\0", 4)).Save(f);
+             return platform::SaveProfile(
+                 f, profile::ProfileDocument::Parse(std::string("\xFF\xFE[\0", 4)));
          },
          [](const std::string&) {}, FailureKind::NotTextUtf16, 0, false},
         {"settings with NUL bytes, saved",
          [](const std::string& f) {
-             return platform::ProfileDocument::Parse(std::string("[IO]\0", 5)).Save(f);
+             return platform::SaveProfile(
+                 f, profile::ProfileDocument::Parse(std::string("[IO]\0", 5)));
          },
          [](const std::string&) {}, FailureKind::NotTextNulBytes, 0, false},
     };

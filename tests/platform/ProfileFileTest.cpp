@@ -13,8 +13,9 @@
 #include "FileTestSupport.h"
 #include "ReadOnly.h"
 #include "TempDir.h"
-#include "platform/ProfileDocument.h"
 #include "platform/TestHook.h"
+#include "profile/ProfileDocument.h"
+#include "profile/Samples.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -93,12 +94,12 @@ TEST(ProfileFile, WriteHandsBackTheDocumentItWrote) {
     // and lands in [io].
     WriteBytes(file, "[JOYSTICK 1]\nA=1\nB=2\n\n[io]\nX=1");
 
-    platform::ProfileDocument written;
+    profile::ProfileDocument written;
     ASSERT_TRUE(WriteProfileString(file, "IO", "TEST", "Done", &written));
     EXPECT_EQ(written.Text(), ReadBytes(file));
-    platform::ProfileDocument loaded;
-    ASSERT_TRUE(loaded.Load(file));
-    for (platform::ProfileDocument* doc : {&written, &loaded}) {
+    profile::ProfileDocument loaded;
+    ASSERT_TRUE(platform::LoadProfile(file, loaded));
+    for (profile::ProfileDocument* doc : {&written, &loaded}) {
         doc->EraseSection("JOYSTICK 1");
         doc->WriteString("JOYSTICK 1", "B", "3");
         doc->WriteString("io", "y", "2");
@@ -108,10 +109,65 @@ TEST(ProfileFile, WriteHandsBackTheDocumentItWrote) {
     EXPECT_EQ(written.Text(), "[JOYSTICK 1]\nB=3\n\n[io]\nX=1\nTEST=Done\ny=2\n[NEW]\nk=v\n");
 
     MakeReadOnly(file);
-    platform::ProfileDocument untouched = platform::ProfileDocument::Parse("[keep]\n");
+    profile::ProfileDocument untouched = profile::ProfileDocument::Parse("[keep]\n");
     EXPECT_FALSE(WriteProfileString(file, "IO", "TEST", "true", &untouched));
     EXPECT_EQ(untouched.Text(), "[keep]\n");
 }
+
+// ---------------------------------------------------------------- documents
+
+TEST(ProfileFile, UntouchedDocumentIsWrittenBackByteForByte) {
+    TempDir dir;
+    WriteBytes(dir / "fs9.cfg", profile::samples::kFixture);
+
+    profile::ProfileDocument doc;
+    ASSERT_TRUE(platform::LoadProfile(dir / "fs9.cfg", doc));
+    EXPECT_EQ(doc.Text(), profile::samples::kFixture);
+    ASSERT_TRUE(platform::SaveProfile(dir / "copy.cfg", doc));
+    EXPECT_EQ(ReadBytes(dir / "copy.cfg"), profile::samples::kFixture);
+}
+
+TEST(ProfileFile, MissingFileLoadsEmptyAndFolderFails) {
+    TempDir dir;
+    profile::ProfileDocument doc = profile::ProfileDocument::Parse("[OLD]\nk=1\n");
+    ASSERT_TRUE(platform::LoadProfile(dir / "missing.cfg", doc));
+    EXPECT_TRUE(doc.SectionNames().empty());
+    EXPECT_EQ(doc.Text(), "");
+
+    fs::create_directory(dir / "folder.cfg");
+    const platform::Status loaded = platform::LoadProfile(dir / "folder.cfg", doc);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(loaded.error(), EISDIR);
+}
+
+// A document that refused a write is not saved: the file stays as it was, and the
+// failure says why.
+class ProfileFileRefusedWrite : public testing::TestWithParam<profile::samples::RefusedCase> {};
+
+TEST_P(ProfileFileRefusedWrite, LeavesFileAlone) {
+    const profile::samples::RefusedCase& c = GetParam();
+    TempDir dir;
+    const std::string original = "[A]\r\nk=1\r\n";
+    WriteBytes(dir / "fs9.cfg", original);
+    profile::ProfileDocument doc;
+    ASSERT_TRUE(platform::LoadProfile(dir / "fs9.cfg", doc));
+
+    doc.WriteString(c.section, c.key, c.value);
+    doc.WriteString("A", "later", "fine");
+
+    ASSERT_FALSE(doc.Writable());
+    const platform::Status saved = platform::SaveProfile(dir / "fs9.cfg", doc);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved.kind(), platform::FailureKind::UnwritableKey);
+    EXPECT_NE(saved.message().find(doc.Reason()), std::string::npos) << saved.message();
+    EXPECT_EQ(ReadBytes(dir / "fs9.cfg"), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ProfileFileRefusedWrite,
+                         testing::ValuesIn(profile::samples::kRefusedCases),
+                         [](const testing::TestParamInfo<profile::samples::RefusedCase>& info) {
+                             return info.param.name;
+                         });
 
 // ---------------------------------------------------------------- failures
 

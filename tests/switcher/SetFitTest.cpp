@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProfileDocument.h"
+#include "profile/ProfileDocument.h"
 #include "switcher/ControlsReplacement.h"
 #include "switcher/SetFit.h"
 
-using platform::ProfileDocument;
+using profile::ProfileDocument;
 
 // What a set leaves out follows the switch's own rule on names: byte for byte,
 // capitals only, the first eight bytes; and a set that "replaces none" is one

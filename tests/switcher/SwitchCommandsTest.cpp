@@ -7,7 +7,7 @@
 
 #include "ReadOnly.h"
 #include "platform/FsPath.h"
-#include "platform/PathStyle.h"
+#include "platform/PathParts.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
 #include "switcher/RecordingWindow.h"
@@ -153,7 +153,7 @@ TEST(SwitchCommands, StartTheSimulatorFromAnAwkwardFolder) {
     WriteBytes(switcher::InFolder(programDir, "2.cfg"), "");
     WriteBytes(tree.Settings(), "");
     const std::string self = tree.Environment().programFile;
-    const std::string selfName = self.substr(platform::LastFolderBreak(self) + 1);
+    const std::string selfName = platform::NameOf(self);
     RecordingWindow window;
     switcher::Switcher core(window, {switcher::InFolder(programDir, selfName), tree.Prefix()});
     core.FormCreate();

@@ -11,7 +11,7 @@
 
 #include "TempDir.h"
 #include "platform/FsPath.h"
-#include "platform/PathStyle.h"
+#include "platform/PathParts.h"
 #include "platform/ProgramLocation.h"
 #include "platform/SimulatorProcess.h"
 #include "platform/win32/Utf16.h"
@@ -20,7 +20,7 @@
 // "fs9.exe" beside the test programs.
 inline std::string StandInFs9Program() {
     const std::string self = platform::ProgramFilePath();
-    return self.substr(0, platform::LastFolderBreak(self) + 1) + "fs9.exe";
+    return platform::Beside(self, "fs9.exe");
 }
 
 // A copy of the stand-in at `path`, made with its folders.

@@ -1,4 +1,4 @@
-#include "platform/win32/PathParts.h"
+#include "platform/PathParts.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,8 @@ TEST(PathParts, BothSlashesSeparateAndRootsStayRoots) {
         {"\\\\?\\C:\\fs9.cfg", "\\\\?\\C:\\", "fs9.cfg"},
         {"\\\\server\\share\\fs9.cfg", "\\\\server\\share", "fs9.cfg"},
         {"fs9.cfg", ".", "fs9.cfg"},
+        // Only a drive's colon ends a part: past it, a colon is the name's (a stream).
+        {"C:\\FS9\\fs9.cfg:x", "C:\\FS9", "fs9.cfg:x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

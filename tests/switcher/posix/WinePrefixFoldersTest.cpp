@@ -26,6 +26,8 @@ TEST(Folders, FollowFromTheProgramFile) {
          "/home/pilot/.wine/drive_c/FS9"},
         {"/Sim/Tools/x", "/Sim/Tools", "/Sim"},
         {"/x", "", ""},  // at the root: the files are looked for at the root
+        // A colon or a backslash is part of a Linux name, not a drive or a separator.
+        {"/mnt/c:/FS9\\Redazo/redazo", "/mnt/c:/FS9\\Redazo", "/mnt/c:"},
         {"/opt/Flight Sim 9/Redazo 1.1/redazo", "/opt/Flight Sim 9/Redazo 1.1",
          "/opt/Flight Sim 9"},
         {"/home/\xd0\xbf\xd0\xb8\xd0\xbb\xd0\xbe\xd1\x82/FS9/\xd0\xa0/r",

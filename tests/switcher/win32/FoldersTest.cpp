@@ -13,8 +13,9 @@
 #include "switcher/Switcher.h"
 
 // The folders of a Windows installation follow from the program file as the program
-// always took them: "\" separators, ProgramDir cut after the last "\" or the drive's
-// colon, SimulatorDir cut at the last "\".
+// always took them: ProgramDir cut after the last separator or the drive's colon,
+// SimulatorDir cut at the last separator. "/" separates as "\" does, as it does for
+// Windows itself; the folders then join files with "\".
 TEST(Folders, FollowFromTheProgramFileAsWindowsWritesIt) {
     struct Case {
         std::string programFile;
@@ -33,6 +34,7 @@ TEST(Folders, FollowFromTheProgramFileAsWindowsWritesIt) {
         {"C:\\FS9\\Redazo\\redazo.exe", "C:\\FS9\\Redazo", "C:\\FS9", "C:\\FS9\\fs9.exe"},
         {"C:\\Redazo\\redazo.exe", "C:\\Redazo", "C:", "C:\\fs9.exe"},
         {"C:\\x.exe", "C:", "", "\\fs9.exe"},
+        {"C:\\FS9/Redazo/redazo.exe", "C:\\FS9/Redazo", "C:\\FS9", "C:\\FS9\\fs9.exe"},
         {"C:x.exe", "C:", "", "\\fs9.exe"},
         {"x.exe", "", "", "\\fs9.exe"},
         {"\\\\server\\fs\\FS9\\Redazo\\r.exe", "\\\\server\\fs\\FS9\\Redazo", "\\\\server\\fs\\FS9",

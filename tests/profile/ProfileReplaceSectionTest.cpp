@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProfileDocument.h"
+#include "profile/ProfileDocument.h"
 
-using platform::ProfileDocument;
+using profile::ProfileDocument;
 
 namespace {
 

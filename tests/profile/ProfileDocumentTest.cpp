@@ -1,4 +1,4 @@
-#include "platform/ProfileDocument.h"
+#include "profile/ProfileDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "profile/Samples.h"
 
 using namespace std::string_literals;
-using platform::ProfileDocument;
+using profile::ProfileDocument;
+using profile::samples::kFixture;
+using profile::samples::kRefusedCases;
+using profile::samples::RefusedCase;
 
 namespace {
 
@@ -130,7 +133,7 @@ TEST(ProfileDocument, GivesTheParsedLinesOfASection) {
         shown += std::to_string(line.number) + ":" + std::string(line.content) + "|" +
                  std::string(line.ending) + "|" + std::to_string(static_cast<int>(line.kind)) + " ";
     }
-    using platform::profile::LineKind;
+    using profile::LineKind;
     const auto kind = [](LineKind k) { return std::to_string(static_cast<int>(k)); };
     EXPECT_EQ(shown, "2:[A]|\r\n|" + kind(LineKind::Section) + " 3: k = 1 |\n|" +
                          kind(LineKind::Key) + " 4:; c|\r|" + kind(LineKind::Comment) +
@@ -167,39 +170,8 @@ TEST(ProfileDocument, ListsAreNotCutShort) {
 
 // ---------------------------------------------------------------- round trip
 
-// Every kind of line the engine must carry through unchanged.
-const std::string kFixture =
-    "\xEF\xBB\xBF; settings written by hand\r\n"
-    "loose=before any section\r\n"
-    "\r\n"
-    "[MAIN]\r\n"
-    "User Objects=Airplane, Helicopter\r\n"
-    "  Spaced Key   =   spaced value  \t\r\n"
-    "\tTabbed=\tvalue\n"
-    "no equals sign here\r\n"
-    "; comment = not a key\r\n"
-    "\r\n"
-    "  [ DISPLAY ]   ; trailing remark\n"
-    "Res=1024x768\n"
-    "\n"
-    "\n"
-    "[JOYSTICK 1]\r"
-    "AXIS_EVENT_00=AXIS_AILERONS_SET\r"
-    "\r"
-    "[joystick 1]\r\n"
-    "AXIS_EVENT_00=lower twin\r\n"
-    "[IO]\r\n"
-    "TEST=Done";
-
 TEST(ProfileDocument, UntouchedDocumentIsWrittenBackByteForByte) {
-    TempDir dir;
-    WriteBytes(dir / "fs9.cfg", kFixture);
-
-    ProfileDocument doc;
-    ASSERT_TRUE(doc.Load(dir / "fs9.cfg"));
-    EXPECT_EQ(doc.Text(), kFixture);
-    ASSERT_TRUE(doc.Save(dir / "copy.cfg"));
-    EXPECT_EQ(ReadBytes(dir / "copy.cfg"), kFixture);
+    EXPECT_EQ(ProfileDocument::Parse(kFixture).Text(), kFixture);
 }
 
 TEST(ProfileDocument, UndoneEditsGiveBackTheSameBytes) {
@@ -414,68 +386,22 @@ TEST(ProfileDocument, ReadsFollowEraseAndRewrite) {
 
 // ---------------------------------------------------------------- refused writes
 
-struct RefusedCase {
-    std::string name;
-    std::string section;
-    std::string key;
-    std::string value;
-};
-
-void PrintTo(const RefusedCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const RefusedCase kRefusedCases[] = {
-    {"LineBreakInValue", "A", "k", "1\r\n[JOYSTICK 1]\r\nx=1"},
-    {"LoneCrInValue", "A", "k", "1\rx=2"},
-    {"NulInValue", "A", "k", "1\0"s},
-    {"LineBreakInSection", "A\n", "k", "1"},
-    {"BracketInSection", "A]B", "k", "1"},
-    {"EqualsInKey", "A", "k=x", "1"},
-    {"KeyReadAsComment", "A", ";k", "1"},
-    {"KeyReadAsSection", "A", "[k", "1"},
-    {"KeyWithOuterBlank", "A", " k", "1"},
-    {"SectionWithOuterBlank", "A ", "k", "1"},
-};
-
 class ProfileRefusedWrite : public testing::TestWithParam<RefusedCase> {};
 
-TEST_P(ProfileRefusedWrite, LeavesDocumentAndFileAlone) {
+TEST_P(ProfileRefusedWrite, LeavesDocumentAlone) {
     const RefusedCase& c = GetParam();
-    TempDir dir;
-    const std::string original = "[A]\r\nk=1\r\n";
-    WriteBytes(dir / "fs9.cfg", original);
-    ProfileDocument doc;
-    ASSERT_TRUE(doc.Load(dir / "fs9.cfg"));
+    ProfileDocument doc = ProfileDocument::Parse("[A]\r\nk=1\r\n");
 
     doc.WriteString(c.section, c.key, c.value);
     doc.WriteString("A", "later", "fine");
 
     EXPECT_FALSE(doc.Writable());
+    EXPECT_EQ(doc.ReasonKind(), profile::Refusal::UnwritableKey);
     EXPECT_NE(doc.Reason().find("refused to write key"), std::string::npos) << doc.Reason();
     EXPECT_EQ(doc.Value("A", "k"), "1");
-    const platform::Status saved = doc.Save(dir / "fs9.cfg");
-    EXPECT_FALSE(saved);
-    EXPECT_NE(saved.message().find(doc.Reason()), std::string::npos) << saved.message();
-    EXPECT_EQ(ReadBytes(dir / "fs9.cfg"), original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ProfileRefusedWrite, testing::ValuesIn(kRefusedCases),
                          CaseName<RefusedCase>);
-
-// ---------------------------------------------------------------- loading
-
-TEST(ProfileDocument, MissingFileLoadsEmptyAndFolderFails) {
-    TempDir dir;
-    ProfileDocument doc = ProfileDocument::Parse("[OLD]\nk=1\n");
-    ASSERT_TRUE(doc.Load(dir / "missing.cfg"));
-    EXPECT_TRUE(doc.SectionNames().empty());
-    EXPECT_EQ(doc.Text(), "");
-
-    std::filesystem::create_directory(dir / "folder.cfg");
-    const platform::Status loaded = doc.Load(dir / "folder.cfg");
-    EXPECT_FALSE(loaded);
-    EXPECT_EQ(loaded.error(), EISDIR);
-}
 
 }  // namespace

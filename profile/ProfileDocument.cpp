@@ -1,13 +1,8 @@
-#include "platform/ProfileDocument.h"
+#include "profile/ProfileDocument.h"
 
 #include <algorithm>
-#include <cerrno>
 
-#include "platform/FileIo.h"
-
-namespace platform {
-
-using profile::LineKind;
+namespace profile {
 
 namespace {
 
@@ -38,16 +33,16 @@ ProfileDocument ProfileDocument::Parse(std::string text) {
     if (t.size() >= 2 &&
         ((t[0] == '\xFF' && t[1] == '\xFE') || (t[0] == '\xFE' && t[1] == '\xFF'))) {
         doc.reason_ = "not a text settings file (UTF-16)";
-        doc.reasonKind_ = FailureKind::NotTextUtf16;
+        doc.reasonKind_ = Refusal::Utf16;
     } else if (t.find('\0') != std::string_view::npos) {
         doc.reason_ = "not a text settings file (holds NUL bytes)";
-        doc.reasonKind_ = FailureKind::NotTextNulBytes;
+        doc.reasonKind_ = Refusal::NulBytes;
     }
     if (t.size() > kLargestText) {
         doc.opaque_ = true;
         if (doc.reason_.empty()) {
             doc.reason_ = "too large for a settings file";
-            doc.reasonKind_ = FailureKind::TooLargeForSettings;
+            doc.reasonKind_ = Refusal::TooLarge;
         }
         return doc;
     }
@@ -60,11 +55,11 @@ ProfileDocument ProfileDocument::Parse(std::string text) {
     doc.lines_.reserve(t.size() / 40 + 16);
     bool newlineFound = false;
     for (size_t next = doc.bomLength_; next < t.size();) {
-        const profile::ScannedLine scanned = profile::ScanLine(t, next);
+        const ScannedLine scanned = ScanLine(t, next);
         const size_t begin = scanned.begin;
         const size_t contentEnd = scanned.contentEnd;
         const size_t endingLength = scanned.endingLength;
-        const profile::LineSyntax& syntax = scanned.syntax;
+        const LineSyntax& syntax = scanned.syntax;
         next = contentEnd + endingLength;
         if (!newlineFound && endingLength != 0) {
             doc.newline_.assign(t.substr(contentEnd, endingLength));
@@ -83,7 +78,7 @@ ProfileDocument ProfileDocument::Parse(std::string text) {
             }
             Section section;
             section.name.assign(content.substr(syntax.nameBegin, syntax.nameLength));
-            section.nameHash = profile::FoldedHash(section.name);
+            section.nameHash = FoldedHash(section.name);
             section.header = index;
             section.bodyBegin = section.keyEnd = index + 1;
             doc.sections_.push_back(std::move(section));
@@ -102,25 +97,6 @@ ProfileDocument ProfileDocument::Parse(std::string text) {
         doc.IndexSection(i);
     }
     return doc;
-}
-
-Status ProfileDocument::Load(const std::string& path) {
-    std::string contents;
-    Status read = ReadWholeFile(path, contents);
-    if (!read) {
-        *this = ProfileDocument();
-        // A missing file reads as empty, as the platform reads it.
-        return read.error() == ENOENT ? Status::Ok() : read;
-    }
-    *this = Parse(std::move(contents));
-    return Status::Ok();
-}
-
-Status ProfileDocument::Save(const std::string& path) const {
-    if (!reason_.empty()) {
-        return Status::FileError(path, 0, reasonKind_, reason_);
-    }
-    return ReplaceFileSafely(path, Text());
 }
 
 // Calls visit(line) for every line in the order of the saved text.
@@ -200,7 +176,7 @@ const std::string& ProfileDocument::Reason() const {
     return reason_;
 }
 
-FailureKind ProfileDocument::ReasonKind() const {
+Refusal ProfileDocument::ReasonKind() const {
     return reasonKind_;
 }
 
@@ -220,7 +196,7 @@ std::vector<std::string> ProfileDocument::SectionNames() const {
 
 std::vector<std::string> ProfileDocument::KeyNames(std::string_view section) const {
     std::vector<std::string> names;
-    const size_t found = FindSection(section, profile::FoldedHash(section), false);
+    const size_t found = FindSection(section, FoldedHash(section), false);
     if (found == kNone) {
         return names;
     }
@@ -234,17 +210,17 @@ std::vector<std::string> ProfileDocument::KeyNames(std::string_view section) con
 
 std::optional<std::string> ProfileDocument::Value(std::string_view section,
                                                   std::string_view key) const {
-    const size_t found = FindSection(section, profile::FoldedHash(section), false);
+    const size_t found = FindSection(section, FoldedHash(section), false);
     if (found == kNone) {
         return std::nullopt;
     }
     const KeyIndex& index = Keys(sections_[found]);
-    const size_t position = FindKey(index, key, profile::FoldedHash(key));
+    const size_t position = FindKey(index, key, FoldedHash(key));
     if (position == kNone) {
         return std::nullopt;
     }
     const Line& line = LineAt(index.keys[position].line);
-    return std::string(profile::ValueOf(Content(line), line.equals));
+    return std::string(ValueOf(Content(line), line.equals));
 }
 
 std::string ProfileDocument::ReadString(std::string_view section, std::string_view key,
@@ -256,7 +232,7 @@ std::string ProfileDocument::ReadString(std::string_view section, std::string_vi
 std::vector<ProfileDocument::TextLine> ProfileDocument::ParsedSectionLines(
     std::string_view section) const {
     std::vector<TextLine> lines;
-    const size_t found = FindSection(section, profile::FoldedHash(section), false);
+    const size_t found = FindSection(section, FoldedHash(section), false);
     if (found == kNone || sections_[found].header >= lines_.size()) {
         return lines;
     }
@@ -281,7 +257,7 @@ const std::string& ProfileDocument::LineEnding() const {
 
 void ProfileDocument::WriteString(std::string_view section, std::string_view key,
                                   std::string_view value) {
-    Write(section, key, profile::FoldedHash(key), value, false);
+    Write(section, key, FoldedHash(key), value, false);
 }
 
 // WriteString, for a key whose FoldedHash is known. `storable` when the key and
@@ -297,7 +273,7 @@ void ProfileDocument::Write(std::string_view section, std::string_view key, uint
     }
     if (!known) {
         // Erased sections count, so that one written again comes back in place.
-        const uint32_t hash = profile::FoldedHash(section);
+        const uint32_t hash = FoldedHash(section);
         found = FindSection(section, hash, true);
         if (found == kNone) {
             Section created;
@@ -334,7 +310,7 @@ void ProfileDocument::Write(std::string_view section, std::string_view key, uint
 }
 
 void ProfileDocument::EraseSection(std::string_view section) {
-    const size_t found = FindSection(section, profile::FoldedHash(section), false);
+    const size_t found = FindSection(section, FoldedHash(section), false);
     if (opaque_ || found == kNone) {
         return;
     }
@@ -371,7 +347,7 @@ size_t ProfileDocument::ReplaceSectionFrom(const ProfileDocument& source,
         }
         return keys.size();
     }
-    const size_t found = source.FindSection(section, profile::FoldedHash(section), false);
+    const size_t found = source.FindSection(section, FoldedHash(section), false);
     EraseSection(section);
     if (found == kNone) {
         return 0;
@@ -407,15 +383,13 @@ size_t ProfileDocument::ReplaceSectionFrom(const ProfileDocument& source,
         const Line& line = lookUp
                                ? source.LineAt(from.keys[source.FindKey(from, name, key.hash)].line)
                                : source.LineAt(key.line);
-        Write(section, name, key.hash, profile::ValueOf(source.Content(line), line.equals),
-              storable);
+        Write(section, name, key.hash, ValueOf(source.Content(line), line.equals), storable);
     }
     return from.keys.size();
 }
 
 bool ProfileDocument::Refuse(std::string_view section, std::string_view key, std::string_view value,
                              bool sectionChecked) {
-    using profile::HoldsLineBreakOrNul;
     const std::string_view name = sectionChecked ? std::string_view() : section;
     const char* why = nullptr;
     if (HoldsLineBreakOrNul(name, ']') || HoldsLineBreakOrNul(key, '=') ||
@@ -438,7 +412,7 @@ bool ProfileDocument::Refuse(std::string_view section, std::string_view key, std
     if (reason_.empty()) {
         reason_ = "refused to write key \"" + std::string(key) + "\" of section \"" +
                   std::string(section) + "\": " + why;
-        reasonKind_ = FailureKind::UnwritableKey;
+        reasonKind_ = Refusal::UnwritableKey;
     }
     return true;
 }
@@ -502,7 +476,7 @@ uint32_t ProfileDocument::AddHeaderLine(std::string_view name) {
 void ProfileDocument::ReplaceValue(uint32_t index, std::string_view value) {
     const Line old = LineAt(index);
     const std::string_view content = Content(old);
-    const std::string_view oldValue = profile::ValueOf(content, old.equals);
+    const std::string_view oldValue = ValueOf(content, old.equals);
     // The pieces are copied, since the new line is appended to the store the
     // old one may lie in.
     const auto valueBegin = static_cast<size_t>(oldValue.data() - content.data());
@@ -534,7 +508,7 @@ size_t ProfileDocument::FindSection(std::string_view name, uint32_t hash,
         }
         if (section.name == name) {
             exact = std::min(exact, index);
-        } else if (index < folded && profile::EqualsIgnoringAsciiCase(section.name, name)) {
+        } else if (index < folded && EqualsIgnoringAsciiCase(section.name, name)) {
             folded = index;
         }
     }
@@ -569,7 +543,7 @@ ProfileDocument::KeyIndex& ProfileDocument::Keys(const Section& section) const {
     SizeKeyTable(index, section.keyLines);
     for (uint32_t line = section.bodyBegin; line < section.keyEnd; ++line) {
         if (lines_[line].kind == LineKind::Key) {
-            AddKey(index, line, profile::FoldedHash(KeyName(lines_[line])));
+            AddKey(index, line, FoldedHash(KeyName(lines_[line])));
         }
     }
     return index;
@@ -589,7 +563,7 @@ size_t ProfileDocument::FindKey(const KeyIndex& index, std::string_view key, uin
             exact = std::min(exact, position);
             return true;
         }
-        if (position < folded && profile::EqualsIgnoringAsciiCase(name, key)) {
+        if (position < folded && EqualsIgnoringAsciiCase(name, key)) {
             folded = position;
         }
         return false;
@@ -650,4 +624,4 @@ void ProfileDocument::IndexKey(KeyIndex& index, uint32_t position) {
     index.table[slot] = position + 1;
 }
 
-}  // namespace platform
+}  // namespace profile

@@ -6,10 +6,18 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ProfileSyntax.h"
-#include "platform/Status.h"
+#include "profile/ProfileSyntax.h"
 
-namespace platform {
+namespace profile {
+
+// Why a document refuses to be saved.
+enum class Refusal : uint8_t {
+    None,           // it can be saved
+    Utf16,          // the text is UTF-16
+    NulBytes,       // the text holds NUL bytes
+    TooLarge,       // the text is larger than a settings file is parsed
+    UnwritableKey,  // a write was refused: its names or value would break the file's lines
+};
 
 // A profile file ("[section]" lines followed by "key=value" lines) held in memory:
 // loaded once, listed, read and edited, saved once. Every line that no edit
@@ -28,15 +36,8 @@ class ProfileDocument {
     // refuses to be saved (see Writable).
     static ProfileDocument Parse(std::string text);
 
-    // Loads the file at `path`. A missing file loads as an empty document, as the
-    // platform reads it; other read failures are returned.
-    Status Load(const std::string& path);
-
-    // Writes the document over `path` with ReplaceFileSafely. Fails, leaving the file as
-    // it was, when the document is not Writable or the write is refused.
-    Status Save(const std::string& path) const;
-
-    // The document's bytes as they would be saved.
+    // The document's bytes as they would be saved. A document knows no files: its
+    // caller reads the bytes it parses and writes these.
     std::string Text() const;
 
     // False when the text is not a profile file that can be rewritten safely
@@ -45,7 +46,7 @@ class ProfileDocument {
     // then says why.
     bool Writable() const;
     const std::string& Reason() const;
-    FailureKind ReasonKind() const;
+    Refusal ReasonKind() const;
 
     // Section names in file order, each once as first written.
     std::vector<std::string> SectionNames() const;
@@ -63,7 +64,7 @@ class ProfileDocument {
         size_t number = 0;         // counted from 1
         std::string_view content;  // without the ending
         std::string_view ending;   // "\r\n", "\n", "\r", or empty for a last line without one
-        profile::LineKind kind = profile::LineKind::Blank;
+        LineKind kind = LineKind::Blank;
     };
     // The lines of a section as they stand in the parsed text: its "[name]"
     // line and every line after it up to the next section line, of duplicate
@@ -105,7 +106,7 @@ class ProfileDocument {
         uint32_t length = 0;
         uint32_t equals = 0;  // the first '=' of a key line, from begin
         uint8_t endingLength = 0;
-        profile::LineKind kind = profile::LineKind::Blank;
+        LineKind kind = LineKind::Blank;
         bool added = false;
     };
 
@@ -175,7 +176,7 @@ class ProfileDocument {
     std::string text_;   // the bytes as loaded
     std::string added_;  // the bytes of every line written since
     std::string reason_;
-    FailureKind reasonKind_ = FailureKind::Other;
+    Refusal reasonKind_ = Refusal::None;
     std::string newline_ = "\r\n";
     uint32_t bomLength_ = 0;
     uint32_t preambleEnd_ = 0;  // lines_[0, preambleEnd_) come before the first section
@@ -188,4 +189,4 @@ class ProfileDocument {
     std::string lastWrittenName_;                   // and the name it was asked for
 };
 
-}  // namespace platform
+}  // namespace profile

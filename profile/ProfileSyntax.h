@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace platform::profile {
+namespace profile {
 
 // What one line of a profile file is, judged by its text without the line ending.
 enum class LineKind : uint8_t {
@@ -148,4 +148,4 @@ inline uint32_t FoldedHash(std::string_view name) {
     return static_cast<uint32_t>(hash >> 32);
 }
 
-}  // namespace platform::profile
+}  // namespace profile

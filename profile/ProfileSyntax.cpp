@@ -1,4 +1,4 @@
-#include "platform/ProfileSyntax.h"
+#include "profile/ProfileSyntax.h"
 
 #include <bit>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace platform::profile {
+namespace profile {
 
 namespace {
 
@@ -209,4 +209,4 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-}  // namespace platform::profile
+}  // namespace profile

@@ -9,9 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ProfileSyntax.h"
+#include "profile/ProfileSyntax.h"
 
-namespace profile = platform::profile;
 using namespace std::string_literals;
 
 namespace {

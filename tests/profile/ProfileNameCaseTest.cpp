@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ProfileDocument.h"
+#include "profile/ProfileDocument.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ TEST(ProfileNameCase, NamesOfAnyLengthMatchIgnoringCase) {
     for (size_t length = 1; length <= letters.size(); ++length) {
         const std::string name = letters.substr(0, length);
         SCOPED_TRACE(name);
-        platform::ProfileDocument document =
-            platform::ProfileDocument::Parse("[" + name + "]\r\n" + name + "=old\r\n");
+        profile::ProfileDocument document =
+            profile::ProfileDocument::Parse("[" + name + "]\r\n" + name + "=old\r\n");
 
         EXPECT_EQ(document.ReadString(Swapped(name), Swapped(name), "missing"), "old");
         document.WriteString(Swapped(name), Swapped(name), "new");
