@@ -20,14 +20,6 @@ constexpr int kBeepMs = 100;
 
 }  // namespace
 
-void MainForm::b_lessClick() {
-    StepFurtherSet(-1);
-}
-
-void MainForm::b_moreClick() {
-    StepFurtherSet(+1);
-}
-
 void MainForm::StepFurtherSet(int step) {
     gradientbutton::GradientButtonCore& another = view_.Button(FormButton::b_another);
     const int number = another.Tag();

@@ -10,7 +10,7 @@
 #include "platform/PathStyle.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
-#include "switcher/RecordingWindow.h"
+#include "switcher/RecordingPrompter.h"
 #include "switcher/SampleTree.h"
 #include "switcher/SimulatorStandIn.h"
 #include "switcher/Switcher.h"
@@ -19,18 +19,16 @@ namespace {
 
 enum class Command { Primary, Secondary, Another };
 
-void Click(switcher::Switcher& core, Command command, int furtherSet) {
+switcher::SwitchResult Click(switcher::Switcher& core, Command command, int furtherSet) {
     switch (command) {
         case Command::Primary:
-            core.b_primaryClick();
-            break;
+            return core.b_primaryClick();
         case Command::Secondary:
-            core.b_secondaryClick();
-            break;
+            return core.b_secondaryClick();
         case Command::Another:
-            core.b_anotherClick(furtherSet);
-            break;
+            return core.b_anotherClick(furtherSet);
     }
+    return core.b_primaryClick();
 }
 
 }  // namespace
@@ -59,32 +57,32 @@ TEST(SwitchCommands, ReportOrStartTheSimulatorAfterTheSwitch) {
             if (outcome == Outcome::Simulator) {
                 SimulatorStandIn::Place(tree.Simulator());
             }
-            RecordingWindow window;
-            switcher::Switcher core(window, tree.Environment());
-            core.FormCreate();
+            RecordingPrompter prompter;
+            switcher::Switcher core(prompter, tree.Environment());
+            prompter.Note(core.FormCreate());
 
-            Click(core, c.command, c.set);
+            prompter.Note(Click(core, c.command, c.set));
 
             std::vector<std::string> expected;
             switch (outcome) {
                 case Outcome::ApplyFails:
-                    expected = {Box(switcher::SwitchFailedMessage(c.set))};
+                    expected = {Box(switcher::SwitchFailedMessage(c.set)), "failed"};
                     break;
                 case Outcome::NoSimulator:
-                    expected = {Box(switcher::ReadyMessage(c.set)), "focus quit"};
+                    expected = {Box(switcher::ReadyMessage(c.set)), "set in force"};
                     break;
                 case Outcome::Simulator:
-                    expected = {"end"};
+                    expected = {"simulator started"};
                     break;
             }
-            EXPECT_EQ(window.events, expected);
+            EXPECT_EQ(prompter.events, expected);
             if (outcome == Outcome::ApplyFails) {
-                EXPECT_EQ(window.messages.at(0).text, switcher::SwitchFailedMessage(c.set).text);
-                EXPECT_EQ(window.messages.at(0).kind, switcher::MessageKind::Error);
+                EXPECT_EQ(prompter.messages.at(0).text, switcher::SwitchFailedMessage(c.set).text);
+                EXPECT_EQ(prompter.messages.at(0).kind, switcher::MessageKind::Error);
             }
             if (outcome == Outcome::NoSimulator) {
-                EXPECT_EQ(window.messages.at(0).text, switcher::ReadyMessage(c.set).text);
-                EXPECT_EQ(window.messages.at(0).kind, switcher::MessageKind::Information);
+                EXPECT_EQ(prompter.messages.at(0).text, switcher::ReadyMessage(c.set).text);
+                EXPECT_EQ(prompter.messages.at(0).kind, switcher::MessageKind::Information);
             }
             if (outcome == Outcome::Simulator) {
                 EXPECT_EQ(simulator.Recorded(), SimulatorStandIn::Expected(tree, tree.Simulator()));
@@ -116,27 +114,28 @@ TEST(SwitchCommands, RefuseWhileTheSimulatorRunsAndSwitchOnceItHasEnded) {
         std::optional<AlreadyRunningSimulator> running(tree);
         ASSERT_GT(running->pid(), 0);
         SimulatorStandIn simulator(tree.dir);
-        RecordingWindow window;
-        switcher::Switcher core(window, tree.Environment());
-        core.FormCreate();
+        RecordingPrompter prompter;
+        switcher::Switcher core(prompter, tree.Environment());
+        prompter.Note(core.FormCreate());
 
-        Click(core, c.command, c.set);
+        prompter.Note(Click(core, c.command, c.set));
 
-        EXPECT_EQ(window.events,
-                  std::vector<std::string>{Box(switcher::SimulatorRunningMessage())});
-        ASSERT_EQ(window.messages.size(), 1u);
-        EXPECT_EQ(window.messages[0].text, switcher::SimulatorRunningMessage().text);
-        EXPECT_EQ(window.messages[0].kind, switcher::MessageKind::Warning);
+        EXPECT_EQ(prompter.events,
+                  (std::vector<std::string>{Box(switcher::SimulatorRunningMessage()),
+                                            "refused: simulator running"}));
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text, switcher::SimulatorRunningMessage().text);
+        EXPECT_EQ(prompter.messages[0].kind, switcher::MessageKind::Warning);
         EXPECT_EQ(ReadBytes(tree.Settings()), settings);
         EXPECT_FALSE(std::filesystem::exists(platform::FsPath(tree.Backup())));
         EXPECT_EQ(ReadBytes(tree.Splash()), "splash");
         EXPECT_FALSE(simulator.Started());
 
         running.reset();
-        window.events.clear();
-        Click(core, c.command, c.set);
+        prompter.events.clear();
+        prompter.Note(Click(core, c.command, c.set));
 
-        EXPECT_EQ(window.events, std::vector<std::string>{"end"});
+        EXPECT_EQ(prompter.events, std::vector<std::string>{"simulator started"});
         EXPECT_EQ(simulator.Recorded(), SimulatorStandIn::Expected(tree, tree.Simulator()));
         EXPECT_EQ(ReadBytes(tree.Backup()), settings);
         EXPECT_EQ(ReadBytes(tree.Splash()), "set picture");
@@ -154,13 +153,13 @@ TEST(SwitchCommands, StartTheSimulatorFromAnAwkwardFolder) {
     WriteBytes(tree.Settings(), "");
     const std::string self = tree.Environment().programFile;
     const std::string selfName = self.substr(platform::LastFolderBreak(self) + 1);
-    RecordingWindow window;
-    switcher::Switcher core(window, {switcher::InFolder(programDir, selfName), tree.Prefix()});
-    core.FormCreate();
+    RecordingPrompter prompter;
+    switcher::Switcher core(prompter, {switcher::InFolder(programDir, selfName), tree.Prefix()});
+    prompter.Note(core.FormCreate());
 
-    core.b_secondaryClick();
+    prompter.Note(core.b_secondaryClick());
 
-    EXPECT_EQ(window.events, std::vector<std::string>{"end"});
+    EXPECT_EQ(prompter.events, std::vector<std::string>{"simulator started"});
     EXPECT_EQ(simulator.Recorded(), SimulatorStandIn::Expected(tree, program));
 }
 
@@ -169,15 +168,15 @@ TEST(SwitchCommands, EndEvenWhenTheSimulatorCannotStartAndSaySoOnStandardError) 
     WriteBytes(tree.Settings(), "");
     WriteBytes(tree.Set(1), "");
     const UnstartableSimulator simulator(tree);
-    RecordingWindow window;
-    switcher::Switcher core(window, tree.Environment());
-    core.FormCreate();
+    RecordingPrompter prompter;
+    switcher::Switcher core(prompter, tree.Environment());
+    prompter.Note(core.FormCreate());
 
     testing::internal::CaptureStderr();
-    core.b_primaryClick();
+    prompter.Note(core.b_primaryClick());
     const std::string errors = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(window.events, std::vector<std::string>{"end"});
+    EXPECT_EQ(prompter.events, std::vector<std::string>{"simulator started"});
     EXPECT_EQ(errors, "redazo: cannot start the simulator " + tree.Simulator() + ": " +
                           UnstartableSimulator::kReason + "\n");
 }

@@ -13,8 +13,8 @@
 #include "gradientbutton/qt/TGradientButton.h"
 #include "gradientbutton/qt/Windows1251.h"
 #include "switcher/Fixtures.h"
+#include "switcher/Prompter.h"
 #include "switcher/SampleTree.h"
-#include "switcher/WindowInterface.h"
 #include "window/qt/Tf_main.h"
 
 // Delivers every pending event, and the events that those post in turn.

@@ -73,7 +73,7 @@ Tf_main::Tf_main(switcher::Environment environment, Services services)
         move(area.x() + (area.width() - kClientWidth) / 2,
              area.y() + (area.height() - kClientHeight) / 2);
     }
-    form_.Handle(&MainForm::FormCreate);
+    form_.FormCreate();
 }
 
 Tf_main::~Tf_main() = default;
@@ -132,19 +132,15 @@ QShortcut* Tf_main::AddHotKey(const char* name, int key, HotKey hotKey) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     shortcut->setObjectName(QString::fromLatin1(name));
     shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this,
-            [this, handler = MainForm::HandlerOf(hotKey)] { form_.Handle(handler); });
+    connect(shortcut, &QShortcut::activated, this, [this, hotKey] { form_.PressHotKey(hotKey); });
     return shortcut;
 }
 
 void Tf_main::WireHandlers() {
-    for (const ButtonLayout& layout : kFormButtons) {
-        TGradientButton* button = ButtonOf(layout.button);
-        const MainForm::ButtonHandlers handlers = MainForm::HandlersOf(layout.button);
-        button->OnClick = [this, h = handlers.click] { form_.Handle(h); };
-        button->OnEnter = [this, h = handlers.enter] { form_.Handle(h); };
-        button->OnExit = [this, h = handlers.exit] { form_.Handle(h); };
-    }
+    WireButtons(form_, [this](FormButton which) {
+        TGradientButton* button = ButtonOf(which);
+        return ButtonEvents{button->OnClick, button->OnEnter, button->OnExit};
+    });
 }
 
 void Tf_main::showEvent(QShowEvent* event) {
@@ -154,7 +150,7 @@ void Tf_main::showEvent(QShowEvent* event) {
         // The icon once the window is on the screen: reading it takes longer than
         // showing the window.
         QTimer::singleShot(0, this, [this] { setWindowIcon(ApplicationIcon()); });
-        form_.Handle(&MainForm::FormShow);
+        form_.FormShow();
     }
 }
 
