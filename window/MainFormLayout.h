@@ -47,7 +47,7 @@ inline constexpr gradientbutton::TColor kQuitFocusColor = 0x80FFFF;
 inline constexpr std::array<ButtonLayout, 6> kFormButtons = {{
     {FormButton::b_primary, "b_primary", 12, 218, 300, 25, kPrimaryText, 0, kFocusColor},
     {FormButton::b_secondary, "b_secondary", 12, 250, 300, 25, kSecondaryText, 0, kFocusColor},
-    {FormButton::b_another, "b_another", 31, 282, 262, 25, kAnotherText, 3, kFocusColor},
+    {FormButton::b_another, "b_another", 31, 282, 262, 25, kFurtherSetText, 3, kFocusColor},
     {FormButton::b_less, "b_less", 12, 282, 18, 25, kLessText, 0, kFocusColor},
     {FormButton::b_more, "b_more", 294, 282, 18, 25, kMoreText, 0, kFocusColor},
     {FormButton::b_quit, "b_quit", 12, 338, 300, 25, kQuitText, 0, kQuitFocusColor},

@@ -13,12 +13,12 @@ using gradientbutton::TGradientButton;
 
 namespace {
 
-std::vector<TGradientButton*> ButtonsOf(window::Tf_main& f_main) {
+std::vector<TGradientButton*> ButtonsOf(window::MainWindow& f_main) {
     return {f_main.b_primary, f_main.b_secondary, f_main.b_another,
             f_main.b_less,    f_main.b_more,      f_main.b_quit};
 }
 
-std::vector<TColor> ColoursOf(window::Tf_main& f_main) {
+std::vector<TColor> ColoursOf(window::MainWindow& f_main) {
     std::vector<TColor> colours;
     for (TGradientButton* button : ButtonsOf(f_main)) {
         colours.push_back(button->FontColor());

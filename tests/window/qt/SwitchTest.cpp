@@ -71,20 +71,20 @@ TEST_F(WindowTest, ASwitchByTheEnterKeyReportsReadyAndLeavesTheFocusOnExit) {
 
 TEST_F(WindowTest, AFailedSwitchReportsItsCodeAndMovesNoFocus) {
     struct Case {
-        std::function<TGradientButton*(window::Tf_main&)> button;
+        std::function<TGradientButton*(window::MainWindow&)> button;
         Message failure;
     };
     const Case cases[] = {
-        {[](window::Tf_main& f) { return f.b_primary; }, switcher::SwitchFailedMessage(1)},
-        {[](window::Tf_main& f) { return f.b_secondary; }, switcher::SwitchFailedMessage(2)},
-        {[](window::Tf_main& f) { return f.b_another; }, switcher::SwitchFailedMessage(3)},
+        {[](window::MainWindow& f) { return f.b_primary; }, switcher::SwitchFailedMessage(1)},
+        {[](window::MainWindow& f) { return f.b_secondary; }, switcher::SwitchFailedMessage(2)},
+        {[](window::MainWindow& f) { return f.b_another; }, switcher::SwitchFailedMessage(3)},
     };
     for (const Case& c : cases) {
         SampleTree sample;
         LayOut(sample, {});
         chmod(sample.Settings().c_str(), 0444);  // read-only: the switch cannot write it
-        f_main = std::make_unique<window::Tf_main>(
-            sample.Environment(), window::Tf_main::Services{.endApplication = [] {}});
+        f_main = std::make_unique<window::MainWindow>(
+            sample.Environment(), window::MainWindow::Services{.endApplication = [] {}});
         ASSERT_NO_FATAL_FAILURE(ShowActive());
         TGradientButton* button = c.button(*f_main);
         SCOPED_TRACE(button->Name().toStdString());
@@ -162,7 +162,7 @@ TEST_F(WindowTest, TheBackupQuestionOffersYesAndNoWithNoPreselected) {
         LayOut(sample, {});
         WriteBytes(sample.Backup(), "old backup");
         chmod(sample.Backup().c_str(), 0444);  // the backup cannot be replaced
-        window::Tf_main form(sample.Environment(), {.endApplication = [] {}});
+        window::MainWindow form(sample.Environment(), {.endApplication = [] {}});
         form.show();
         Settle();
         log.clear();
@@ -213,7 +213,7 @@ TEST_F(WindowTest, TheProgramEndsThroughItsEventLoopAfterExitEscOrAStartedSimula
         bool acted = false;
         QTimer::singleShot(0, [&] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* form = qobject_cast<window::Tf_main*>(widget);
+                auto* form = qobject_cast<window::MainWindow*>(widget);
                 if (!form) {
                     continue;
                 }
@@ -296,7 +296,7 @@ TEST_F(WindowTest, TheBoxesOfAFailedSwitchNameTheFileAndTheErrorInTheirDetails) 
         SampleTree sample;
         LayOut(sample, {});
         c.arrange(sample);
-        window::Tf_main form(sample.Environment(), {.endApplication = [] {}});
+        window::MainWindow form(sample.Environment(), {.endApplication = [] {}});
         form.show();
         Settle();
         closer.boxes.clear();

@@ -1,4 +1,4 @@
-#include "window/qt/Tf_main.h"
+#include "window/qt/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -15,9 +15,9 @@
 
 #include "gradientbutton/qt/TGradientButton.h"
 #include "window/WindowTexts.h"
+#include "window/qt/AlsaBeeper.h"
 #include "window/qt/ApplicationIcon.h"
 #include "window/qt/MessageBoxes.h"
-#include "window/qt/ToneBeeper.h"
 #include "window/qt/WindowFont.h"
 
 namespace window {
@@ -44,7 +44,7 @@ FormServices FormServicesOf(WindowServices services) {
     return FormServices{
         .showException = ShowExceptionBox,
         .endApplication = OrDefault(std::move(services.endApplication)),
-        .beeper = services.beeper ? std::move(services.beeper) : std::make_shared<ToneBeeper>(),
+        .beeper = services.beeper ? std::move(services.beeper) : std::make_shared<AlsaBeeper>(),
     };
 }
 
@@ -58,7 +58,7 @@ QPixmap BackgroundPicture() {
 
 }  // namespace
 
-Tf_main::Tf_main(switcher::Environment environment, Services services)
+MainWindow::MainWindow(switcher::Environment environment, Services services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       form_(*this, std::move(environment), FormServicesOf(std::move(services))) {
     setObjectName(QStringLiteral("f_main"));
@@ -76,9 +76,9 @@ Tf_main::Tf_main(switcher::Environment environment, Services services)
     form_.FormCreate();
 }
 
-Tf_main::~Tf_main() = default;
+MainWindow::~MainWindow() = default;
 
-void Tf_main::BuildControls() {
+void MainWindow::BuildControls() {
     background = new QLabel(this);
     background->setObjectName(QStringLiteral("background"));
     background->setGeometry(0, 0, kClientWidth, kClientHeight);
@@ -100,7 +100,7 @@ void Tf_main::BuildControls() {
     hk_f1 = AddHotKey("hk_f1", Qt::Key_F1, HotKey::F1);
 }
 
-TGradientButton* Tf_main::AddButton(const ButtonLayout& layout) {
+TGradientButton* MainWindow::AddButton(const ButtonLayout& layout) {
     auto* button = new TGradientButton(this);
     button->SetName(QString::fromLatin1(layout.name));
     button->setGeometry(layout.left, layout.top, layout.width, layout.height);
@@ -109,7 +109,7 @@ TGradientButton* Tf_main::AddButton(const ButtonLayout& layout) {
     return button;
 }
 
-TGradientButton*& Tf_main::ButtonOf(FormButton button) {
+TGradientButton*& MainWindow::ButtonOf(FormButton button) {
     switch (button) {
         case FormButton::b_primary:
             return b_primary;
@@ -128,7 +128,7 @@ TGradientButton*& Tf_main::ButtonOf(FormButton button) {
 }
 
 // A window-wide hot key: it works whichever button has the focus, and shows nothing.
-QShortcut* Tf_main::AddHotKey(const char* name, int key, HotKey hotKey) {
+QShortcut* MainWindow::AddHotKey(const char* name, int key, HotKey hotKey) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     shortcut->setObjectName(QString::fromLatin1(name));
     shortcut->setContext(Qt::WindowShortcut);
@@ -136,14 +136,14 @@ QShortcut* Tf_main::AddHotKey(const char* name, int key, HotKey hotKey) {
     return shortcut;
 }
 
-void Tf_main::WireHandlers() {
+void MainWindow::WireHandlers() {
     WireButtons(form_, [this](FormButton which) {
         TGradientButton* button = ButtonOf(which);
         return ButtonEvents{button->OnClick, button->OnEnter, button->OnExit};
     });
 }
 
-void Tf_main::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_) {
         shown_ = true;
@@ -154,19 +154,19 @@ void Tf_main::showEvent(QShowEvent* event) {
     }
 }
 
-gradientbutton::GradientButtonCore& Tf_main::Button(FormButton button) {
+gradientbutton::GradientButtonCore& MainWindow::Button(FormButton button) {
     return ButtonOf(button)->Core();
 }
 
-void Tf_main::SwitchOff(FormButton button) {
+void MainWindow::SwitchOff(FormButton button) {
     ButtonOf(button)->setEnabled(false);
 }
 
-void Tf_main::Focus(FormButton button) {
+void MainWindow::Focus(FormButton button) {
     ButtonOf(button)->setFocus(Qt::OtherFocusReason);
 }
 
-switcher::Answer Tf_main::ShowMessage(const switcher::Message& message) {
+switcher::Answer MainWindow::ShowMessage(const switcher::Message& message) {
     return ShowMessageBox(message);
 }
 
