@@ -21,8 +21,8 @@ constexpr int kBeepMs = 100;
 }  // namespace
 
 void MainForm::StepFurtherSet(int step) {
-    gradientbutton::GradientButtonCore& another = view_.Button(FormButton::b_another);
-    const int number = another.Tag();
+    gradientbutton::GradientButtonCore& furtherSet = view_.Button(FormButton::FurtherSet);
+    const int number = furtherSet.Tag();
     const int next = number + step;
     if (next < kFirstFurtherSet || next > kLastFurtherSet) {
         return;  // at either end of the range: nothing, not even a sound
@@ -34,13 +34,13 @@ void MainForm::StepFurtherSet(int step) {
         beeper_->Beep(kBeepHz, kBeepMs);
         return;
     }
-    another.SetTag(next);
+    furtherSet.SetTag(next);
     UpdateAnotherCaption();
 }
 
 void MainForm::UpdateAnotherCaption() {
-    gradientbutton::GradientButtonCore& another = view_.Button(FormButton::b_another);
-    another.SetButtonText(FurtherSetCaption(another.Tag()));
+    gradientbutton::GradientButtonCore& furtherSet = view_.Button(FormButton::FurtherSet);
+    furtherSet.SetButtonText(FurtherSetCaption(furtherSet.Tag()));
 }
 
 }  // namespace window

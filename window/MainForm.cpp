@@ -55,7 +55,7 @@ void MainForm::Follow(switcher::SwitchResult result) {
         case switcher::SwitchResult::Failed:
             break;
         case switcher::SwitchResult::SetInForce:
-            view_.Focus(FormButton::b_quit);
+            view_.Focus(FormButton::Quit);
             break;
         case switcher::SwitchResult::SimulatorStarted:
             runner_.RequestEnd();
@@ -64,10 +64,10 @@ void MainForm::Follow(switcher::SwitchResult result) {
 }
 
 void MainForm::SwitchOffFurtherSetRow() {
-    view_.SwitchOff(FormButton::b_less);
-    view_.SwitchOff(FormButton::b_another);
-    view_.SwitchOff(FormButton::b_more);
-    view_.Button(FormButton::b_another).SetButtonText("");
+    view_.SwitchOff(FormButton::Less);
+    view_.SwitchOff(FormButton::FurtherSet);
+    view_.SwitchOff(FormButton::More);
+    view_.Button(FormButton::FurtherSet).SetButtonText("");
 }
 
 }  // namespace window

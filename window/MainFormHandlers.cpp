@@ -15,22 +15,22 @@ void MainForm::FormShow() {
 void MainForm::Click(FormButton button) {
     runner_.Run([this, button] {
         switch (button) {
-            case FormButton::b_primary:
+            case FormButton::Primary:
                 Follow(core_.b_primaryClick());
                 break;
-            case FormButton::b_secondary:
+            case FormButton::Secondary:
                 Follow(core_.b_secondaryClick());
                 break;
-            case FormButton::b_another:
-                Follow(core_.b_anotherClick(view_.Button(FormButton::b_another).Tag()));
+            case FormButton::FurtherSet:
+                Follow(core_.b_anotherClick(view_.Button(FormButton::FurtherSet).Tag()));
                 break;
-            case FormButton::b_less:
+            case FormButton::Less:
                 StepFurtherSet(-1);
                 break;
-            case FormButton::b_more:
+            case FormButton::More:
                 StepFurtherSet(+1);
                 break;
-            case FormButton::b_quit:
+            case FormButton::Quit:
                 runner_.RequestEnd();
                 break;
         }
@@ -48,7 +48,7 @@ void MainForm::Exit(FormButton button) {
 void MainForm::PressHotKey(HotKey key) {
     switch (key) {
         case HotKey::Escape:
-            Click(FormButton::b_quit);  // Esc works as the exit button
+            Click(FormButton::Quit);  // Esc works as the exit button
             return;
         case HotKey::F1:
             runner_.Run([this] { ShowAbout(); });

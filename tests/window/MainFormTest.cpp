@@ -75,13 +75,13 @@ class FormTest : public ::testing::Test {
     void Start(const Files& files = {}) {
         Create(files);
         form->FormShow();
-        view.MoveFocus(FormButton::b_primary);
+        view.MoveFocus(FormButton::Primary);
         view.log.clear();
     }
     // Clicks "<" for each '<' and ">" for each '>' in `keys`.
     void Step(const std::string& keys) {
         for (char key : keys) {
-            view.Button(key == '<' ? FormButton::b_less : FormButton::b_more).Click();
+            view.Button(key == '<' ? FormButton::Less : FormButton::More).Click();
         }
     }
 
@@ -105,15 +105,15 @@ TEST(FormLayout, EveryButtonHasItsPlaceTextAndTheSharedLookInTabOrder) {
     };
     // In the tab order.
     const Case cases[] = {
-        {FormButton::b_primary, "b_primary", 12, 218, 300, 25, "ОСНОВНЬIЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ",
-         32, 0, kWhite},
-        {FormButton::b_secondary, "b_secondary", 12, 250, 300, 25,
+        {FormButton::Primary, "b_primary", 12, 218, 300, 25, "ОСНОВНЬIЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ", 32,
+         0, kWhite},
+        {FormButton::Secondary, "b_secondary", 12, 250, 300, 25,
          "АЛЬТЕРНАТИВНЬIЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ", 38, 0, kWhite},
-        {FormButton::b_another, "b_another", 31, 282, 262, 25,
+        {FormButton::FurtherSet, "b_another", 31, 282, 262, 25,
          "ДРУГИЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ  -  < З >", 39, 3, kWhite},
-        {FormButton::b_less, "b_less", 12, 282, 18, 25, "<", 1, 0, kWhite},
-        {FormButton::b_more, "b_more", 294, 282, 18, 25, ">", 1, 0, kWhite},
-        {FormButton::b_quit, "b_quit", 12, 338, 300, 25, "ВЬIХОД", 6, 0, kPaleYellow},
+        {FormButton::Less, "b_less", 12, 282, 18, 25, "<", 1, 0, kWhite},
+        {FormButton::More, "b_more", 294, 282, 18, 25, ">", 1, 0, kWhite},
+        {FormButton::Quit, "b_quit", 12, 338, 300, 25, "ВЬIХОД", 6, 0, kPaleYellow},
     };
     ASSERT_EQ(window::kFormButtons.size(), std::size(cases));
     FakeFormView view;
@@ -154,17 +154,16 @@ TEST(FormLayout, EveryButtonHasItsPlaceTextAndTheSharedLookInTabOrder) {
 
 TEST_F(FormTest, TheFocusedButtonShowsItsFocusColourEveryOtherSilver) {
     Start({.simulator = true});
-    const FormButton order[] = {FormButton::b_primary, FormButton::b_secondary,
-                                FormButton::b_another, FormButton::b_less,
-                                FormButton::b_more,    FormButton::b_quit,
-                                FormButton::b_less,    FormButton::b_primary};
+    const FormButton order[] = {FormButton::Primary, FormButton::Secondary, FormButton::FurtherSet,
+                                FormButton::Less,    FormButton::More,      FormButton::Quit,
+                                FormButton::Less,    FormButton::Primary};
     for (FormButton focused : order) {
         SCOPED_TRACE(window::LayoutOf(focused).name);
         view.MoveFocus(focused);
         for (const window::ButtonLayout& layout : window::kFormButtons) {
-            const TColor expected = layout.button != focused              ? kSilver
-                                    : layout.button == FormButton::b_quit ? kPaleYellow
-                                                                          : kWhite;
+            const TColor expected = layout.button != focused            ? kSilver
+                                    : layout.button == FormButton::Quit ? kPaleYellow
+                                                                        : kWhite;
             EXPECT_EQ(view.Button(layout.button).FontColor(), expected) << layout.name;
         }
     }
@@ -222,12 +221,12 @@ TEST(FormStartup, ChecksShowTheirBoxesInOrderAndEndOrSwitchOffTheFurtherSetRow) 
         EXPECT_EQ(view.log, c.log);
         EXPECT_EQ(form.EndRequested(), c.ends);
         const bool rowOff = !c.files.set3;
-        EXPECT_EQ(view.On(FormButton::b_less), !rowOff);
-        EXPECT_EQ(view.On(FormButton::b_another), !rowOff);
-        EXPECT_EQ(view.On(FormButton::b_more), !rowOff);
-        EXPECT_EQ(view.Button(FormButton::b_another).ButtonText(),
+        EXPECT_EQ(view.On(FormButton::Less), !rowOff);
+        EXPECT_EQ(view.On(FormButton::FurtherSet), !rowOff);
+        EXPECT_EQ(view.On(FormButton::More), !rowOff);
+        EXPECT_EQ(view.Button(FormButton::FurtherSet).ButtonText(),
                   rowOff ? std::string() : std::string(window::kFurtherSetText));
-        EXPECT_EQ(view.Button(FormButton::b_another).Tag(), 3);
+        EXPECT_EQ(view.Button(FormButton::FurtherSet).Tag(), 3);
     }
 }
 
@@ -266,7 +265,7 @@ TEST_F(FormTest, EscEndsTheProgramAndF1ShowsTheAboutBoxWhicheverButtonHasTheFocu
 
 TEST_F(FormTest, TheExitButtonEndsTheProgramWithoutAQuestion) {
     Start({.simulator = true});
-    view.Button(FormButton::b_quit).Click();
+    view.Button(FormButton::Quit).Click();
     EXPECT_EQ(view.log, std::vector<std::string>{"end"});
     EXPECT_TRUE(form->EndRequested());
 }
@@ -311,11 +310,11 @@ TEST(FurtherSetSelector, StepsOnlyOntoExistingSetsWithinThreeToTen) {
         form.FormShow();
 
         for (char key : c.keys) {
-            view.Button(key == '<' ? FormButton::b_less : FormButton::b_more).Click();
+            view.Button(key == '<' ? FormButton::Less : FormButton::More).Click();
         }
 
-        EXPECT_EQ(view.Button(FormButton::b_another).Tag(), c.number);
-        EXPECT_EQ(view.Button(FormButton::b_another).ButtonText(),
+        EXPECT_EQ(view.Button(FormButton::FurtherSet).Tag(), c.number);
+        EXPECT_EQ(view.Button(FormButton::FurtherSet).ButtonText(),
                   window::FurtherSetCaption(c.number));
         EXPECT_EQ(beeper->beeps, c.beeps);
         EXPECT_TRUE(view.log.empty());  // no box, no end, no focus move
@@ -329,10 +328,10 @@ TEST_F(FormTest, AStepChangesOnlyTheNumberAndItsCaption) {
 
     Step(">");
 
-    EXPECT_EQ(view.Button(FormButton::b_another).Tag(), 4);
-    EXPECT_EQ(view.Button(FormButton::b_another).ButtonText(), window::FurtherSetCaption(4));
-    EXPECT_TRUE(view.Focused(FormButton::b_primary));
-    EXPECT_EQ(view.Button(FormButton::b_primary).FontColor(), kWhite);
+    EXPECT_EQ(view.Button(FormButton::FurtherSet).Tag(), 4);
+    EXPECT_EQ(view.Button(FormButton::FurtherSet).ButtonText(), window::FurtherSetCaption(4));
+    EXPECT_TRUE(view.Focused(FormButton::Primary));
+    EXPECT_EQ(view.Button(FormButton::Primary).FontColor(), kWhite);
     EXPECT_EQ(ReadBytes(tree.Settings()), settings);
     EXPECT_FALSE(std::filesystem::exists(platform::FsPath(tree.Backup())));
     EXPECT_TRUE(view.log.empty());
@@ -358,7 +357,7 @@ TEST_F(FormTest, AnErrorInAStepIsShownAndTheFormGoesOn) {
     Step(">");  // 4.cfg is missing: the tone fails
 
     EXPECT_EQ(view.log, std::vector<std::string>{"error std::bad_alloc"});
-    EXPECT_EQ(view.Button(FormButton::b_another).Tag(), 3);
+    EXPECT_EQ(view.Button(FormButton::FurtherSet).Tag(), 3);
     EXPECT_FALSE(form->EndRequested());
     Step("<");  // the form still answers: at three, nothing happens
     EXPECT_EQ(view.log.size(), 1u);
@@ -377,11 +376,11 @@ TEST(FormSwitch, ASetInForceMovesTheFocusToTheExitButtonAFailureLeavesItWhereItW
         Outcome outcome;
     };
     const Case cases[] = {
-        {"set 1", FormButton::b_primary, 1, "", Outcome::SetInForce},
-        {"set 2", FormButton::b_secondary, 2, "", Outcome::SetInForce},
-        {"set 5, chosen with the selector", FormButton::b_another, 5, ">>", Outcome::SetInForce},
-        {"set 1, settings read-only", FormButton::b_primary, 1, "", Outcome::Fails},
-        {"set 4, settings read-only", FormButton::b_another, 4, ">", Outcome::Fails},
+        {"set 1", FormButton::Primary, 1, "", Outcome::SetInForce},
+        {"set 2", FormButton::Secondary, 2, "", Outcome::SetInForce},
+        {"set 5, chosen with the selector", FormButton::FurtherSet, 5, ">>", Outcome::SetInForce},
+        {"set 1, settings read-only", FormButton::Primary, 1, "", Outcome::Fails},
+        {"set 4, settings read-only", FormButton::FurtherSet, 4, ">", Outcome::Fails},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -403,7 +402,7 @@ TEST(FormSwitch, ASetInForceMovesTheFocusToTheExitButtonAFailureLeavesItWhereItW
         form.FormShow();
         view.MoveFocus(c.button);
         for (char key : c.keys) {
-            view.Button(key == '<' ? FormButton::b_less : FormButton::b_more).Click();
+            view.Button(key == '<' ? FormButton::Less : FormButton::More).Click();
         }
         view.MoveFocus(c.button);
         view.log.clear();
@@ -415,8 +414,8 @@ TEST(FormSwitch, ASetInForceMovesTheFocusToTheExitButtonAFailureLeavesItWhereItW
         if (c.outcome == Outcome::SetInForce) {
             EXPECT_EQ(view.log, (std::vector<std::string>{Box(switcher::ReadyMessage(c.set)),
                                                           "focus b_quit"}));
-            EXPECT_TRUE(view.Focused(FormButton::b_quit));
-            EXPECT_EQ(view.Button(FormButton::b_quit).FontColor(), kPaleYellow);
+            EXPECT_TRUE(view.Focused(FormButton::Quit));
+            EXPECT_EQ(view.Button(FormButton::Quit).FontColor(), kPaleYellow);
             EXPECT_EQ(view.Button(c.button).FontColor(), kSilver);
             EXPECT_NE(ReadBytes(tree.Settings()), before);
         } else {
@@ -431,6 +430,6 @@ TEST(FormSwitch, ASetInForceMovesTheFocusToTheExitButtonAFailureLeavesItWhereItW
         }
         EXPECT_FALSE(form.EndRequested());
         // A switch does not change the further-set number.
-        EXPECT_EQ(view.Button(FormButton::b_another).Tag(), 3 + static_cast<int>(c.keys.size()));
+        EXPECT_EQ(view.Button(FormButton::FurtherSet).Tag(), 3 + static_cast<int>(c.keys.size()));
     }
 }

@@ -111,17 +111,17 @@ TGradientButton* MainWindow::AddButton(const ButtonLayout& layout) {
 
 TGradientButton*& MainWindow::ButtonOf(FormButton button) {
     switch (button) {
-        case FormButton::b_primary:
+        case FormButton::Primary:
             return b_primary;
-        case FormButton::b_secondary:
+        case FormButton::Secondary:
             return b_secondary;
-        case FormButton::b_quit:
+        case FormButton::Quit:
             return b_quit;
-        case FormButton::b_another:
+        case FormButton::FurtherSet:
             return b_another;
-        case FormButton::b_less:
+        case FormButton::Less:
             return b_less;
-        case FormButton::b_more:
+        case FormButton::More:
             return b_more;
     }
     return b_quit;
