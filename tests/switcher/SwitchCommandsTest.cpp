@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "ReadOnly.h"
+#include "SimulatorStartRecord.h"
 #include "platform/FsPath.h"
 #include "platform/PathStyle.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
 #include "switcher/RecordingPrompter.h"
 #include "switcher/SampleTree.h"
-#include "switcher/SimulatorStandIn.h"
 #include "switcher/Switcher.h"
 
 namespace {
@@ -48,14 +48,14 @@ TEST(SwitchCommands, ReportOrStartTheSimulatorAfterTheSwitch) {
             SCOPED_TRACE("set " + std::to_string(c.set) + ", outcome " +
                          std::to_string(static_cast<int>(outcome)));
             SampleTree tree;
-            SimulatorStandIn simulator(tree.dir);
+            SimulatorStartRecord simulator(tree.dir);
             WriteBytes(tree.Settings(), "[KEYBOARD_MAIN]\r\nA=1\r\n");
             WriteBytes(tree.Set(c.set), "[KEYBOARD_MAIN]\r\nA=" + std::to_string(c.set) + "\r\n");
             if (outcome == Outcome::ApplyFails) {
                 MakeReadOnly(tree.Settings());
             }
             if (outcome == Outcome::Simulator) {
-                SimulatorStandIn::Place(tree.Simulator());
+                SimulatorStartRecord::Place(tree.Simulator());
             }
             RecordingPrompter prompter;
             switcher::Switcher core(prompter, tree.Environment());
@@ -85,7 +85,8 @@ TEST(SwitchCommands, ReportOrStartTheSimulatorAfterTheSwitch) {
                 EXPECT_EQ(prompter.messages.at(0).kind, switcher::MessageKind::Information);
             }
             if (outcome == Outcome::Simulator) {
-                EXPECT_EQ(simulator.Recorded(), SimulatorStandIn::Expected(tree, tree.Simulator()));
+                EXPECT_EQ(simulator.Recorded(),
+                          SimulatorStartRecord::Expected(tree, tree.Simulator()));
             } else {
                 EXPECT_FALSE(simulator.Started());
             }
@@ -110,10 +111,10 @@ TEST(SwitchCommands, RefuseWhileTheSimulatorRunsAndSwitchOnceItHasEnded) {
         WriteBytes(tree.Set(c.set), "[KEYBOARD_MAIN]\r\nA=" + std::to_string(c.set) + "\r\n");
         WriteBytes(tree.Picture(c.set), "set picture");
         WriteBytes(tree.Splash(), "splash");
-        SimulatorStandIn::Place(tree.Simulator());
+        SimulatorStartRecord::Place(tree.Simulator());
         std::optional<AlreadyRunningSimulator> running(tree);
         ASSERT_GT(running->pid(), 0);
-        SimulatorStandIn simulator(tree.dir);
+        SimulatorStartRecord simulator(tree.dir);
         RecordingPrompter prompter;
         switcher::Switcher core(prompter, tree.Environment());
         prompter.Note(core.FormCreate());
@@ -136,7 +137,7 @@ TEST(SwitchCommands, RefuseWhileTheSimulatorRunsAndSwitchOnceItHasEnded) {
         prompter.Note(Click(core, c.command, c.set));
 
         EXPECT_EQ(prompter.events, std::vector<std::string>{"simulator started"});
-        EXPECT_EQ(simulator.Recorded(), SimulatorStandIn::Expected(tree, tree.Simulator()));
+        EXPECT_EQ(simulator.Recorded(), SimulatorStartRecord::Expected(tree, tree.Simulator()));
         EXPECT_EQ(ReadBytes(tree.Backup()), settings);
         EXPECT_EQ(ReadBytes(tree.Splash()), "set picture");
     }
@@ -144,10 +145,10 @@ TEST(SwitchCommands, RefuseWhileTheSimulatorRunsAndSwitchOnceItHasEnded) {
 
 TEST(SwitchCommands, StartTheSimulatorFromAnAwkwardFolder) {
     SampleTree tree;
-    SimulatorStandIn simulator(tree.dir);
-    const std::string simulatorDir = tree.dir / SimulatorStandIn::kAwkwardFolderName;
+    SimulatorStartRecord simulator(tree.dir);
+    const std::string simulatorDir = tree.dir / SimulatorStartRecord::kAwkwardFolderName;
     const std::string program = switcher::InFolder(simulatorDir, "FS9.EXE");  // found ignoring case
-    SimulatorStandIn::Place(program);
+    SimulatorStartRecord::Place(program);
     const std::string programDir = switcher::InFolder(simulatorDir, "Redazo");
     WriteBytes(switcher::InFolder(programDir, "2.cfg"), "");
     WriteBytes(tree.Settings(), "");
@@ -160,7 +161,7 @@ TEST(SwitchCommands, StartTheSimulatorFromAnAwkwardFolder) {
     prompter.Note(core.b_secondaryClick());
 
     EXPECT_EQ(prompter.events, std::vector<std::string>{"simulator started"});
-    EXPECT_EQ(simulator.Recorded(), SimulatorStandIn::Expected(tree, program));
+    EXPECT_EQ(simulator.Recorded(), SimulatorStartRecord::Expected(tree, program));
 }
 
 TEST(SwitchCommands, EndEvenWhenTheSimulatorCannotStartAndSaySoOnStandardError) {
