@@ -17,9 +17,9 @@
 #include <fstream>
 #include <string>
 
+#include "DecliningPrompter.h"
 #include "FileSystemName.h"
 #include "SettingsFixture.h"
-#include "SilentWindow.h"
 #include "SwitchFloor.h"
 #include "platform/FileIo.h"
 #include "switcher/Switcher.h"
@@ -68,9 +68,9 @@ struct Tree {
 
 void ApplyControlSetVsFloor(benchmark::State& state) {
     Tree tree;
-    SilentWindow window;
+    DecliningPrompter prompter;
     switcher::Switcher core(
-        window, {(tree.root / "drive_c/FS9/Redazo/redazo").string(), tree.root.string()});
+        prompter, {(tree.root / "drive_c/FS9/Redazo/redazo").string(), tree.root.string()});
     core.FormCreate();
     state.SetLabel(tree.fileSystem);
 

@@ -51,7 +51,7 @@ int Apply(Session& session, const Arguments& arguments, Output& output) {
 
     switcher::Switcher& core = session.Core();
     if (!core.ApplyControlSet(arguments.set)) {
-        if (session.Window().QuestionAsked()) {
+        if (session.Answers().QuestionAsked()) {
             output.Error("cannot make the backup: " + core.LastFailure() +
                          "; nothing was changed (--without-backup goes on without it)");
         } else {
@@ -60,7 +60,7 @@ int Apply(Session& session, const Arguments& arguments, Output& output) {
         return kFailed;
     }
 
-    if (session.Window().QuestionAsked()) {
+    if (session.Answers().QuestionAsked()) {
         output.Warning("no backup was made: " + core.LastFailure());
     } else {
         output.out << "backup: " << session.BackupFile() << '\n';

@@ -38,14 +38,14 @@ std::string AbsoluteFolder(const std::string& path) {
 }
 
 Session::Session(const Arguments& arguments, const switcher::Invocation& invocation)
-    : window_(arguments.withoutBackup ? switcher::Answer::Yes : switcher::Answer::No),
+    : answers_(arguments.withoutBackup ? switcher::Answer::Yes : switcher::Answer::No),
       prefixChoice_(ChoosePrefix(arguments, invocation)),
-      core_(window_, EnvironmentOf(arguments, prefixChoice_)) {}
+      core_(answers_, EnvironmentOf(arguments, prefixChoice_)) {}
 
 bool Session::Open(std::string& error, std::string& warning) {
-    core_.FormCreate();
+    const switcher::StartupResult created = core_.FormCreate();
     const std::string registry = platform::AppDataSource(Prefix());
-    if (!window_.EndRequested()) {
+    if (created != switcher::StartupResult::End) {
         // Only the folder the window falls back to needs a second look.
         if (Folders().SettingsDir == switcher::SettingsDirFromAppData(Prefix(), {}) &&
             platform::ReadAppData(Prefix()).kind == platform::RegistryValue::Kind::Missing) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cli/Arguments.h"
-#include "cli/CliWindow.h"
+#include "cli/CommandLineAnswers.h"
 #include "cli/Prefix.h"
 #include "switcher/Switcher.h"
 
@@ -23,7 +23,7 @@ class Session {
     bool Open(std::string& error, std::string& warning);
 
     switcher::Switcher& Core() { return core_; }
-    CliWindow& Window() { return window_; }
+    CommandLineAnswers& Answers() { return answers_; }
     const switcher::Folders& Folders() const { return core_.folders(); }
     const std::string& Prefix() const { return core_.environment().prefix; }
     const PrefixChoice& PrefixChosen() const { return prefixChoice_; }
@@ -38,7 +38,7 @@ class Session {
     std::string SetPicture(int set) const;
 
   private:
-    CliWindow window_;
+    CommandLineAnswers answers_;
     PrefixChoice prefixChoice_;
     switcher::Switcher core_;
 };

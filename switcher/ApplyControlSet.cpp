@@ -64,7 +64,7 @@ bool Switcher::ApplyControlSet(int number) {
         Fail(copied);
         Message question = BackupQuestion();
         question.cause = lastCause_;
-        if (window_.ShowMessage(question) != Answer::Yes) {
+        if (prompter_.ShowMessage(question) != Answer::Yes) {
             return false;
         }
     }

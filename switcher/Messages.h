@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "switcher/WindowInterface.h"
+#include "switcher/Prompter.h"
 
 namespace switcher {
 

@@ -5,41 +5,38 @@
 
 namespace switcher {
 
-void Switcher::FormCreate() {
+StartupResult Switcher::FormCreate() {
     DeriveProgramFolders(environment_.programFile, folders_);
     const platform::RegistryValue appData = platform::ReadAppData(environment_.prefix);
     if (appData.kind == platform::RegistryValue::Kind::Error) {
         // SettingsDir stays empty.
-        window_.ShowMessage(RegistryErrorMessage());
-        window_.RequestEnd();
-        return;
+        prompter_.ShowMessage(RegistryErrorMessage());
+        return StartupResult::End;
     }
     folders_.SettingsDir = SettingsDirFromAppData(environment_.prefix, appData);
+    return StartupResult::Ready;
 }
 
-void Switcher::FormShow() {
+StartupResult Switcher::FormShow() {
     if (!platform::Exists(SimulatorFile(folders_))) {
-        window_.ShowMessage(SimulatorMissingMessage());
+        prompter_.ShowMessage(SimulatorMissingMessage());
     }
     if (!platform::Exists(SettingsFile(folders_))) {
-        window_.ShowMessage(SettingsMissingMessage());
-        window_.RequestEnd();
-        return;
+        prompter_.ShowMessage(SettingsMissingMessage());
+        return StartupResult::End;
     }
     if (!platform::Exists(ControlSetFile(folders_, 1))) {
-        window_.ShowMessage(PrimarySetMissingMessage());
-        window_.RequestEnd();
-        return;
+        prompter_.ShowMessage(PrimarySetMissingMessage());
+        return StartupResult::End;
     }
     if (!platform::Exists(ControlSetFile(folders_, 2))) {
-        window_.ShowMessage(SecondarySetMissingMessage());
-        window_.RequestEnd();
-        return;
+        prompter_.ShowMessage(SecondarySetMissingMessage());
+        return StartupResult::End;
     }
     if (!platform::Exists(ControlSetFile(folders_, 3))) {
-        window_.SwitchOffFurtherSetRow();
-        window_.SetAnotherText("");
+        return StartupResult::NoFurtherSets;
     }
+    return StartupResult::Ready;
 }
 
 }  // namespace switcher

@@ -7,36 +7,35 @@
 
 namespace switcher {
 
-void Switcher::b_primaryClick() {
-    RunSwitchCommand(1);
+SwitchResult Switcher::b_primaryClick() {
+    return RunSwitchCommand(1);
 }
 
-void Switcher::b_secondaryClick() {
-    RunSwitchCommand(2);
+SwitchResult Switcher::b_secondaryClick() {
+    return RunSwitchCommand(2);
 }
 
-void Switcher::b_anotherClick(int furtherSet) {
-    RunSwitchCommand(furtherSet);
+SwitchResult Switcher::b_anotherClick(int furtherSet) {
+    return RunSwitchCommand(furtherSet);
 }
 
-void Switcher::RunSwitchCommand(int number) {
+SwitchResult Switcher::RunSwitchCommand(int number) {
     // Nothing is written or started while the simulator runs: it would write its own
     // settings over the switch when it closes, and a second one would be started.
     if (RunningSimulator()) {
-        window_.ShowMessage(SimulatorRunningMessage());
-        return;
+        prompter_.ShowMessage(SimulatorRunningMessage());
+        return SwitchResult::SimulatorRunning;
     }
     if (!ApplyControlSet(number)) {
         Message failed = SwitchFailedMessage(number);
         failed.cause = lastCause_;
-        window_.ShowMessage(failed);
-        return;
+        prompter_.ShowMessage(failed);
+        return SwitchResult::Failed;
     }
     const std::string simulator = SimulatorFile(folders_);
     if (!platform::Exists(simulator)) {
-        window_.ShowMessage(ReadyMessage(number));
-        window_.FocusQuitButton();
-        return;
+        prompter_.ShowMessage(ReadyMessage(number));
+        return SwitchResult::SetInForce;
     }
     // The program ends whether or not the simulator could be started; a start
     // that cannot be made is told on standard error.
@@ -45,7 +44,7 @@ void Switcher::RunSwitchCommand(int number) {
         std::cerr << "redazo: cannot start the simulator " << simulator << ": " << started.message()
                   << std::endl;
     }
-    window_.RequestEnd();
+    return SwitchResult::SimulatorStarted;
 }
 
 }  // namespace switcher

@@ -4,7 +4,7 @@
 
 namespace switcher {
 
-Switcher::Switcher(WindowInterface& window, Environment environment)
-    : window_(window), environment_(std::move(environment)) {}
+Switcher::Switcher(Prompter& prompter, Environment environment)
+    : prompter_(prompter), environment_(std::move(environment)) {}
 
 }  // namespace switcher

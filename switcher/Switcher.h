@@ -5,7 +5,7 @@
 
 #include "switcher/FailureCause.h"
 #include "switcher/Folders.h"
-#include "switcher/WindowInterface.h"
+#include "switcher/Prompter.h"
 
 namespace platform {
 class Status;
@@ -34,18 +34,33 @@ struct Invocation {
 // the program file (GetModuleFileNameW) and no prefix.
 Environment CurrentEnvironment(const Invocation& invocation);
 
-// The control-set switching core of the main window: its start-up handlers, the
-// switch itself and the switch commands, talking to the window only through
-// WindowInterface.
+// What the start-up checks found; the window acts on it.
+enum class StartupResult {
+    Ready,          // everything the program needs is there
+    End,            // the program cannot go on and ends (its message was shown)
+    NoFurtherSets,  // "3.cfg" is missing: the further-set row has no sets to offer
+};
+
+// What a switch command did; the window acts on it.
+enum class SwitchResult {
+    SimulatorRunning,  // nothing was done: the simulator runs (0x009 was shown)
+    Failed,            // the switch failed (its message was shown)
+    SetInForce,        // the set is in force, there is no simulator to start ("готово" shown)
+    SimulatorStarted,  // the set is in force and the simulator was started: the program ends
+};
+
+// The control-set switching core: the start-up checks, the switch itself and the switch
+// commands. It shows its messages through a Prompter and reports what happened by its
+// results; it knows no window.
 class Switcher {
   public:
-    Switcher(WindowInterface& window, Environment environment);
+    Switcher(Prompter& prompter, Environment environment);
 
-    // Sets the three folders; shows 0x001 and requests the end when the
-    // application-data folder cannot be read.
-    void FormCreate();
+    // Sets the three folders; shows 0x001 and returns End when the application-data
+    // folder cannot be read.
+    StartupResult FormCreate();
     // Tests for the five files the program needs, in order, with their messages.
-    void FormShow();
+    StartupResult FormShow();
 
     // Puts control set `number` into force in "fs9.cfg": backup, write probe,
     // controls sections replaced in one safe write, splash picture. False when
@@ -59,14 +74,14 @@ class Switcher {
     // it closes, which would undo a switch made meanwhile.
     std::optional<int> RunningSimulator() const;
 
-    // The click handlers of the three set buttons. While the simulator runs they
+    // The switch commands of the three set buttons. While the simulator runs they
     // say so (0x009) and do nothing else. Otherwise they apply the set, then
-    // report the failure, or start the simulator and request the end, or report
-    // that the simulator is ready and move the focus to the exit button.
-    void b_primaryClick();
-    void b_secondaryClick();
+    // report the failure, or start the simulator (the program then ends), or report
+    // that the simulator is ready.
+    SwitchResult b_primaryClick();
+    SwitchResult b_secondaryClick();
     // `furtherSet` is the further-set button's Tag at the moment of the click.
-    void b_anotherClick(int furtherSet);
+    SwitchResult b_anotherClick(int furtherSet);
 
     // Why the last ApplyControlSet failed, naming the file and the reason
     // ("<folder>/fs9.cfg: read-only"); empty when nothing failed. A backup that
@@ -81,13 +96,13 @@ class Switcher {
 
   private:
     bool WriteProbePasses(const std::string& settingsFile, profile::ProfileDocument& settings);
-    void RunSwitchCommand(int number);
+    SwitchResult RunSwitchCommand(int number);
     // Keeps why the switch failed.
     void Fail(const platform::Status& status);
     // A failure of `file` that is no system error: `failure` is its English line.
     void Fail(const std::string& file, FailureKind kind, std::string failure);
 
-    WindowInterface& window_;
+    Prompter& prompter_;
     Environment environment_;
     Folders folders_;
     std::string lastFailure_;

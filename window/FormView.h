@@ -1,6 +1,6 @@
 #pragma once
 
-#include "switcher/WindowInterface.h"
+#include "switcher/Prompter.h"
 #include "window/MainFormLayout.h"
 
 namespace gradientbutton {

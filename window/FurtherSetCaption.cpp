@@ -30,7 +30,7 @@ std::string Compose(std::string_view number) {
 std::string FurtherSetCaption(int number) {
     switch (number) {
         case 3:
-            return std::string(kAnotherText);
+            return std::string(kFurtherSetText);
         case 4:
             return Compose(kFour);
         case 10:

@@ -19,17 +19,9 @@ constexpr int kBeepMs = 100;
 
 }  // namespace
 
-void MainForm::b_lessClick() {
-    StepFurtherSet(-1);
-}
-
-void MainForm::b_moreClick() {
-    StepFurtherSet(+1);
-}
-
 void MainForm::StepFurtherSet(int step) {
-    gradientbutton::GradientButton& another = view_.Button(FormButton::b_another);
-    const int number = another.Tag();
+    gradientbutton::GradientButton& furtherSet = view_.Button(FormButton::FurtherSet);
+    const int number = furtherSet.Tag();
     const int next = number + step;
     if (next < kFirstFurtherSet || next > kLastFurtherSet) {
         return;  // at either end of the range: nothing, not even a sound
@@ -40,13 +32,13 @@ void MainForm::StepFurtherSet(int step) {
         beeper_->Beep(kBeepHz, kBeepMs);
         return;
     }
-    another.SetTag(next);
+    furtherSet.SetTag(next);
     UpdateAnotherCaption();
 }
 
 void MainForm::UpdateAnotherCaption() {
-    gradientbutton::GradientButton& another = view_.Button(FormButton::b_another);
-    another.SetButtonText(FurtherSetCaption(another.Tag()));
+    gradientbutton::GradientButton& furtherSet = view_.Button(FormButton::FurtherSet);
+    furtherSet.SetButtonText(FurtherSetCaption(furtherSet.Tag()));
 }
 
 }  // namespace window

@@ -13,41 +13,17 @@ MainForm::MainForm(FormView& view, switcher::Environment environment, FormServic
       beeper_(std::move(services.beeper)),
       core_(*this, std::move(environment)) {}
 
-void MainForm::Handle(Handler handler) {
-    runner_.Run([this, handler] { (this->*handler)(); });
-}
-
-MainForm::ButtonHandlers MainForm::HandlersOf(FormButton button) {
-    switch (button) {
-        case FormButton::b_primary:
-            return {&MainForm::b_primaryClick, &MainForm::b_primaryEnter, &MainForm::b_primaryExit};
-        case FormButton::b_secondary:
-            return {&MainForm::b_secondaryClick, &MainForm::b_secondaryEnter,
-                    &MainForm::b_secondaryExit};
-        case FormButton::b_quit:
-            return {&MainForm::b_quitClick, &MainForm::b_quitEnter, &MainForm::b_quitExit};
-        case FormButton::b_another:
-            return {&MainForm::b_anotherClick, &MainForm::b_anotherEnter, &MainForm::b_anotherExit};
-        case FormButton::b_less:
-            return {&MainForm::b_lessClick, &MainForm::b_lessEnter, &MainForm::b_lessExit};
-        case FormButton::b_more:
-            return {&MainForm::b_moreClick, &MainForm::b_moreEnter, &MainForm::b_moreExit};
+void WireButtons(MainForm& form, const std::function<ButtonEvents(FormButton)>& eventsOf) {
+    for (const ButtonLayout& layout : kFormButtons) {
+        const FormButton button = layout.button;
+        const ButtonEvents events = eventsOf(button);
+        events.click = [&form, button] { form.Click(button); };
+        events.enter = [&form, button] { form.Enter(button); };
+        events.exit = [&form, button] { form.Exit(button); };
     }
-    return {&MainForm::b_quitClick, &MainForm::b_quitEnter, &MainForm::b_quitExit};
 }
 
-// Esc runs the exit button's click handler.
-MainForm::Handler MainForm::HandlerOf(HotKey key) {
-    switch (key) {
-        case HotKey::Escape:
-            return &MainForm::b_quitClick;
-        case HotKey::F1:
-            return &MainForm::hk_f1Click;
-    }
-    return &MainForm::hk_f1Click;
-}
-
-// What the switching core asks of the window.
+// The switching core's messages.
 
 switcher::Answer MainForm::ShowMessage(const switcher::Message& message) {
     if (!message.cause) {
@@ -58,22 +34,40 @@ switcher::Answer MainForm::ShowMessage(const switcher::Message& message) {
     return view_.ShowMessage(told);
 }
 
-void MainForm::RequestEnd() {
-    runner_.RequestEnd();
+// What the window does after the core has worked.
+
+void MainForm::Follow(switcher::StartupResult result) {
+    switch (result) {
+        case switcher::StartupResult::Ready:
+            break;
+        case switcher::StartupResult::End:
+            runner_.RequestEnd();
+            break;
+        case switcher::StartupResult::NoFurtherSets:
+            SwitchOffFurtherSetRow();
+            break;
+    }
+}
+
+void MainForm::Follow(switcher::SwitchResult result) {
+    switch (result) {
+        case switcher::SwitchResult::SimulatorRunning:
+        case switcher::SwitchResult::Failed:
+            break;
+        case switcher::SwitchResult::SetInForce:
+            view_.Focus(FormButton::Quit);
+            break;
+        case switcher::SwitchResult::SimulatorStarted:
+            runner_.RequestEnd();
+            break;
+    }
 }
 
 void MainForm::SwitchOffFurtherSetRow() {
-    view_.SwitchOff(FormButton::b_less);
-    view_.SwitchOff(FormButton::b_another);
-    view_.SwitchOff(FormButton::b_more);
-}
-
-void MainForm::SetAnotherText(const std::string& text) {
-    view_.Button(FormButton::b_another).SetButtonText(text);
-}
-
-void MainForm::FocusQuitButton() {
-    view_.Focus(FormButton::b_quit);
+    view_.SwitchOff(FormButton::Less);
+    view_.SwitchOff(FormButton::FurtherSet);
+    view_.SwitchOff(FormButton::More);
+    view_.Button(FormButton::FurtherSet).SetButtonText("");
 }
 
 }  // namespace window

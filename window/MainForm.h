@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "switcher/Prompter.h"
 #include "switcher/Switcher.h"
-#include "switcher/WindowInterface.h"
 #include "window/Beeper.h"
 #include "window/FormView.h"
 #include "window/HandlerRunner.h"
@@ -25,62 +25,44 @@ struct FormServices {
 
 // The main window's own part, whatever toolkit shows it: the event handlers of the form
 // and of its controls, the further-set selector, and the switching core they command.
-// The toolkit's window (Tf_main on Qt) builds the controls from MainFormLayout, shows
-// them through FormView, and runs a handler for each event through Handle.
+// The toolkit's window (window/qt/MainWindow, window/win32/MainWindow) builds the controls
+// from MainFormLayout, shows them through FormView, wires the buttons' events with
+// WireButtons and hands the form its own events and the hot keys.
 //
 // Every handler runs through one HandlerRunner: errors that escape a handler are shown
 // and the window goes on, and an end request takes effect once the running handler has
 // returned.
-class MainForm : private switcher::WindowInterface {
+class MainForm : private switcher::Prompter {
   public:
-    using Handler = void (MainForm::*)();
-    struct ButtonHandlers {
-        Handler click;
-        Handler enter;
-        Handler exit;
-    };
-
     // Makes the form; it runs no handler yet and asks nothing of `view`.
     MainForm(FormView& view, switcher::Environment environment, FormServices services);
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
-    // Runs a handler of the form.
-    void Handle(Handler handler);
-    // The handlers of a button's events (OnClick, OnEnter, OnExit) and of a hot key.
-    static ButtonHandlers HandlersOf(FormButton button);
-    static Handler HandlerOf(HotKey key);
+    // The form's events. FormCreate runs when the window has been built, FormShow when it
+    // is first shown, before it appears.
+    void FormCreate();
+    void FormShow();
+    // A button's events: clicked, the keyboard focus entered it, the focus left it.
+    void Click(FormButton button);
+    void Enter(FormButton button);
+    void Exit(FormButton button);
+    // A window-wide hot key: Esc works as the exit button, F1 shows the about box.
+    void PressHotKey(HotKey key);
 
     // True once the program was asked to end: main then skips or leaves its event loop.
     bool EndRequested() const { return runner_.EndRequested(); }
 
     const switcher::Switcher& Core() const { return core_; }
 
-    // The event handlers. FormCreate runs when the window has been built, FormShow when it
-    // is first shown, before it appears.
-    void FormCreate();
-    void FormShow();
-    void b_primaryClick();
-    void b_secondaryClick();
-    void b_anotherClick();
-    void b_quitClick();
-    void hk_f1Click();
-    void b_lessClick();
-    void b_moreClick();
-    void b_primaryEnter();
-    void b_primaryExit();
-    void b_secondaryEnter();
-    void b_secondaryExit();
-    void b_anotherEnter();
-    void b_anotherExit();
-    void b_lessEnter();
-    void b_lessExit();
-    void b_moreEnter();
-    void b_moreExit();
-    void b_quitEnter();
-    void b_quitExit();
-
   private:
+    void ShowAbout();
+    // Acts on what the start-up checks found and on what a switch command did.
+    void Follow(switcher::StartupResult result);
+    void Follow(switcher::SwitchResult result);
+    // Switches off "<", the further-set button and ">", in that order, and empties the
+    // further-set button's text.
+    void SwitchOffFurtherSetRow();
     // The text of a button in its focus colour, or in the colour at rest.
     void ShowFocusColor(FormButton button);
     void ShowRestColor(FormButton button);
@@ -89,17 +71,24 @@ class MainForm : private switcher::WindowInterface {
     // Moves the further-set number by `step` when that set's file exists, else beeps.
     void StepFurtherSet(int step);
 
-    // What the switching core asks of the window.
+    // The switching core's messages, in the toolkit's message boxes.
     switcher::Answer ShowMessage(const switcher::Message& message) override;
-    void RequestEnd() override;
-    void SwitchOffFurtherSetRow() override;
-    void SetAnotherText(const std::string& text) override;
-    void FocusQuitButton() override;
 
     FormView& view_;
     HandlerRunner runner_;
     std::shared_ptr<Beeper> beeper_;
     switcher::Switcher core_;
 };
+
+// A button's three events as its toolkit offers them.
+struct ButtonEvents {
+    std::function<void()>& click;
+    std::function<void()>& enter;
+    std::function<void()>& exit;
+};
+
+// Wires the events of every button of the form (kFormButtons) to `form`; `eventsOf` gives
+// the events of a button. Both toolkits' windows wire their buttons through it.
+void WireButtons(MainForm& form, const std::function<ButtonEvents(FormButton)>& eventsOf);
 
 }  // namespace window

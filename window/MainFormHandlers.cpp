@@ -5,30 +5,58 @@
 namespace window {
 
 void MainForm::FormCreate() {
-    core_.FormCreate();
+    runner_.Run([this] { Follow(core_.FormCreate()); });
 }
 
 void MainForm::FormShow() {
-    core_.FormShow();
+    runner_.Run([this] { Follow(core_.FormShow()); });
 }
 
-void MainForm::b_primaryClick() {
-    core_.b_primaryClick();
+void MainForm::Click(FormButton button) {
+    runner_.Run([this, button] {
+        switch (button) {
+            case FormButton::Primary:
+                Follow(core_.b_primaryClick());
+                break;
+            case FormButton::Secondary:
+                Follow(core_.b_secondaryClick());
+                break;
+            case FormButton::FurtherSet:
+                Follow(core_.b_anotherClick(view_.Button(FormButton::FurtherSet).Tag()));
+                break;
+            case FormButton::Less:
+                StepFurtherSet(-1);
+                break;
+            case FormButton::More:
+                StepFurtherSet(+1);
+                break;
+            case FormButton::Quit:
+                runner_.RequestEnd();
+                break;
+        }
+    });
 }
 
-void MainForm::b_secondaryClick() {
-    core_.b_secondaryClick();
+void MainForm::Enter(FormButton button) {
+    runner_.Run([this, button] { ShowFocusColor(button); });
 }
 
-void MainForm::b_anotherClick() {
-    core_.b_anotherClick(view_.Button(FormButton::b_another).Tag());
+void MainForm::Exit(FormButton button) {
+    runner_.Run([this, button] { ShowRestColor(button); });
 }
 
-void MainForm::b_quitClick() {
-    RequestEnd();
+void MainForm::PressHotKey(HotKey key) {
+    switch (key) {
+        case HotKey::Escape:
+            Click(FormButton::Quit);  // Esc works as the exit button
+            return;
+        case HotKey::F1:
+            runner_.Run([this] { ShowAbout(); });
+            return;
+    }
 }
 
-void MainForm::hk_f1Click() {
+void MainForm::ShowAbout() {
     switcher::Message about;
     about.text = kAboutText;
     about.title = kAboutTitle;
@@ -42,54 +70,6 @@ void MainForm::ShowFocusColor(FormButton button) {
 
 void MainForm::ShowRestColor(FormButton button) {
     view_.Button(button).SetFontColor(kRestColor);
-}
-
-void MainForm::b_primaryEnter() {
-    ShowFocusColor(FormButton::b_primary);
-}
-
-void MainForm::b_primaryExit() {
-    ShowRestColor(FormButton::b_primary);
-}
-
-void MainForm::b_secondaryEnter() {
-    ShowFocusColor(FormButton::b_secondary);
-}
-
-void MainForm::b_secondaryExit() {
-    ShowRestColor(FormButton::b_secondary);
-}
-
-void MainForm::b_anotherEnter() {
-    ShowFocusColor(FormButton::b_another);
-}
-
-void MainForm::b_anotherExit() {
-    ShowRestColor(FormButton::b_another);
-}
-
-void MainForm::b_lessEnter() {
-    ShowFocusColor(FormButton::b_less);
-}
-
-void MainForm::b_lessExit() {
-    ShowRestColor(FormButton::b_less);
-}
-
-void MainForm::b_moreEnter() {
-    ShowFocusColor(FormButton::b_more);
-}
-
-void MainForm::b_moreExit() {
-    ShowRestColor(FormButton::b_more);
-}
-
-void MainForm::b_quitEnter() {
-    ShowFocusColor(FormButton::b_quit);
-}
-
-void MainForm::b_quitExit() {
-    ShowRestColor(FormButton::b_quit);
 }
 
 }  // namespace window

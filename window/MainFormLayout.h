@@ -21,8 +21,10 @@ namespace window {
 inline constexpr int kClientWidth = 325;
 inline constexpr int kClientHeight = 375;
 
-// The buttons, named as in the form.
-enum class FormButton : std::uint8_t { b_primary, b_secondary, b_quit, b_another, b_less, b_more };
+// The buttons: set 1, set 2, exit, the further set, and "<" and ">" that choose it. Their
+// object names (ButtonLayout::name) are those of the form: b_primary, b_secondary, b_quit,
+// b_another, b_less, b_more.
+enum class FormButton : std::uint8_t { Primary, Secondary, Quit, FurtherSet, Less, More };
 
 struct ButtonLayout {
     FormButton button;
@@ -45,12 +47,12 @@ inline constexpr gradientbutton::Color kQuitFocusColor = 0x80FFFF;
 // In the tab order; the first takes the focus when the window first appears. The
 // further-set button's Tag is the number of the further set it names.
 inline constexpr std::array<ButtonLayout, 6> kFormButtons = {{
-    {FormButton::b_primary, "b_primary", 12, 218, 300, 25, kPrimaryText, 0, kFocusColor},
-    {FormButton::b_secondary, "b_secondary", 12, 250, 300, 25, kSecondaryText, 0, kFocusColor},
-    {FormButton::b_another, "b_another", 31, 282, 262, 25, kAnotherText, 3, kFocusColor},
-    {FormButton::b_less, "b_less", 12, 282, 18, 25, kLessText, 0, kFocusColor},
-    {FormButton::b_more, "b_more", 294, 282, 18, 25, kMoreText, 0, kFocusColor},
-    {FormButton::b_quit, "b_quit", 12, 338, 300, 25, kQuitText, 0, kQuitFocusColor},
+    {FormButton::Primary, "b_primary", 12, 218, 300, 25, kPrimaryText, 0, kFocusColor},
+    {FormButton::Secondary, "b_secondary", 12, 250, 300, 25, kSecondaryText, 0, kFocusColor},
+    {FormButton::FurtherSet, "b_another", 31, 282, 262, 25, kFurtherSetText, 3, kFocusColor},
+    {FormButton::Less, "b_less", 12, 282, 18, 25, kLessText, 0, kFocusColor},
+    {FormButton::More, "b_more", 294, 282, 18, 25, kMoreText, 0, kFocusColor},
+    {FormButton::Quit, "b_quit", 12, 338, 300, 25, kQuitText, 0, kQuitFocusColor},
 }};
 
 const ButtonLayout& LayoutOf(FormButton button);

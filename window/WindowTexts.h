@@ -16,7 +16,7 @@ inline constexpr std::string_view kSecondaryText =
 inline constexpr std::string_view kQuitText = text::Windows1251<"ВЬIХОД">;
 // The further-set button at start, naming set 3 with the Cyrillic "З" in place of the
 // digit.
-inline constexpr std::string_view kAnotherText =
+inline constexpr std::string_view kFurtherSetText =
     text::Windows1251<"ДРУГИЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ  -  < З >">;
 inline constexpr std::string_view kLessText = "<";
 inline constexpr std::string_view kMoreText = ">";

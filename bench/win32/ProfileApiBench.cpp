@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "DecliningPrompter.h"
 #include "SettingsFixture.h"
-#include "SilentWindow.h"
 #include "platform/FileIo.h"
 #include "platform/FsPath.h"
 #include "platform/TestHook.h"
@@ -211,8 +211,8 @@ void Compare(const char* name, int sections, int keys, int runs) {
     Installation in(fixture);
 
     std::vector<double> ours, oursWithoutFlushes, flushes, renames;
-    SilentWindow window;
-    switcher::Switcher core(window, in.Environment());
+    DecliningPrompter prompter;
+    switcher::Switcher core(prompter, in.Environment());
     core.FormCreate();
     platform::SetTestHook(TimeFlushes);
     std::string oursResult;

@@ -7,7 +7,7 @@
 
 #include "Fixtures.h"
 #include "ReadOnly.h"
-#include "RecordingWindow.h"
+#include "RecordingPrompter.h"
 #include "SampleTree.h"
 #include "platform/FsPath.h"
 #include "platform/TestHook.h"
@@ -27,11 +27,11 @@ struct Fixture {
         WriteBytes(tree.Settings(), kSettings);
         WriteBytes(tree.Set(1), "[KEYBOARD_MAIN]\r\nA=NONE\r\n");
         WriteBytes(tree.Set(2), kSet2);
-        core.FormCreate();
+        prompter.Note(core.FormCreate());
     }
     SampleTree tree;
-    RecordingWindow window;
-    switcher::Switcher core{window, tree.Environment()};
+    RecordingPrompter prompter;
+    switcher::Switcher core{prompter, tree.Environment()};
 };
 
 }  // namespace
@@ -42,7 +42,7 @@ TEST(ApplyControlSet, ReplacesTheControlsSectionsTheSetHasAndNothingElse) {
 
     EXPECT_EQ(ReadBytes(f.tree.Settings()), kExpectedAfterSet2);
     EXPECT_EQ(ReadBytes(f.tree.Backup()), kSettings);
-    EXPECT_TRUE(f.window.events.empty());
+    EXPECT_TRUE(f.prompter.events.empty());
 }
 
 TEST(ApplyControlSet, SwitchingBackAndForthLeavesNoTrace) {
@@ -142,12 +142,12 @@ TEST(ApplyControlSet, HandlesTheEdgeCasesOfASwitch) {
         SCOPED_TRACE(c.what);
         Fixture f;
         c.arrange(f.tree);
-        f.window.answer = c.answer;
+        f.prompter.answer = c.answer;
 
         EXPECT_EQ(f.core.ApplyControlSet(c.set), c.result);
 
-        EXPECT_EQ(static_cast<int>(f.window.messages.size()), c.questions);
-        for (const auto& message : f.window.messages) {
+        EXPECT_EQ(static_cast<int>(f.prompter.messages.size()), c.questions);
+        for (const auto& message : f.prompter.messages) {
             EXPECT_EQ(message.title, switcher::BackupQuestion().title);
         }
         c.check(f.tree);
@@ -204,7 +204,7 @@ TEST(ApplyControlSet, LeavesTheSplashAsItIsWhenItsOriginalCannotBeKept) {
     EXPECT_EQ(ReadBytes(f.tree.Settings()), kExpectedAfterSet2);
     EXPECT_EQ(ReadBytes(f.tree.Splash()), "BM the simulator's own");
     EXPECT_FALSE(fs::exists(platform::FsPath(f.tree.OriginalSplash())));
-    EXPECT_TRUE(f.window.events.empty());
+    EXPECT_TRUE(f.prompter.events.empty());
 }
 
 TEST(ApplyControlSet, ARefusedSaveLeavesTheProbedFileWhole) {

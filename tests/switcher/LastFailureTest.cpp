@@ -7,7 +7,7 @@
 
 #include "Fixtures.h"
 #include "ReadOnly.h"
-#include "RecordingWindow.h"
+#include "RecordingPrompter.h"
 #include "SampleTree.h"
 #include "platform/FsPath.h"
 #include "platform/SystemError.h"
@@ -65,10 +65,10 @@ TEST(LastFailure, NamesTheFileAndTheReason) {
         WriteBytes(tree.Settings(), fixtures::kSettings);
         WriteBytes(tree.Set(2), fixtures::kSet2);
         c.arrange(tree);
-        RecordingWindow window;
-        window.answer = c.answer;
-        switcher::Switcher core(window, tree.Environment());
-        core.FormCreate();
+        RecordingPrompter prompter;
+        prompter.answer = c.answer;
+        switcher::Switcher core(prompter, tree.Environment());
+        prompter.Note(core.FormCreate());
 
         platform::SetTestHook(c.hook);
         const bool result = core.ApplyControlSet(2);
@@ -84,9 +84,9 @@ TEST(LastFailure, NamesAControlSetThatCannotBeRead) {
     SampleTree tree;
     WriteBytes(tree.Settings(), fixtures::kSettings);
     fs::create_directory(platform::FsPath(tree.Set(3)));
-    RecordingWindow window;
-    switcher::Switcher core(window, tree.Environment());
-    core.FormCreate();
+    RecordingPrompter prompter;
+    switcher::Switcher core(prompter, tree.Environment());
+    prompter.Note(core.FormCreate());
 
     EXPECT_FALSE(core.ApplyControlSet(3));
     EXPECT_EQ(core.LastFailure(), tree.Set(3) + ": Is a directory");
@@ -119,9 +119,9 @@ TEST(LastFailure, CauseNamesTheFileTheKindAndTheSystemsError) {
         WriteBytes(tree.Settings(), fixtures::kSettings);
         WriteBytes(tree.Set(2), fixtures::kSet2);
         c.arrange(tree);
-        RecordingWindow window;
-        switcher::Switcher core(window, tree.Environment());
-        core.FormCreate();
+        RecordingPrompter prompter;
+        switcher::Switcher core(prompter, tree.Environment());
+        prompter.Note(core.FormCreate());
 
         platform::SetTestHook(c.hook);
         EXPECT_FALSE(core.ApplyControlSet(2));
@@ -143,9 +143,9 @@ TEST(LastFailure, AppliedSwitchLeavesNoCause) {
     WriteBytes(tree.Settings(), fixtures::kSettings);
     WriteBytes(tree.Set(2), fixtures::kSet2);
     MakeReadOnly(tree.Settings());
-    RecordingWindow window;
-    switcher::Switcher core(window, tree.Environment());
-    core.FormCreate();
+    RecordingPrompter prompter;
+    switcher::Switcher core(prompter, tree.Environment());
+    prompter.Note(core.FormCreate());
     ASSERT_FALSE(core.ApplyControlSet(2));
     ASSERT_TRUE(core.LastFailureCause());
 

@@ -4,13 +4,10 @@
 
 #include "switcher/Folders.h"
 
-// This system's part: the folders, the environment the core is given, and the registry
-// value "AppData".
-#ifdef _WIN32
-#include "switcher/win32/SampleFolders.h"
-#else
-#include "switcher/posix/SampleFolders.h"
-#endif
+// This system's part (switcher/posix/ or switcher/win32/, on the include path of the
+// tests): the folders, the environment the core is given, and the registry value
+// "AppData".
+#include "SampleFolders.h"
 
 // A pilot's installation in a temporary folder, and its files, each named in its folder
 // as the core names it.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingWindow.h"
+#include "RecordingPrompter.h"
 #include "SampleTree.h"
 #include "platform/FsPath.h"
 #include "switcher/Folders.h"
@@ -35,7 +35,7 @@ TEST(Startup, ChecksTheFilesInOrderWithTheirMessages) {
         {"no settings, no set 1", true, false, false, true, true, Text, {e2, "end"}},
         {"no set 1", true, true, false, true, true, Text, {e5, "end"}},
         {"no set 2", true, true, true, false, true, Text, {e6, "end"}},
-        {"no set 3", true, true, true, true, false, Text, {"row off", "another text ''"}},
+        {"no set 3", true, true, true, true, false, Text, {"no further sets"}},
         {"AppData missing", true, true, true, true, true, Missing, {e2, "end"}},
         {"AppData a number", false, true, true, true, true, Number, {e1, "end", w3, e2, "end"}},
     };
@@ -56,13 +56,13 @@ TEST(Startup, ChecksTheFilesInOrderWithTheirMessages) {
             tree.RemoveAppData();
         if (c.appData == Number)
             tree.SetAppDataNumber(0x1a);
-        RecordingWindow window;
-        switcher::Switcher core(window, tree.Environment());
+        RecordingPrompter prompter;
+        switcher::Switcher core(prompter, tree.Environment());
 
-        core.FormCreate();
-        core.FormShow();
+        prompter.Note(core.FormCreate());
+        prompter.Note(core.FormShow());
 
-        EXPECT_EQ(window.events, c.events);
+        EXPECT_EQ(prompter.events, c.events);
     }
 }
 
@@ -73,11 +73,11 @@ TEST(Startup, AFolderNamedLikeAFilePassesItsTest) {
     fs::create_directories(platform::FsPath(tree.Set(1)));
     WriteBytes(tree.Set(2), "");
     WriteBytes(switcher::InFolder(tree.ProgramDir(), "3.CFG"), "");  // names match ignoring case
-    RecordingWindow window;
-    switcher::Switcher core(window, tree.Environment());
+    RecordingPrompter prompter;
+    switcher::Switcher core(prompter, tree.Environment());
 
-    core.FormCreate();
-    core.FormShow();
+    prompter.Note(core.FormCreate());
+    prompter.Note(core.FormShow());
 
-    EXPECT_TRUE(window.events.empty());
+    EXPECT_TRUE(prompter.events.empty());
 }

@@ -6,31 +6,29 @@
 #include <vector>
 
 #include "ReadOnly.h"
+#include "SimulatorStartRecord.h"
 #include "platform/FsPath.h"
 #include "platform/PathParts.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
-#include "switcher/RecordingWindow.h"
+#include "switcher/RecordingPrompter.h"
 #include "switcher/SampleTree.h"
-#include "switcher/SimulatorStandIn.h"
 #include "switcher/Switcher.h"
 
 namespace {
 
 enum class Command { Primary, Secondary, Another };
 
-void Click(switcher::Switcher& core, Command command, int furtherSet) {
+switcher::SwitchResult Click(switcher::Switcher& core, Command command, int furtherSet) {
     switch (command) {
         case Command::Primary:
-            core.b_primaryClick();
-            break;
+            return core.b_primaryClick();
         case Command::Secondary:
-            core.b_secondaryClick();
-            break;
+            return core.b_secondaryClick();
         case Command::Another:
-            core.b_anotherClick(furtherSet);
-            break;
+            return core.b_anotherClick(furtherSet);
     }
+    return core.b_primaryClick();
 }
 
 }  // namespace
@@ -50,44 +48,45 @@ TEST(SwitchCommands, ReportOrStartTheSimulatorAfterTheSwitch) {
             SCOPED_TRACE("set " + std::to_string(c.set) + ", outcome " +
                          std::to_string(static_cast<int>(outcome)));
             SampleTree tree;
-            SimulatorStandIn simulator(tree.dir);
+            SimulatorStartRecord simulator(tree.dir);
             WriteBytes(tree.Settings(), "[KEYBOARD_MAIN]\r\nA=1\r\n");
             WriteBytes(tree.Set(c.set), "[KEYBOARD_MAIN]\r\nA=" + std::to_string(c.set) + "\r\n");
             if (outcome == Outcome::ApplyFails) {
                 MakeReadOnly(tree.Settings());
             }
             if (outcome == Outcome::Simulator) {
-                SimulatorStandIn::Place(tree.Simulator());
+                SimulatorStartRecord::Place(tree.Simulator());
             }
-            RecordingWindow window;
-            switcher::Switcher core(window, tree.Environment());
-            core.FormCreate();
+            RecordingPrompter prompter;
+            switcher::Switcher core(prompter, tree.Environment());
+            prompter.Note(core.FormCreate());
 
-            Click(core, c.command, c.set);
+            prompter.Note(Click(core, c.command, c.set));
 
             std::vector<std::string> expected;
             switch (outcome) {
                 case Outcome::ApplyFails:
-                    expected = {Box(switcher::SwitchFailedMessage(c.set))};
+                    expected = {Box(switcher::SwitchFailedMessage(c.set)), "failed"};
                     break;
                 case Outcome::NoSimulator:
-                    expected = {Box(switcher::ReadyMessage(c.set)), "focus quit"};
+                    expected = {Box(switcher::ReadyMessage(c.set)), "set in force"};
                     break;
                 case Outcome::Simulator:
-                    expected = {"end"};
+                    expected = {"simulator started"};
                     break;
             }
-            EXPECT_EQ(window.events, expected);
+            EXPECT_EQ(prompter.events, expected);
             if (outcome == Outcome::ApplyFails) {
-                EXPECT_EQ(window.messages.at(0).text, switcher::SwitchFailedMessage(c.set).text);
-                EXPECT_EQ(window.messages.at(0).kind, switcher::MessageKind::Error);
+                EXPECT_EQ(prompter.messages.at(0).text, switcher::SwitchFailedMessage(c.set).text);
+                EXPECT_EQ(prompter.messages.at(0).kind, switcher::MessageKind::Error);
             }
             if (outcome == Outcome::NoSimulator) {
-                EXPECT_EQ(window.messages.at(0).text, switcher::ReadyMessage(c.set).text);
-                EXPECT_EQ(window.messages.at(0).kind, switcher::MessageKind::Information);
+                EXPECT_EQ(prompter.messages.at(0).text, switcher::ReadyMessage(c.set).text);
+                EXPECT_EQ(prompter.messages.at(0).kind, switcher::MessageKind::Information);
             }
             if (outcome == Outcome::Simulator) {
-                EXPECT_EQ(simulator.Recorded(), SimulatorStandIn::Expected(tree, tree.Simulator()));
+                EXPECT_EQ(simulator.Recorded(),
+                          SimulatorStartRecord::Expected(tree, tree.Simulator()));
             } else {
                 EXPECT_FALSE(simulator.Started());
             }
@@ -112,32 +111,33 @@ TEST(SwitchCommands, RefuseWhileTheSimulatorRunsAndSwitchOnceItHasEnded) {
         WriteBytes(tree.Set(c.set), "[KEYBOARD_MAIN]\r\nA=" + std::to_string(c.set) + "\r\n");
         WriteBytes(tree.Picture(c.set), "set picture");
         WriteBytes(tree.Splash(), "splash");
-        SimulatorStandIn::Place(tree.Simulator());
+        SimulatorStartRecord::Place(tree.Simulator());
         std::optional<AlreadyRunningSimulator> running(tree);
         ASSERT_GT(running->pid(), 0);
-        SimulatorStandIn simulator(tree.dir);
-        RecordingWindow window;
-        switcher::Switcher core(window, tree.Environment());
-        core.FormCreate();
+        SimulatorStartRecord simulator(tree.dir);
+        RecordingPrompter prompter;
+        switcher::Switcher core(prompter, tree.Environment());
+        prompter.Note(core.FormCreate());
 
-        Click(core, c.command, c.set);
+        prompter.Note(Click(core, c.command, c.set));
 
-        EXPECT_EQ(window.events,
-                  std::vector<std::string>{Box(switcher::SimulatorRunningMessage())});
-        ASSERT_EQ(window.messages.size(), 1u);
-        EXPECT_EQ(window.messages[0].text, switcher::SimulatorRunningMessage().text);
-        EXPECT_EQ(window.messages[0].kind, switcher::MessageKind::Warning);
+        EXPECT_EQ(prompter.events,
+                  (std::vector<std::string>{Box(switcher::SimulatorRunningMessage()),
+                                            "refused: simulator running"}));
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text, switcher::SimulatorRunningMessage().text);
+        EXPECT_EQ(prompter.messages[0].kind, switcher::MessageKind::Warning);
         EXPECT_EQ(ReadBytes(tree.Settings()), settings);
         EXPECT_FALSE(std::filesystem::exists(platform::FsPath(tree.Backup())));
         EXPECT_EQ(ReadBytes(tree.Splash()), "splash");
         EXPECT_FALSE(simulator.Started());
 
         running.reset();
-        window.events.clear();
-        Click(core, c.command, c.set);
+        prompter.events.clear();
+        prompter.Note(Click(core, c.command, c.set));
 
-        EXPECT_EQ(window.events, std::vector<std::string>{"end"});
-        EXPECT_EQ(simulator.Recorded(), SimulatorStandIn::Expected(tree, tree.Simulator()));
+        EXPECT_EQ(prompter.events, std::vector<std::string>{"simulator started"});
+        EXPECT_EQ(simulator.Recorded(), SimulatorStartRecord::Expected(tree, tree.Simulator()));
         EXPECT_EQ(ReadBytes(tree.Backup()), settings);
         EXPECT_EQ(ReadBytes(tree.Splash()), "set picture");
     }
@@ -145,23 +145,23 @@ TEST(SwitchCommands, RefuseWhileTheSimulatorRunsAndSwitchOnceItHasEnded) {
 
 TEST(SwitchCommands, StartTheSimulatorFromAnAwkwardFolder) {
     SampleTree tree;
-    SimulatorStandIn simulator(tree.dir);
-    const std::string simulatorDir = tree.dir / SimulatorStandIn::kAwkwardFolderName;
+    SimulatorStartRecord simulator(tree.dir);
+    const std::string simulatorDir = tree.dir / SimulatorStartRecord::kAwkwardFolderName;
     const std::string program = switcher::InFolder(simulatorDir, "FS9.EXE");  // found ignoring case
-    SimulatorStandIn::Place(program);
+    SimulatorStartRecord::Place(program);
     const std::string programDir = switcher::InFolder(simulatorDir, "Redazo");
     WriteBytes(switcher::InFolder(programDir, "2.cfg"), "");
     WriteBytes(tree.Settings(), "");
     const std::string self = tree.Environment().programFile;
     const std::string selfName = platform::NameOf(self);
-    RecordingWindow window;
-    switcher::Switcher core(window, {switcher::InFolder(programDir, selfName), tree.Prefix()});
-    core.FormCreate();
+    RecordingPrompter prompter;
+    switcher::Switcher core(prompter, {switcher::InFolder(programDir, selfName), tree.Prefix()});
+    prompter.Note(core.FormCreate());
 
-    core.b_secondaryClick();
+    prompter.Note(core.b_secondaryClick());
 
-    EXPECT_EQ(window.events, std::vector<std::string>{"end"});
-    EXPECT_EQ(simulator.Recorded(), SimulatorStandIn::Expected(tree, program));
+    EXPECT_EQ(prompter.events, std::vector<std::string>{"simulator started"});
+    EXPECT_EQ(simulator.Recorded(), SimulatorStartRecord::Expected(tree, program));
 }
 
 TEST(SwitchCommands, EndEvenWhenTheSimulatorCannotStartAndSaySoOnStandardError) {
@@ -169,15 +169,15 @@ TEST(SwitchCommands, EndEvenWhenTheSimulatorCannotStartAndSaySoOnStandardError) 
     WriteBytes(tree.Settings(), "");
     WriteBytes(tree.Set(1), "");
     const UnstartableSimulator simulator(tree);
-    RecordingWindow window;
-    switcher::Switcher core(window, tree.Environment());
-    core.FormCreate();
+    RecordingPrompter prompter;
+    switcher::Switcher core(prompter, tree.Environment());
+    prompter.Note(core.FormCreate());
 
     testing::internal::CaptureStderr();
-    core.b_primaryClick();
+    prompter.Note(core.b_primaryClick());
     const std::string errors = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(window.events, std::vector<std::string>{"end"});
+    EXPECT_EQ(prompter.events, std::vector<std::string>{"simulator started"});
     EXPECT_EQ(errors, "redazo: cannot start the simulator " + tree.Simulator() + ": " +
                           UnstartableSimulator::kReason + "\n");
 }

@@ -21,7 +21,7 @@ inline std::vector<CaptionExtent> CaptionExtents() {
     return {
         {std::string(window::kPrimaryText), 205, 10},
         {std::string(window::kSecondaryText), 244, 10},
-        {std::string(window::kAnotherText), 231, 10},
+        {std::string(window::kFurtherSetText), 231, 10},
         {std::string(window::kLessText), 8, 10},
         {std::string(window::kMoreText), 8, 10},
         {std::string(window::kQuitText), 38, 10},

@@ -9,12 +9,12 @@
 
 namespace window {
 
-int RunApplication(const switcher::Environment& environment, Tf_main::Services services) {
+int RunApplication(const switcher::Environment& environment, MainWindow::Services services) {
     try {
-        const auto f_main = std::make_unique<Tf_main>(environment, std::move(services));
-        f_main->show();
-        f_main->activateWindow();
-        if (!f_main->EndRequested()) {
+        const auto mainWindow = std::make_unique<MainWindow>(environment, std::move(services));
+        mainWindow->show();
+        mainWindow->activateWindow();
+        if (!mainWindow->EndRequested()) {
             QApplication::exec();
         }
     } catch (const std::exception& error) {

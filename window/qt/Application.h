@@ -1,7 +1,7 @@
 #pragma once
 
 #include "switcher/Switcher.h"
-#include "window/qt/Tf_main.h"
+#include "window/qt/MainWindow.h"
 
 namespace window {
 
@@ -10,6 +10,6 @@ namespace window {
 // until the end is requested. An end requested during the start ends the program
 // without entering the loop. An error that escapes the start is shown in a box. The
 // result is always 0.
-int RunApplication(const switcher::Environment& environment, Tf_main::Services services = {});
+int RunApplication(const switcher::Environment& environment, MainWindow::Services services = {});
 
 }  // namespace window

@@ -8,7 +8,7 @@
 #include "gradientbutton/qt/Windows1251.h"
 #include "window/WindowTexts.h"
 #include "window/qt/ApplicationIcon.h"
-#include "window/qt/DetailsTexts.h"
+#include "window/qt/MessageDetails.h"
 
 namespace window {
 

@@ -77,7 +77,7 @@ MainWindow::MainWindow(HINSTANCE instance, switcher::Environment environment, HF
                                  std::to_string(GetLastError()) + ")");
     }
     BuildButtons(font);
-    form_->Handle(&MainForm::FormCreate);
+    form_->FormCreate();
 }
 
 MainWindow::~MainWindow() {
@@ -101,12 +101,12 @@ void MainWindow::BuildButtons(HFONT font) {
         }
         SendMessageW(button->Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         ApplyLayout(button->Button(), layout);
-        const MainForm::ButtonHandlers handlers = MainForm::HandlersOf(layout.button);
-        button->Button().OnClick = [this, h = handlers.click] { form_->Handle(h); };
-        button->Button().OnEnter = [this, h = handlers.enter] { form_->Handle(h); };
-        button->Button().OnExit = [this, h = handlers.exit] { form_->Handle(h); };
         buttons_[i] = button;
     }
+    WireButtons(*form_, [this](FormButton which) {
+        gradientbutton::GradientButton& button = ButtonOf(which)->Button();
+        return ButtonEvents{button.OnClick, button.OnEnter, button.OnExit};
+    });
 }
 
 GradientButtonWindow* MainWindow::ButtonOf(FormButton button) const {
@@ -119,7 +119,7 @@ GradientButtonWindow* MainWindow::ButtonOf(FormButton button) const {
 }
 
 void MainWindow::Show() {
-    form_->Handle(&MainForm::FormShow);
+    form_->FormShow();
     if (!window_ || form_->EndRequested()) {
         return;
     }
@@ -190,10 +190,10 @@ LRESULT MainWindow::Handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             if (HIWORD(wParam) == 1) {  // from the accelerator table
                 switch (LOWORD(wParam)) {
                     case REDAZO_COMMAND_ESCAPE:
-                        form_->Handle(MainForm::HandlerOf(HotKey::Escape));
+                        form_->PressHotKey(HotKey::Escape);
                         return 0;
                     case REDAZO_COMMAND_F1:
-                        form_->Handle(MainForm::HandlerOf(HotKey::F1));
+                        form_->PressHotKey(HotKey::F1);
                         return 0;
                     default:
                         break;

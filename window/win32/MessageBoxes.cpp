@@ -5,7 +5,7 @@
 #include "gradientbutton/win32/Windows1251.h"
 #include "platform/win32/Utf16.h"
 #include "window/WindowTexts.h"
-#include "window/win32/TaskDialog.h"
+#include "window/win32/MessageDetails.h"
 
 namespace window {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "switcher/WindowInterface.h"
+#include "switcher/Prompter.h"
 
 namespace window {
 

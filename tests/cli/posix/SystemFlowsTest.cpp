@@ -9,7 +9,7 @@
 
 #include "CliFixture.h"
 #include "FitWarnings.h"
-#include "StandInSimulator.h"
+#include "posix/StandInSimulator.h"
 
 namespace fs = std::filesystem;
 
@@ -17,7 +17,7 @@ TEST(Flows, RefusesToSwitchWhileTheSimulatorRuns) {
     CliFixture f;
     WriteBytes(f.tree.Backup(), "old backup");
     TempDir elsewhere;
-    StandInSimulator simulator(elsewhere, f.tree.Prefix());
+    RunningStandInSimulator simulator(elsewhere, f.tree.Prefix());
     ASSERT_GT(simulator.pid(), 0);
     const auto start = f.Files();
     const std::string refusal =

@@ -11,7 +11,7 @@
 #include "platform/FsPath.h"
 #include "platform/SimulatorProcess.h"
 #include "win32/HeldOpen.h"
-#include "win32/StandInFs9.h"
+#include "win32/StandInSimulator.h"
 
 namespace fs = std::filesystem;
 using platform::FsPath;
@@ -41,7 +41,7 @@ TEST(Flows, RefusesToSwitchWhileTheSimulatorRuns) {
     CliFixture f;
     WriteBytes(f.tree.Backup(), "old backup");
     TempDir elsewhere;
-    RunningStandInFs9 simulator(elsewhere / "sim\\fs9.exe");
+    RunningStandInSimulator simulator(elsewhere / "sim\\fs9.exe");
     ASSERT_GT(simulator.pid(), 0);
     const auto start = f.Files();
     const std::string refusal =
@@ -74,7 +74,7 @@ TEST(Flows, RefusesToSwitchWhileTheSimulatorRuns) {
 // --launch starts fs9.exe through the shell once the switch is made.
 TEST(Flows, LaunchStartsTheSimulatorThroughTheShell) {
     CliFixture f;
-    PlaceStandInFs9(f.tree.Simulator());
+    PlaceStandInSimulator(f.tree.Simulator());
     TempDir dir;
     StandInRecord record(dir);  // the stand-in writes how it was started, and ends
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "StandInSimulator.h"
 #include "TempDir.h"
 #include "platform/SimulatorProcess.h"
 #include "platform/posix/ProcSimulator.h"
+#include "posix/StandInSimulator.h"
 
 namespace fs = std::filesystem;
 
@@ -96,7 +96,7 @@ TEST(SimulatorProcess, SeesARealRunningProcess) {
     bool otherPrefix = true;
     pid_t pid = 0;
     {
-        StandInSimulator simulator(dir, prefix);
+        RunningStandInSimulator simulator(dir, prefix);
         ASSERT_GT(simulator.pid(), 0);
         pid = simulator.pid();
         found = platform::RunningSimulator(prefix);

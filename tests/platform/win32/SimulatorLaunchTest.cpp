@@ -8,7 +8,7 @@
 
 #include "TempDir.h"
 #include "platform/FsPath.h"
-#include "win32/StandInFs9.h"
+#include "win32/StandInSimulator.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST(SimulatorLaunch, StartsTheProgramThroughTheShell) {
     StandInRecord record(dir);
     const std::string program =
         dir / "Flight Simulator 9 \xD0\x9F\xD0\xB8\xD0\xBB\xD0\xBE\xD1\x82\\fs9.exe";
-    PlaceStandInFs9(program);
+    PlaceStandInSimulator(program);
 
     const platform::Status started = platform::StartSimulator("", program);
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "TempDir.h"
-#include "win32/StandInFs9.h"
+#include "win32/StandInSimulator.h"
 
 // On Windows any process whose program file is named "fs9.exe" is the simulator; the
 // prefix means nothing. The stand-in runs from copies under other names.
@@ -24,7 +24,7 @@ TEST(SimulatorProcess, FindsARunningProgramNamedFs9Exe) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string folder = dir / c.name;  // a folder of its own for each copy
-        RunningStandInFs9 simulator(folder + "\\" + c.name);
+        RunningStandInSimulator simulator(folder + "\\" + c.name);
         ASSERT_GT(simulator.pid(), 0);
 
         const std::optional<int> found = platform::RunningSimulator("C:\\unused");

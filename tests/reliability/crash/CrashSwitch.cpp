@@ -60,17 +60,13 @@ int Hook(const char* point, const std::string& path) {
 }
 
 // Answers the backup question as told, and counts the messages.
-class QuietWindow : public switcher::WindowInterface {
+class CountingPrompter : public switcher::Prompter {
   public:
-    explicit QuietWindow(switcher::Answer answer) : answer_(answer) {}
+    explicit CountingPrompter(switcher::Answer answer) : answer_(answer) {}
     switcher::Answer ShowMessage(const switcher::Message&) override {
         ++messages;
         return answer_;
     }
-    void RequestEnd() override {}
-    void SwitchOffFurtherSetRow() override {}
-    void SetAnotherText(const std::string&) override {}
-    void FocusQuitButton() override {}
 
     int messages = 0;
 
@@ -99,9 +95,9 @@ int main(int argc, char** argv) {
     }
     platform::SetTestHook(Hook);
 
-    QuietWindow window(Variable("REDAZO_SWITCH_ANSWER") == "yes" ? switcher::Answer::Yes
-                                                                 : switcher::Answer::No);
-    switcher::Switcher core(window, switcher::Environment{argv[1], argv[2]});
+    CountingPrompter prompter(Variable("REDAZO_SWITCH_ANSWER") == "yes" ? switcher::Answer::Yes
+                                                                        : switcher::Answer::No);
+    switcher::Switcher core(prompter, switcher::Environment{argv[1], argv[2]});
     core.FormCreate();
     const bool result = core.ApplyControlSet(std::atoi(argv[3]));
     if (!result) {
@@ -109,7 +105,7 @@ int main(int argc, char** argv) {
     }
     if (const std::string path = Variable("REDAZO_SWITCH_REPORT"); !path.empty()) {
         std::ofstream report(platform::FsPath(path), std::ios::binary);
-        report << (result ? '1' : '0') << window.messages << '\n'
+        report << (result ? '1' : '0') << prompter.messages << '\n'
                << core.LastFailure() << '\0' << CauseReport(core.LastFailureCause());
         if (!report.flush()) {
             return 2;

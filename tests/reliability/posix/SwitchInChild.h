@@ -16,7 +16,7 @@
 #include <string>
 
 #include "reliability/CauseReport.h"
-#include "switcher/RecordingWindow.h"
+#include "switcher/RecordingPrompter.h"
 #include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
 
@@ -104,17 +104,17 @@ inline SwitchOutcome SwitchInChild(const SampleTree& tree, int set, switcher::An
         if (prepare && !prepare()) {
             _exit(dropsPrivileges ? kNotDropped : kPrepareFailed);
         }
-        RecordingWindow window;
-        window.answer = answer;
-        switcher::Switcher core(window, tree.Environment());
-        core.FormCreate();
+        RecordingPrompter prompter;
+        prompter.answer = answer;
+        switcher::Switcher core(prompter, tree.Environment());
+        prompter.Note(core.FormCreate());
         const bool measured = ResetPeakMemory();
         const long before = StatusKb("VmRSS");
         const bool result = core.ApplyControlSet(set);
         const long peak = StatusKb("VmHWM");
         const long growth = measured && before >= 0 && peak >= 0 ? peak - before : -1;
         const std::string report = std::string(result ? "1" : "0") +
-                                   static_cast<char>('0' + window.messages.size()) +
+                                   static_cast<char>('0' + prompter.messages.size()) +
                                    std::to_string(growth) + "\n" + core.LastFailure() + '\0' +
                                    CauseReport(core.LastFailureCause());
         size_t sent = 0;

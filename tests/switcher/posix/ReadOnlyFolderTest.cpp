@@ -7,7 +7,7 @@
 #include "Unprivileged.h"
 #include "platform/FileIo.h"
 #include "switcher/Fixtures.h"
-#include "switcher/RecordingWindow.h"
+#include "switcher/RecordingPrompter.h"
 #include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
 
@@ -18,11 +18,11 @@ struct Fixture {
         WriteBytes(tree.Settings(), fixtures::kSettings);
         WriteBytes(tree.Set(1), "[KEYBOARD_MAIN]\r\nA=NONE\r\n");
         WriteBytes(tree.Set(2), fixtures::kSet2);
-        core.FormCreate();
+        prompter.Note(core.FormCreate());
     }
     SampleTree tree;
-    RecordingWindow window;
-    switcher::Switcher core{window, tree.Environment()};
+    RecordingPrompter prompter;
+    switcher::Switcher core{prompter, tree.Environment()};
 };
 
 }  // namespace
@@ -35,10 +35,10 @@ TEST(ApplyControlSet, AReadOnlyFolderChangesNothing) {
     chmod(f.tree.SettingsDir().c_str(), 0555);
 
     for (switcher::Answer answer : {switcher::Answer::No, switcher::Answer::Yes}) {
-        f.window.answer = answer;
+        f.prompter.answer = answer;
         const UnprivilegedOutcome outcome = RunAsNobody([&] {
             const bool result = f.core.ApplyControlSet(2);
-            return (result ? 1 : 0) + 2 * static_cast<int>(f.window.messages.size());
+            return (result ? 1 : 0) + 2 * static_cast<int>(f.prompter.messages.size());
         });
         if (!outcome.ran) {
             GTEST_SKIP() << outcome.skipReason;

@@ -6,7 +6,7 @@
 
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
-#include "switcher/RecordingWindow.h"
+#include "switcher/RecordingPrompter.h"
 #include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
 
@@ -44,12 +44,12 @@ TEST(Folders, FollowFromTheProgramFile) {
 
 TEST(FormCreate, FindsTheSettingsFolderThroughTheRegistryAndTheDriveLink) {
     SampleTree tree;
-    RecordingWindow window;
-    switcher::Switcher core(window, tree.Environment());
+    RecordingPrompter prompter;
+    switcher::Switcher core(prompter, tree.Environment());
 
-    core.FormCreate();
+    prompter.Note(core.FormCreate());
 
-    EXPECT_TRUE(window.events.empty());
+    EXPECT_TRUE(prompter.events.empty());
     EXPECT_EQ(core.folders().ProgramDir, tree.ProgramDir());
     EXPECT_EQ(core.folders().SimulatorDir, tree.SimulatorDir());
     EXPECT_TRUE(fs::equivalent(core.folders().SettingsDir, tree.SettingsDir()))
@@ -61,10 +61,10 @@ TEST(FormCreate, MatchesFolderNamesIgnoringCaseAsWineDoes) {
     fs::rename(tree.dir / "drive_c/users/pilot/AppData/Roaming/Microsoft",
                tree.dir / "drive_c/users/pilot/AppData/Roaming/MICROSOFT");
     tree.SetAppData("\"c:\\\\Users\\\\Pilot\\\\appdata\\\\roaming\"");
-    RecordingWindow window;
-    switcher::Switcher core(window, tree.Environment());
+    RecordingPrompter prompter;
+    switcher::Switcher core(prompter, tree.Environment());
 
-    core.FormCreate();
+    prompter.Note(core.FormCreate());
 
     EXPECT_TRUE(fs::equivalent(core.folders().SettingsDir,
                                tree.dir / "drive_c/users/pilot/AppData/Roaming/MICROSOFT/FS9"))
@@ -79,12 +79,12 @@ TEST(Startup, WithoutTheDriveLinkTheSettingsAreNotFound) {
         WriteBytes(tree.Set(set), "");
     }
     fs::remove(tree.dir / "dosdevices/c:");
-    RecordingWindow window;
-    switcher::Switcher core(window, tree.Environment());
+    RecordingPrompter prompter;
+    switcher::Switcher core(prompter, tree.Environment());
 
-    core.FormCreate();
-    core.FormShow();
+    prompter.Note(core.FormCreate());
+    prompter.Note(core.FormShow());
 
-    EXPECT_EQ(window.events,
+    EXPECT_EQ(prompter.events,
               (std::vector<std::string>{Box(switcher::SettingsMissingMessage()), "end"}));
 }

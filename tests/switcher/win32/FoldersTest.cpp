@@ -8,7 +8,7 @@
 #include "platform/TestHook.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
-#include "switcher/RecordingWindow.h"
+#include "switcher/RecordingPrompter.h"
 #include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
 
@@ -111,16 +111,16 @@ TEST(FormCreate, TakesTheSettingsFolderFromTheRegistry) {
         SCOPED_TRACE(c.what);
         SampleTree tree;
         c.arrange(tree);
-        RecordingWindow window;
-        switcher::Switcher core(window, tree.Environment());
+        RecordingPrompter prompter;
+        switcher::Switcher core(prompter, tree.Environment());
 
         platform::SetTestHook(c.hook);
-        core.FormCreate();
+        prompter.Note(core.FormCreate());
         platform::SetTestHook(nullptr);
 
         EXPECT_EQ(core.folders().ProgramDir, tree.ProgramDir());
         EXPECT_EQ(core.folders().SimulatorDir, tree.SimulatorDir());
         EXPECT_EQ(core.folders().SettingsDir, c.settingsDir(tree));
-        EXPECT_EQ(window.events, c.events);
+        EXPECT_EQ(prompter.events, c.events);
     }
 }

@@ -13,7 +13,6 @@
 #include "WindowFixture.h"
 #include "switcher/Messages.h"
 #include "window/Beeper.h"
-#include "window/FurtherSetCaption.h"
 
 namespace {
 
@@ -38,25 +37,6 @@ std::string Caption(const char* numberUtf8) {
 
 }  // namespace
 
-TEST(FurtherSetCaption, WritesEachNumberWithItsLookAlikeLetters) {
-    struct Case {
-        int number;
-        const char* shown;  // UTF-8
-        size_t bytes;
-    };
-    const Case cases[] = {{3, "З", 39}, {4, "Ч", 39}, {5, "5", 39},
-                          {7, "7", 39}, {9, "9", 39}, {10, "IO", 40}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        EXPECT_EQ(window::FurtherSetCaption(c.number), Caption(c.shown));
-        EXPECT_EQ(window::FurtherSetCaption(c.number).size(), c.bytes);
-    }
-    // The look-alikes are letters, not digits: Cyrillic Ze and Che, Latin I and O.
-    EXPECT_EQ(window::FurtherSetCaption(3)[36], '\xC7');
-    EXPECT_EQ(window::FurtherSetCaption(4)[36], '\xD7');
-    EXPECT_EQ(window::FurtherSetCaption(10).substr(36), "IO >");
-}
-
 class SelectorTest : public WindowTest {
   protected:
     // A window whose program folder holds sets 1 and 2 and the further sets `further`.
@@ -65,10 +45,10 @@ class SelectorTest : public WindowTest {
         for (int n : further) {
             WriteBytes(sample.Set(n), "[KEYBOARD_MAIN]\r\nA=SET_" + std::to_string(n) + "\r\n");
         }
-        f_main = std::make_unique<window::Tf_main>(
+        f_main = std::make_unique<window::MainWindow>(
             sample.Environment(),
-            window::Tf_main::Services{.endApplication = [this] { log.push_back("end"); },
-                                      .beeper = beeper});
+            window::MainWindow::Services{.endApplication = [this] { log.push_back("end"); },
+                                         .beeper = beeper});
     }
     // Clicks "<" for each '<' and ">" for each '>' in `keys`.
     void Click(const std::string& keys) {
@@ -180,10 +160,10 @@ TEST_F(SelectorTest, AnErrorInAStepIsShownAndTheWindowGoesOn) {
         void Beep(int, int) override { throw std::bad_alloc(); }
     };
     CreateWith(tree, {3});
-    f_main = std::make_unique<window::Tf_main>(
+    f_main = std::make_unique<window::MainWindow>(
         tree.Environment(),
-        window::Tf_main::Services{.endApplication = [this] { log.push_back("end"); },
-                                  .beeper = std::make_shared<FailingBeeper>()});
+        window::MainWindow::Services{.endApplication = [this] { log.push_back("end"); },
+                                     .beeper = std::make_shared<FailingBeeper>()});
     ASSERT_NO_FATAL_FAILURE(ShowActive());
 
     Click(">");

@@ -6,7 +6,7 @@ namespace window {
 
 // The system's own tone (Beep), played on a thread of its own so that the window never
 // waits for it. Where the system has no tone to give, nothing is heard.
-class ThreadBeeper : public Beeper {
+class BeepApiBeeper : public Beeper {
   public:
     void Beep(int frequencyHz, int durationMs) override;
 };

@@ -1,4 +1,4 @@
-#include "window/qt/ToneBeeper.h"
+#include "window/qt/AlsaBeeper.h"
 
 #include <QApplication>
 
@@ -116,20 +116,20 @@ void Play(const Alsa* alsa, snd_pcm_t* pcm, const std::vector<std::int16_t>& sam
 
 }  // namespace
 
-ToneBeeper::ToneBeeper(std::string device, std::function<void()> fallback)
+AlsaBeeper::AlsaBeeper(std::string device, std::function<void()> fallback)
     : device_(std::move(device)), fallback_(std::move(fallback)) {
     if (!fallback_) {
         fallback_ = [] { QApplication::beep(); };
     }
 }
 
-ToneBeeper::~ToneBeeper() {
+AlsaBeeper::~AlsaBeeper() {
     if (player_.joinable()) {
         player_.join();
     }
 }
 
-void ToneBeeper::Beep(int frequencyHz, int durationMs) {
+void AlsaBeeper::Beep(int frequencyHz, int durationMs) {
     if (player_.joinable()) {
         player_.join();
     }

@@ -85,7 +85,7 @@ TEST(TextBytes, AreTheBytesEachTextHadWhenWrittenOutByteForByte) {
          "\xCD\xC0\xD1\xD2\xD0\xCE\xC9\xCA\xC8  \xD3\xCF\xD0\xC0\xC2\xCB\xC5\xCD\xC8\xDF",
          38},
         {"kQuitText", std::string(window::kQuitText), "\xC2\xDCI\xD5\xCE\xC4", 6},
-        {"kAnotherText", std::string(window::kAnotherText),
+        {"kFurtherSetText", std::string(window::kFurtherSetText),
          "\xC4\xD0\xD3\xC3\xC8\xC5  \xCD\xC0\xD1\xD2\xD0\xCE\xC9\xCA\xC8  "
          "\xD3\xCF\xD0\xC0\xC2\xCB\xC5\xCD\xC8\xDF  -  < \xC7 >",
          39},

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "SimulatorStartRecord.h"
 #include "StandInWine.h"
 #include "WindowFixture.h"
 #include "switcher/Messages.h"
-#include "switcher/SimulatorStandIn.h"
 #include "window/qt/Application.h"
 
 using gradientbutton::GradientButtonWidget;
@@ -71,20 +71,20 @@ TEST_F(WindowTest, ASwitchByTheEnterKeyReportsReadyAndLeavesTheFocusOnExit) {
 
 TEST_F(WindowTest, AFailedSwitchReportsItsCodeAndMovesNoFocus) {
     struct Case {
-        std::function<GradientButtonWidget*(window::Tf_main&)> button;
+        std::function<GradientButtonWidget*(window::MainWindow&)> button;
         Message failure;
     };
     const Case cases[] = {
-        {[](window::Tf_main& f) { return f.b_primary; }, switcher::SwitchFailedMessage(1)},
-        {[](window::Tf_main& f) { return f.b_secondary; }, switcher::SwitchFailedMessage(2)},
-        {[](window::Tf_main& f) { return f.b_another; }, switcher::SwitchFailedMessage(3)},
+        {[](window::MainWindow& f) { return f.b_primary; }, switcher::SwitchFailedMessage(1)},
+        {[](window::MainWindow& f) { return f.b_secondary; }, switcher::SwitchFailedMessage(2)},
+        {[](window::MainWindow& f) { return f.b_another; }, switcher::SwitchFailedMessage(3)},
     };
     for (const Case& c : cases) {
         SampleTree sample;
         LayOut(sample, {});
         chmod(sample.Settings().c_str(), 0444);  // read-only: the switch cannot write it
-        f_main = std::make_unique<window::Tf_main>(
-            sample.Environment(), window::Tf_main::Services{.endApplication = [] {}});
+        f_main = std::make_unique<window::MainWindow>(
+            sample.Environment(), window::MainWindow::Services{.endApplication = [] {}});
         ASSERT_NO_FATAL_FAILURE(ShowActive());
         GradientButtonWidget* button = c.button(*f_main);
         SCOPED_TRACE(button->Name().toStdString());
@@ -163,7 +163,7 @@ TEST_F(WindowTest, TheBackupQuestionOffersYesAndNoWithNoPreselected) {
         LayOut(sample, {});
         WriteBytes(sample.Backup(), "old backup");
         chmod(sample.Backup().c_str(), 0444);  // the backup cannot be replaced
-        window::Tf_main form(sample.Environment(), {.endApplication = [] {}});
+        window::MainWindow form(sample.Environment(), {.endApplication = [] {}});
         form.show();
         Settle();
         log.clear();
@@ -214,7 +214,7 @@ TEST_F(WindowTest, TheProgramEndsThroughItsEventLoopAfterExitEscOrAStartedSimula
         bool acted = false;
         QTimer::singleShot(0, [&] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* form = qobject_cast<window::Tf_main*>(widget);
+                auto* form = qobject_cast<window::MainWindow*>(widget);
                 if (!form) {
                     continue;
                 }
@@ -297,7 +297,7 @@ TEST_F(WindowTest, TheBoxesOfAFailedSwitchNameTheFileAndTheErrorInTheirDetails) 
         SampleTree sample;
         LayOut(sample, {});
         c.arrange(sample);
-        window::Tf_main form(sample.Environment(), {.endApplication = [] {}});
+        window::MainWindow form(sample.Environment(), {.endApplication = [] {}});
         form.show();
         Settle();
         closer.boxes.clear();

@@ -119,7 +119,7 @@ TEST(Startup, ChecksShowTheirBoxesInOrderAndEndWhereAFileIsMissing) {
             sample.SetAppData(c.appData);
         }
         BoxCloser boxes;
-        window::Tf_main form(sample.Environment(), {.endApplication = [] {}});
+        window::MainWindow form(sample.Environment(), {.endApplication = [] {}});
         form.show();
         Settle();
 
@@ -129,7 +129,7 @@ TEST(Startup, ChecksShowTheirBoxesInOrderAndEndWhereAFileIsMissing) {
         EXPECT_EQ(form.b_another->isEnabled(), !c.rowOff);
         EXPECT_EQ(form.b_more->isEnabled(), !c.rowOff);
         EXPECT_EQ(form.b_another->ButtonText(),
-                  c.rowOff ? std::string() : std::string(window::kAnotherText));
+                  c.rowOff ? std::string() : std::string(window::kFurtherSetText));
         EXPECT_EQ(form.b_another->Tag(), 3);
     }
 }
@@ -150,6 +150,7 @@ TEST_F(WindowTest, AnEndAskedForAtTheStartLetsEveryStartBoxShowAndSkipsTheEventL
                                              BoxOf(switcher::SimulatorMissingMessage()),
                                              BoxOf(switcher::SettingsMissingMessage())}));
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        EXPECT_EQ(qobject_cast<window::Tf_main*>(widget), nullptr) << "the window outlived the run";
+        EXPECT_EQ(qobject_cast<window::MainWindow*>(widget), nullptr)
+            << "the window outlived the run";
     }
 }

@@ -1,4 +1,4 @@
-#include "window/qt/DetailsTexts.h"
+#include "window/qt/MessageDetails.h"
 
 #include <QApplication>
 #include <QTranslator>

@@ -1,4 +1,4 @@
-#include "window/qt/Tf_main.h"
+#include "window/qt/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -15,9 +15,9 @@
 
 #include "gradientbutton/qt/GradientButtonWidget.h"
 #include "window/WindowTexts.h"
+#include "window/qt/AlsaBeeper.h"
 #include "window/qt/ApplicationIcon.h"
 #include "window/qt/MessageBoxes.h"
-#include "window/qt/ToneBeeper.h"
 #include "window/qt/WindowFont.h"
 
 namespace window {
@@ -44,7 +44,7 @@ FormServices FormServicesOf(WindowServices services) {
     return FormServices{
         .showException = ShowExceptionBox,
         .endApplication = OrDefault(std::move(services.endApplication)),
-        .beeper = services.beeper ? std::move(services.beeper) : std::make_shared<ToneBeeper>(),
+        .beeper = services.beeper ? std::move(services.beeper) : std::make_shared<AlsaBeeper>(),
     };
 }
 
@@ -58,7 +58,7 @@ QPixmap BackgroundPicture() {
 
 }  // namespace
 
-Tf_main::Tf_main(switcher::Environment environment, Services services)
+MainWindow::MainWindow(switcher::Environment environment, Services services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       form_(*this, std::move(environment), FormServicesOf(std::move(services))) {
     setObjectName(QStringLiteral("f_main"));
@@ -73,12 +73,12 @@ Tf_main::Tf_main(switcher::Environment environment, Services services)
         move(area.x() + (area.width() - kClientWidth) / 2,
              area.y() + (area.height() - kClientHeight) / 2);
     }
-    form_.Handle(&MainForm::FormCreate);
+    form_.FormCreate();
 }
 
-Tf_main::~Tf_main() = default;
+MainWindow::~MainWindow() = default;
 
-void Tf_main::BuildControls() {
+void MainWindow::BuildControls() {
     background = new QLabel(this);
     background->setObjectName(QStringLiteral("background"));
     background->setGeometry(0, 0, kClientWidth, kClientHeight);
@@ -100,7 +100,7 @@ void Tf_main::BuildControls() {
     hk_f1 = AddHotKey("hk_f1", Qt::Key_F1, HotKey::F1);
 }
 
-GradientButtonWidget* Tf_main::AddButton(const ButtonLayout& layout) {
+GradientButtonWidget* MainWindow::AddButton(const ButtonLayout& layout) {
     auto* button = new GradientButtonWidget(this);
     button->SetName(QString::fromLatin1(layout.name));
     button->setGeometry(layout.left, layout.top, layout.width, layout.height);
@@ -109,68 +109,64 @@ GradientButtonWidget* Tf_main::AddButton(const ButtonLayout& layout) {
     return button;
 }
 
-GradientButtonWidget*& Tf_main::ButtonOf(FormButton button) {
+GradientButtonWidget*& MainWindow::ButtonOf(FormButton button) {
     switch (button) {
-        case FormButton::b_primary:
+        case FormButton::Primary:
             return b_primary;
-        case FormButton::b_secondary:
+        case FormButton::Secondary:
             return b_secondary;
-        case FormButton::b_quit:
+        case FormButton::Quit:
             return b_quit;
-        case FormButton::b_another:
+        case FormButton::FurtherSet:
             return b_another;
-        case FormButton::b_less:
+        case FormButton::Less:
             return b_less;
-        case FormButton::b_more:
+        case FormButton::More:
             return b_more;
     }
     return b_quit;
 }
 
 // A window-wide hot key: it works whichever button has the focus, and shows nothing.
-QShortcut* Tf_main::AddHotKey(const char* name, int key, HotKey hotKey) {
+QShortcut* MainWindow::AddHotKey(const char* name, int key, HotKey hotKey) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     shortcut->setObjectName(QString::fromLatin1(name));
     shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this,
-            [this, handler = MainForm::HandlerOf(hotKey)] { form_.Handle(handler); });
+    connect(shortcut, &QShortcut::activated, this, [this, hotKey] { form_.PressHotKey(hotKey); });
     return shortcut;
 }
 
-void Tf_main::WireHandlers() {
-    for (const ButtonLayout& layout : kFormButtons) {
-        GradientButtonWidget* button = ButtonOf(layout.button);
-        const MainForm::ButtonHandlers handlers = MainForm::HandlersOf(layout.button);
-        button->OnClick = [this, h = handlers.click] { form_.Handle(h); };
-        button->OnEnter = [this, h = handlers.enter] { form_.Handle(h); };
-        button->OnExit = [this, h = handlers.exit] { form_.Handle(h); };
-    }
+void MainWindow::WireHandlers() {
+    WireButtons(form_, [this](FormButton which) {
+        GradientButtonWidget* button = ButtonOf(which);
+        return ButtonEvents{button->OnClick, button->OnEnter, button->OnExit};
+    });
 }
 
-void Tf_main::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_) {
         shown_ = true;
         // The icon once the window is on the screen: reading it takes longer than
         // showing the window.
         QTimer::singleShot(0, this, [this] { setWindowIcon(ApplicationIcon()); });
-        form_.Handle(&MainForm::FormShow);
+        form_.FormShow();
     }
 }
 
-gradientbutton::GradientButton& Tf_main::Button(FormButton button) {
+gradientbutton::GradientButton& MainWindow::Button(FormButton button) {
     return ButtonOf(button)->Button();
 }
 
-void Tf_main::SwitchOff(FormButton button) {
+void MainWindow::SwitchOff(FormButton button) {
     ButtonOf(button)->setEnabled(false);
 }
 
-void Tf_main::Focus(FormButton button) {
+void MainWindow::Focus(FormButton button) {
     ButtonOf(button)->setFocus(Qt::OtherFocusReason);
 }
 
-switcher::Answer Tf_main::ShowMessage(const switcher::Message& message) {
+switcher::Answer MainWindow::ShowMessage(const switcher::Message& message) {
     return ShowMessageBox(message);
 }
 

@@ -16,26 +16,26 @@
 #include "platform/SimulatorProcess.h"
 #include "platform/win32/Utf16.h"
 
-// The stand-in simulator of the Windows tests (tests/win32/fs9/StandInFs9.cpp), built as
+// The stand-in simulator of the Windows tests (tests/win32/fs9/StandInSimulator.cpp), built as
 // "fs9.exe" beside the test programs.
-inline std::string StandInFs9Program() {
+inline std::string StandInSimulatorProgram() {
     const std::string self = platform::ProgramFilePath();
     return platform::Beside(self, "fs9.exe");
 }
 
 // A copy of the stand-in at `path`, made with its folders.
-inline void PlaceStandInFs9(const std::string& path) {
+inline void PlaceStandInSimulator(const std::string& path) {
     std::filesystem::create_directories(platform::FsPath(path).parent_path());
-    std::filesystem::copy_file(platform::FsPath(StandInFs9Program()), platform::FsPath(path),
+    std::filesystem::copy_file(platform::FsPath(StandInSimulatorProgram()), platform::FsPath(path),
                                std::filesystem::copy_options::overwrite_existing);
 }
 
 // The stand-in running from a copy at `path`, as a running simulator; ended when the
 // object goes.
-class RunningStandInFs9 {
+class RunningStandInSimulator {
   public:
-    explicit RunningStandInFs9(const std::string& path) {
-        PlaceStandInFs9(path);
+    explicit RunningStandInSimulator(const std::string& path) {
+        PlaceStandInSimulator(path);
         std::wstring commandLine = L"\"" + platform::Utf8ToWide(path) + L"\"";
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
@@ -47,9 +47,9 @@ class RunningStandInFs9 {
             CloseHandle(process_.hThread);
         }
     }
-    ~RunningStandInFs9() { End(); }
-    RunningStandInFs9(const RunningStandInFs9&) = delete;
-    RunningStandInFs9& operator=(const RunningStandInFs9&) = delete;
+    ~RunningStandInSimulator() { End(); }
+    RunningStandInSimulator(const RunningStandInSimulator&) = delete;
+    RunningStandInSimulator& operator=(const RunningStandInSimulator&) = delete;
 
     // Its process id; 0 when it could not be started.
     int pid() const { return static_cast<int>(process_.dwProcessId); }

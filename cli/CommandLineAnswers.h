@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "switcher/WindowInterface.h"
+#include "switcher/Prompter.h"
 
 namespace cli {
 
-// The switching core's window, on the command line: the backup question is
-// answered by the command line (--without-backup says Yes), and the window's
-// own messages are kept for the command to report in English.
-class CliWindow : public switcher::WindowInterface {
+// The switching core's messages on the command line: the backup question is answered by
+// the command line (--without-backup says Yes), and the messages are kept for the
+// command to report in English.
+class CommandLineAnswers : public switcher::Prompter {
   public:
-    explicit CliWindow(switcher::Answer backupAnswer) : backupAnswer_(backupAnswer) {}
+    explicit CommandLineAnswers(switcher::Answer backupAnswer) : backupAnswer_(backupAnswer) {}
 
     switcher::Answer ShowMessage(const switcher::Message& message) override {
         messages_.push_back(message);
@@ -21,20 +21,14 @@ class CliWindow : public switcher::WindowInterface {
         }
         return switcher::Answer::Ok;
     }
-    void RequestEnd() override { endRequested_ = true; }
-    void SwitchOffFurtherSetRow() override {}
-    void SetAnotherText(const std::string&) override {}
-    void FocusQuitButton() override {}
 
     // True once the core asked whether to go on without a backup.
     bool QuestionAsked() const { return questionAsked_; }
-    bool EndRequested() const { return endRequested_; }
     const std::vector<switcher::Message>& Messages() const { return messages_; }
 
   private:
     switcher::Answer backupAnswer_;
     bool questionAsked_ = false;
-    bool endRequested_ = false;
     std::vector<switcher::Message> messages_;
 };
 

@@ -1,4 +1,4 @@
-#include "window/win32/TaskDialog.h"
+#include "window/win32/MessageDetails.h"
 
 #include <commctrl.h>
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "switcher/WindowInterface.h"
+#include "switcher/Prompter.h"
 
 namespace window {
 

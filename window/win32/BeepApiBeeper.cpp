@@ -1,4 +1,4 @@
-#include "window/win32/ThreadBeeper.h"
+#include "window/win32/BeepApiBeeper.h"
 
 #include <windows.h>
 
@@ -7,7 +7,7 @@
 
 namespace window {
 
-void ThreadBeeper::Beep(int frequencyHz, int durationMs) {
+void BeepApiBeeper::Beep(int frequencyHz, int durationMs) {
     try {
         // Each tone lasts a tenth of a second; a program that ends meanwhile cuts it short.
         std::thread([frequencyHz, durationMs] {

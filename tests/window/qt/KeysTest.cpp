@@ -13,12 +13,12 @@ using gradientbutton::GradientButtonWidget;
 
 namespace {
 
-std::vector<GradientButtonWidget*> ButtonsOf(window::Tf_main& f_main) {
+std::vector<GradientButtonWidget*> ButtonsOf(window::MainWindow& f_main) {
     return {f_main.b_primary, f_main.b_secondary, f_main.b_another,
             f_main.b_less,    f_main.b_more,      f_main.b_quit};
 }
 
-std::vector<Color> ColoursOf(window::Tf_main& f_main) {
+std::vector<Color> ColoursOf(window::MainWindow& f_main) {
     std::vector<Color> colours;
     for (GradientButtonWidget* button : ButtonsOf(f_main)) {
         colours.push_back(button->FontColor());

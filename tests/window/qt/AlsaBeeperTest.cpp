@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "window/qt/ToneBeeper.h"
+#include "window/qt/AlsaBeeper.h"
 
 // The tone needs no sound card here: ALSA's "file" device takes it like a sound card and
 // writes the samples to a file.
 
 #ifdef REDAZO_HAVE_ALSA
-TEST(ToneBeeper, PlaysAHundredMillisecondsOfAHundredHertzTone) {
+TEST(AlsaBeeper, PlaysAHundredMillisecondsOfAHundredHertzTone) {
     TempDir dir;
     const std::string raw = dir / "tone.raw";
     int bells = 0;
     {
-        window::ToneBeeper beeper("file:'" + raw + "',raw", [&] { ++bells; });
+        window::AlsaBeeper beeper("file:'" + raw + "',raw", [&] { ++bells; });
         beeper.Beep(100, 100);
     }  // waits for the tone
     EXPECT_EQ(bells, 0);
@@ -34,9 +34,9 @@ TEST(ToneBeeper, PlaysAHundredMillisecondsOfAHundredHertzTone) {
 }
 #endif
 
-TEST(ToneBeeper, RingsTheBellWhereNoDeviceOpens) {
+TEST(AlsaBeeper, RingsTheBellWhereNoDeviceOpens) {
     int bells = 0;
-    window::ToneBeeper beeper("redazo-no-such-device", [&] { ++bells; });
+    window::AlsaBeeper beeper("redazo-no-such-device", [&] { ++bells; });
     beeper.Beep(100, 100);
     beeper.Beep(100, 100);
     EXPECT_EQ(bells, 2);

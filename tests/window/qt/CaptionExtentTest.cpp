@@ -2,9 +2,9 @@
 // table that the Windows button is held to as well.
 #include <gtest/gtest.h>
 
-#include "CaptionExtents.h"
 #include "WindowFixture.h"
 #include "gradientbutton/qt/FaceBitmap.h"
+#include "window/CaptionExtents.h"
 
 using namespace gradientbutton;
 

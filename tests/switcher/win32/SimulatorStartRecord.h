@@ -1,22 +1,28 @@
 #pragma once
 
+// This system's record of the simulator's start; both systems give SimulatorStartRecord
+// (Place(path), Recorded(), Expected(tree, simulator), Started(), kAwkwardFolderName),
+// UnstartableSimulator (a simulator the switch cannot start, and kReason, why) and
+// AlreadyRunningSimulator(tree) (a simulator running where the tree's switch looks for
+// one, until the object goes; pid()).
+
 #include <filesystem>
 #include <string>
 
 #include "TempDir.h"
 #include "platform/FsPath.h"
 #include "switcher/SampleTree.h"
-#include "win32/StandInFs9.h"
+#include "win32/StandInSimulator.h"
 
 // How the tests see the switch start the simulator on Windows: through the shell. The
 // simulator's program is a copy of our stand-in fs9.exe, which, while the object lives,
 // records how it was started and ends.
-class SimulatorStandIn {
+class SimulatorStartRecord {
   public:
-    explicit SimulatorStandIn(const TempDir& dir) : record_(dir) {}
+    explicit SimulatorStartRecord(const TempDir& dir) : record_(dir) {}
 
     // Makes `path` (with its folders) the simulator's program.
-    static void Place(const std::string& path) { PlaceStandInFs9(path); }
+    static void Place(const std::string& path) { PlaceStandInSimulator(path); }
 
     // The program file the simulator ran from and its current folder, one a line; waits
     // for a started stand-in to write them.
@@ -55,7 +61,7 @@ class UnstartableSimulator {
 };
 
 // A simulator already running: a copy of the stand-in started from a folder of the tree's
-// own, ended when the object goes. Make it before any SimulatorStandIn: one started while
+// own, ended when the object goes. Make it before any SimulatorStartRecord: one started while
 // that lives would only record its start and end.
 class AlreadyRunningSimulator {
   public:
@@ -66,5 +72,5 @@ class AlreadyRunningSimulator {
     int pid() const { return process_.pid(); }
 
   private:
-    RunningStandInFs9 process_;
+    RunningStandInSimulator process_;
 };

@@ -1,5 +1,11 @@
 #pragma once
 
+// This system's record of the simulator's start; both systems give SimulatorStartRecord
+// (Place(path), Recorded(), Expected(tree, simulator), Started(), kAwkwardFolderName),
+// UnstartableSimulator (a simulator the switch cannot start, and kReason, why) and
+// AlreadyRunningSimulator(tree) (a simulator running where the tree's switch looks for
+// one, until the object goes; pid()).
+
 #include <sys/stat.h>
 
 #include <chrono>
@@ -8,17 +14,17 @@
 #include <string>
 #include <thread>
 
-#include "StandInSimulator.h"
 #include "TempDir.h"
+#include "posix/StandInSimulator.h"
 #include "switcher/SampleTree.h"
 
 // How the tests see the switch start the simulator on Linux: through Wine. For the
 // lifetime of the object a stand-in `wine` lies first on PATH; it records its
 // arguments, WINEPREFIX and working folder, one per line (written whole, then renamed,
 // so a reader never sees half of it). The simulator itself needs only to exist.
-class SimulatorStandIn {
+class SimulatorStartRecord {
   public:
-    explicit SimulatorStandIn(const TempDir& dir, bool wine = true)
+    explicit SimulatorStartRecord(const TempDir& dir, bool wine = true)
         : record_(dir / "wine-record"), oldPath_(std::getenv("PATH")) {
         const std::string bin = dir / "bin";
         std::filesystem::create_directories(bin);
@@ -35,9 +41,9 @@ class SimulatorStandIn {
         const std::string path = wine ? bin + ":" + oldPath_ : bin;
         setenv("PATH", path.c_str(), 1);
     }
-    ~SimulatorStandIn() { setenv("PATH", oldPath_.c_str(), 1); }
-    SimulatorStandIn(const SimulatorStandIn&) = delete;
-    SimulatorStandIn& operator=(const SimulatorStandIn&) = delete;
+    ~SimulatorStartRecord() { setenv("PATH", oldPath_.c_str(), 1); }
+    SimulatorStartRecord(const SimulatorStartRecord&) = delete;
+    SimulatorStartRecord& operator=(const SimulatorStartRecord&) = delete;
 
     // Makes `path` (with its folders) the simulator's program.
     static void Place(const std::string& path) { WriteBytes(path, "MZ"); }
@@ -70,13 +76,13 @@ class SimulatorStandIn {
 class UnstartableSimulator {
   public:
     explicit UnstartableSimulator(const SampleTree& tree) : noWine_(tree.dir, /*wine=*/false) {
-        SimulatorStandIn::Place(tree.Simulator());
+        SimulatorStartRecord::Place(tree.Simulator());
     }
     // Why the switch cannot start it.
     static constexpr const char* kReason = "wine: not found on PATH";
 
   private:
-    SimulatorStandIn noWine_;
+    SimulatorStartRecord noWine_;
 };
 
 // A simulator already running in the tree's Wine prefix: a process named fs9.exe with
@@ -89,5 +95,5 @@ class AlreadyRunningSimulator {
     int pid() const { return process_.pid(); }
 
   private:
-    StandInSimulator process_;
+    RunningStandInSimulator process_;
 };

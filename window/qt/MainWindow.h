@@ -35,14 +35,14 @@ struct WindowServices {
 //
 // Creating it builds the controls and runs FormCreate; showing it the first time runs
 // FormShow, before the window appears.
-class Tf_main : public QWidget, private FormView {
+class MainWindow : public QWidget, private FormView {
     Q_OBJECT
 
   public:
     using Services = WindowServices;
 
-    explicit Tf_main(switcher::Environment environment, Services services = {});
-    ~Tf_main() override;
+    explicit MainWindow(switcher::Environment environment, Services services = {});
+    ~MainWindow() override;
 
     // True once the program was asked to end: main then skips or leaves its event loop.
     bool EndRequested() const { return form_.EndRequested(); }

@@ -13,41 +13,15 @@
 #include "gradientbutton/qt/GradientButtonWidget.h"
 #include "gradientbutton/qt/Windows1251.h"
 #include "switcher/Fixtures.h"
+#include "switcher/Prompter.h"
 #include "switcher/SampleTree.h"
-#include "switcher/WindowInterface.h"
-#include "window/qt/Tf_main.h"
+#include "window/FormFiles.h"
+#include "window/qt/MainWindow.h"
 
 // Delivers every pending event, and the events that those post in turn.
 inline void Settle() {
     for (int round = 0; round < 3; ++round) {
         QApplication::processEvents();
-    }
-}
-
-// The files of a pilot's set-up, each of which a case may leave out.
-struct Files {
-    bool simulator = false;  // fs9.exe
-    bool settings = true;    // fs9.cfg
-    bool set1 = true;
-    bool set2 = true;
-    bool set3 = true;
-};
-
-inline void LayOut(const SampleTree& tree, const Files& files) {
-    if (files.simulator) {
-        WriteBytes(tree.Simulator(), "MZ");
-    }
-    if (files.settings) {
-        WriteBytes(tree.Settings(), fixtures::kSettings);
-    }
-    if (files.set1) {
-        WriteBytes(tree.Set(1), "[KEYBOARD_MAIN]\nA=SET_1\n");
-    }
-    if (files.set2) {
-        WriteBytes(tree.Set(2), fixtures::kSet2);
-    }
-    if (files.set3) {
-        WriteBytes(tree.Set(3), "[KEYBOARD_MAIN]\nA=SET_3\n");
     }
 }
 
@@ -65,9 +39,9 @@ class WindowTest : public ::testing::Test {
         CreateOnTree();
     }
     void CreateOnTree() {
-        f_main = std::make_unique<window::Tf_main>(
+        f_main = std::make_unique<window::MainWindow>(
             tree.Environment(),
-            window::Tf_main::Services{.endApplication = [this] { log.push_back("end"); }});
+            window::MainWindow::Services{.endApplication = [this] { log.push_back("end"); }});
     }
     // Shows the window, which runs the start-up checks, and waits until it is active.
     void ShowActive() {
@@ -91,5 +65,5 @@ class WindowTest : public ::testing::Test {
     SampleTree tree;
     std::vector<std::string> log;
     BoxCloser closer{&log};
-    std::unique_ptr<window::Tf_main> f_main;
+    std::unique_ptr<window::MainWindow> f_main;
 };

@@ -17,9 +17,9 @@
 // Stands in for the simulator running under Wine: a copy of sleep named
 // fs9.exe in `dir`, started with WINEPREFIX=`prefix` as its whole environment,
 // killed when the object goes.
-class StandInSimulator {
+class RunningStandInSimulator {
   public:
-    StandInSimulator(const TempDir& dir, const std::string& prefix) {
+    RunningStandInSimulator(const TempDir& dir, const std::string& prefix) {
         const std::string program = dir / "sim/fs9.exe";
         std::filesystem::create_directories(dir / "sim");
         std::filesystem::copy_file("/bin/sleep", program);
@@ -44,14 +44,14 @@ class StandInSimulator {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    ~StandInSimulator() {
+    ~RunningStandInSimulator() {
         if (pid_ > 0) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
     }
-    StandInSimulator(const StandInSimulator&) = delete;
-    StandInSimulator& operator=(const StandInSimulator&) = delete;
+    RunningStandInSimulator(const RunningStandInSimulator&) = delete;
+    RunningStandInSimulator& operator=(const RunningStandInSimulator&) = delete;
 
     pid_t pid() const { return pid_; }
 

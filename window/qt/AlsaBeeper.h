@@ -14,12 +14,12 @@ namespace window {
 // one still playing. ALSA's library is loaded at the first tone, not at start. Where no
 // device can be opened (no sound card, no ALSA library on the system or in the build),
 // `fallback` runs instead: the desktop's own bell, QApplication::beep, unless given.
-class ToneBeeper : public Beeper {
+class AlsaBeeper : public Beeper {
   public:
-    explicit ToneBeeper(std::string device = "default", std::function<void()> fallback = {});
-    ~ToneBeeper() override;
-    ToneBeeper(const ToneBeeper&) = delete;
-    ToneBeeper& operator=(const ToneBeeper&) = delete;
+    explicit AlsaBeeper(std::string device = "default", std::function<void()> fallback = {});
+    ~AlsaBeeper() override;
+    AlsaBeeper(const AlsaBeeper&) = delete;
+    AlsaBeeper& operator=(const AlsaBeeper&) = delete;
 
     void Beep(int frequencyHz, int durationMs) override;
 

@@ -16,7 +16,7 @@ enum class MessageKind {
 
 enum class Answer { Ok, Yes, No };
 
-// A message box: text and title are Windows-1251 byte strings. Every box stays
+// A message: text and title are Windows-1251 byte strings. Every box stays
 // on top and has no owner window. `cause` is what exactly went wrong, where the box
 // tells of a failure; the window words it as `details`, UTF-8, for the box to offer
 // beside its text (empty when there is nothing to add).
@@ -28,22 +28,17 @@ struct Message {
     std::string details;
 };
 
-// What the switching core needs of the main window. The window implements it;
-// tests implement it to watch what the core asks for.
-class WindowInterface {
+// Shows the switching core's messages to the user and returns the answers: the window's
+// message boxes, the command line's report. The core asks through it in the middle of its
+// work (whether to go on without a backup) and for the boxes of the start-up checks and
+// the switch commands; what the program does afterwards is left to the caller, which the
+// core tells by its results (StartupResult, SwitchResult).
+class Prompter {
   public:
-    virtual ~WindowInterface() = default;
+    virtual ~Prompter() = default;
 
-    // Shows a message box and returns when the user has closed it.
+    // Shows a message and returns when the user has answered it.
     virtual Answer ShowMessage(const Message& message) = 0;
-    // Asks the application to end once the running handler has returned.
-    virtual void RequestEnd() = 0;
-    // Switches off "<", the further-set button and ">", in that order.
-    virtual void SwitchOffFurtherSetRow() = 0;
-    // Sets the text of the further-set button (Windows-1251 bytes).
-    virtual void SetAnotherText(const std::string& text) = 0;
-    // Moves the keyboard focus to the exit button.
-    virtual void FocusQuitButton() = 0;
 };
 
 }  // namespace switcher

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "switcher/Prompter.h"
+#include "switcher/Switcher.h"
+
+// Stands in for the user: records, in order, the messages the core shows, answers
+// questions with a prepared answer, and takes note of the results the core reports.
+class RecordingPrompter : public switcher::Prompter {
+  public:
+    switcher::Answer ShowMessage(const switcher::Message& message) override {
+        events.push_back("box " + message.title);
+        messages.push_back(message);
+        return message.kind == switcher::MessageKind::Question ? answer : switcher::Answer::Ok;
+    }
+
+    // Records what a start-up check found, after its boxes; a ready start adds nothing.
+    void Note(switcher::StartupResult result) {
+        switch (result) {
+            case switcher::StartupResult::Ready:
+                break;
+            case switcher::StartupResult::End:
+                events.push_back("end");
+                break;
+            case switcher::StartupResult::NoFurtherSets:
+                events.push_back("no further sets");
+                break;
+        }
+    }
+    // Records what a switch command did, after its boxes.
+    void Note(switcher::SwitchResult result) {
+        switch (result) {
+            case switcher::SwitchResult::SimulatorRunning:
+                events.push_back("refused: simulator running");
+                break;
+            case switcher::SwitchResult::Failed:
+                events.push_back("failed");
+                break;
+            case switcher::SwitchResult::SetInForce:
+                events.push_back("set in force");
+                break;
+            case switcher::SwitchResult::SimulatorStarted:
+                events.push_back("simulator started");
+                break;
+        }
+    }
+
+    switcher::Answer answer = switcher::Answer::No;
+    std::vector<std::string> events;
+    std::vector<switcher::Message> messages;
+};
+
+inline std::string Box(const switcher::Message& message) {
+    return "box " + message.title;
+}

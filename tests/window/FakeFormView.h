@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gradientbutton/ButtonHost.h"
+#include "gradientbutton/EnteredControl.h"
+#include "gradientbutton/GradientButton.h"
+#include "window/FormView.h"
+#include "window/MainForm.h"
+#include "window/MainFormLayout.h"
+
+// The main form's window without a toolkit: six gradient buttons laid out as the toolkits
+// lay them out and wired to the form through WireButtons, the keyboard focus moved
+// between them as a toolkit moves it (OnExit of the button that had it, OnEnter of the
+// new one), and every box recorded and answered as the user would: OK, or the prepared
+// answer to a question (No unless told).
+class FakeFormView : public window::FormView {
+  public:
+    FakeFormView() {
+        for (const window::ButtonLayout& layout : window::kFormButtons) {
+            Slot& slot = slots_[Index(layout.button)];
+            slot.host = std::make_unique<Host>(entered_);
+            slot.core = std::make_unique<gradientbutton::GradientButton>(*slot.host);
+            window::ApplyLayout(*slot.core, layout);
+        }
+    }
+
+    // Wires the buttons' events to `form`, as both toolkits' windows do.
+    void Wire(window::MainForm& form) {
+        window::WireButtons(form, [this](window::FormButton button) {
+            gradientbutton::GradientButton& core = Button(button);
+            return window::ButtonEvents{core.OnClick, core.OnEnter, core.OnExit};
+        });
+    }
+
+    gradientbutton::GradientButton& Button(window::FormButton button) override {
+        return *slots_[Index(button)].core;
+    }
+    void SwitchOff(window::FormButton button) override {
+        slots_[Index(button)].on = false;
+        log.push_back(std::string("off ") + window::LayoutOf(button).name);
+    }
+    void Focus(window::FormButton button) override {
+        log.push_back(std::string("focus ") + window::LayoutOf(button).name);
+        MoveFocus(button);
+    }
+    switcher::Answer ShowMessage(const switcher::Message& message) override {
+        log.push_back("box " + message.title);
+        boxes.push_back(message);
+        return message.kind == switcher::MessageKind::Question ? answer : switcher::Answer::Ok;
+    }
+
+    // The focus moving to `button` as the toolkit moves it: by Tab, a click or the form.
+    void MoveFocus(window::FormButton button) {
+        Slot& next = slots_[Index(button)];
+        if (focused_ && focused_ != &next) {
+            focused_->host->focused = false;
+            focused_->core->FocusLeft(false);
+        }
+        if (focused_ != &next) {
+            focused_ = &next;
+            next.host->focused = true;
+            next.core->FocusArrived();
+        }
+    }
+    bool On(window::FormButton button) const { return slots_[Index(button)].on; }
+    bool Focused(window::FormButton button) const { return slots_[Index(button)].host->focused; }
+
+    // What the form did to the window, in order: "box <title>", "off <button>",
+    // "focus <button>".
+    std::vector<std::string> log;
+    std::vector<switcher::Message> boxes;
+    switcher::Answer answer = switcher::Answer::No;
+
+  private:
+    class Host : public gradientbutton::ButtonHost {
+      public:
+        explicit Host(gradientbutton::EnteredControl& entered) : entered_(entered) {}
+        int Width() const override { return 100; }
+        int Height() const override { return 25; }
+        void Repaint() override {}
+        bool HasFocus() const override { return focused; }
+        void TakeFocus() override { focused = true; }
+        gradientbutton::EnteredControl& Entered() override { return entered_; }
+        void CaptureMouse() override {}
+        void ReleaseMouse() override {}
+        void SetPresetFont(int, const char*) override {}
+
+        bool focused = false;
+
+      private:
+        gradientbutton::EnteredControl& entered_;
+    };
+    struct Slot {
+        std::unique_ptr<Host> host;
+        std::unique_ptr<gradientbutton::GradientButton> core;
+        bool on = true;
+    };
+    static std::size_t Index(window::FormButton button) { return static_cast<std::size_t>(button); }
+
+    gradientbutton::EnteredControl entered_;
+    std::array<Slot, window::kFormButtons.size()> slots_;
+    Slot* focused_ = nullptr;
+};
