@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "platform/FileIo.h"
+#include "platform/PathParts.h"
 #include "platform/PathResolver.h"
 #include "platform/TestHook.h"
-#include "platform/PathParts.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/TestHook.h"
 #include "platform/PathParts.h"
+#include "platform/TestHook.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Error.h"
 

@@ -162,8 +162,8 @@ TEST_F(FormTest, TheFocusedButtonShowsItsFocusColourEveryOtherSilver) {
         view.MoveFocus(focused);
         for (const window::ButtonLayout& layout : window::kFormButtons) {
             const Color expected = layout.button != focused            ? kSilver
-                                    : layout.button == FormButton::Quit ? kPaleYellow
-                                                                        : kWhite;
+                                   : layout.button == FormButton::Quit ? kPaleYellow
+                                                                       : kWhite;
             EXPECT_EQ(view.Button(layout.button).FontColor(), expected) << layout.name;
         }
     }
