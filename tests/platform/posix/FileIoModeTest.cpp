@@ -11,8 +11,8 @@
 
 #include "../FileTestSupport.h"
 #include "TempDir.h"
-#include "Unprivileged.h"
 #include "platform/FileIo.h"
+#include "posix/Unprivileged.h"
 
 namespace fs = std::filesystem;
 using platform::CopyFileSafely;

@@ -9,7 +9,7 @@
 
 #include "HostileInputs.h"
 #include "SwitchInChild.h"
-#include "Unprivileged.h"
+#include "posix/Unprivileged.h"
 
 // Hostile files handed to a switch, as the settings file and as the control set:
 // each is either handled (the switch runs through and the result is what a

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "SwitchInChild.h"
-#include "Unprivileged.h"
+#include "posix/Unprivileged.h"
 #include "switcher/Fixtures.h"
 
 // A switch on a full disk, on a read-only settings file or folder, and on a

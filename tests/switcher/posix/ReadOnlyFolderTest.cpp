@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "Unprivileged.h"
 #include "platform/FileIo.h"
+#include "posix/Unprivileged.h"
 #include "switcher/Fixtures.h"
 #include "switcher/RecordingPrompter.h"
 #include "switcher/SampleTree.h"
