@@ -23,21 +23,21 @@ class FakeFormView : public window::FormView {
         for (const window::ButtonLayout& layout : window::kFormButtons) {
             Slot& slot = slots_[Index(layout.button)];
             slot.host = std::make_unique<Host>(entered_);
-            slot.core = std::make_unique<gradientbutton::GradientButton>(*slot.host);
-            window::ApplyLayout(*slot.core, layout);
+            slot.button = std::make_unique<gradientbutton::GradientButton>(*slot.host);
+            window::ApplyLayout(*slot.button, layout);
         }
     }
 
     // Wires the buttons' events to `form`, as both toolkits' windows do.
     void Wire(window::MainForm& form) {
         window::WireButtons(form, [this](window::FormButton button) {
-            gradientbutton::GradientButton& core = Button(button);
-            return window::ButtonEvents{core.OnClick, core.OnEnter, core.OnExit};
+            gradientbutton::GradientButton& shown = Button(button);
+            return window::ButtonEvents{shown.OnClick, shown.OnEnter, shown.OnExit};
         });
     }
 
     gradientbutton::GradientButton& Button(window::FormButton button) override {
-        return *slots_[Index(button)].core;
+        return *slots_[Index(button)].button;
     }
     void SwitchOff(window::FormButton button) override {
         slots_[Index(button)].on = false;
@@ -58,12 +58,12 @@ class FakeFormView : public window::FormView {
         Slot& next = slots_[Index(button)];
         if (focused_ && focused_ != &next) {
             focused_->host->focused = false;
-            focused_->core->FocusLeft(false);
+            focused_->button->FocusLeft(false);
         }
         if (focused_ != &next) {
             focused_ = &next;
             next.host->focused = true;
-            next.core->FocusArrived();
+            next.button->FocusArrived();
         }
     }
     bool On(window::FormButton button) const { return slots_[Index(button)].on; }
@@ -96,7 +96,7 @@ class FakeFormView : public window::FormView {
     };
     struct Slot {
         std::unique_ptr<Host> host;
-        std::unique_ptr<gradientbutton::GradientButton> core;
+        std::unique_ptr<gradientbutton::GradientButton> button;
         bool on = true;
     };
     static std::size_t Index(window::FormButton button) { return static_cast<std::size_t>(button); }

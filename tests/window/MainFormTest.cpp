@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingBeeper.h"
 #include "FakeFormView.h"
 #include "ReadOnly.h"
 #include "platform/FsPath.h"
@@ -30,16 +31,21 @@ constexpr Color kSilver = 0xC0C0C0;
 constexpr Color kWhite = 0xFFFFFF;
 constexpr Color kPaleYellow = 0x80FFFF;
 
-// Counts the tones asked for instead of playing them.
-class CountingBeeper : public window::Beeper {
-  public:
-    void Beep(int frequencyHz, int durationMs) override {
-        ++beeps;
-        EXPECT_EQ(frequencyHz, 100);
-        EXPECT_EQ(durationMs, 100);
-    }
-    int beeps = 0;
-};
+// The form on `environment`, in `view`, wired as both toolkits wire it; an error it shows
+// and its end go to the view's log.
+std::unique_ptr<window::MainForm> WiredForm(FakeFormView& view,
+                                            const switcher::Environment& environment,
+                                            std::shared_ptr<window::Beeper> beeper) {
+    auto form = std::make_unique<window::MainForm>(
+        view, environment,
+        window::FormServices{
+            .showException =
+                [&view](const std::string& message) { view.log.push_back("error " + message); },
+            .endApplication = [&view] { view.log.push_back("end"); },
+            .beeper = std::move(beeper)});
+    view.Wire(*form);
+    return form;
+}
 
 std::string Box(const switcher::Message& message) {
     return "box " + message.title;
@@ -60,14 +66,7 @@ class FormTest : public ::testing::Test {
         CreateOnTree();
     }
     void CreateOnTree() {
-        form = std::make_unique<window::MainForm>(
-            view, tree.Environment(),
-            window::FormServices{
-                .showException =
-                    [this](const std::string& message) { view.log.push_back("error " + message); },
-                .endApplication = [this] { view.log.push_back("end"); },
-                .beeper = beeper});
-        view.Wire(*form);
+        form = WiredForm(view, tree.Environment(), beeper);
         form->FormCreate();
     }
     // Makes the form and shows it: the start-up checks run, then the first button takes the
@@ -209,11 +208,8 @@ TEST(FormStartup, ChecksShowTheirBoxesInOrderAndEndOrSwitchOffTheFurtherSetRow) 
             tree.SetAppDataNumber(1);
         }
         FakeFormView view;
-        window::MainForm form(view, tree.Environment(),
-                              {.showException = [](const std::string&) {},
-                               .endApplication = [&view] { view.log.push_back("end"); },
-                               .beeper = std::make_shared<CountingBeeper>()});
-        view.Wire(form);
+        const auto wired = WiredForm(view, tree.Environment(), std::make_shared<CountingBeeper>());
+        window::MainForm& form = *wired;
 
         form.FormCreate();
         form.FormShow();
@@ -236,11 +232,8 @@ TEST_F(FormTest, EscEndsTheProgramAndF1ShowsTheAboutBoxWhicheverButtonHasTheFocu
         SampleTree sample;
         LayOut(sample, {.simulator = true});
         FakeFormView view;
-        window::MainForm form(view, sample.Environment(),
-                              {.showException = [](const std::string&) {},
-                               .endApplication = [&view] { view.log.push_back("end"); },
-                               .beeper = beeper});
-        view.Wire(form);
+        const auto wired = WiredForm(view, sample.Environment(), beeper);
+        window::MainForm& form = *wired;
         form.FormCreate();
         form.FormShow();
         view.MoveFocus(layout.button);
@@ -301,11 +294,8 @@ TEST(FurtherSetSelector, StepsOnlyOntoExistingSetsWithinThreeToTen) {
         }
         FakeFormView view;
         const auto beeper = std::make_shared<CountingBeeper>();
-        window::MainForm form(view, tree.Environment(),
-                              {.showException = [](const std::string&) {},
-                               .endApplication = [&view] { view.log.push_back("end"); },
-                               .beeper = beeper});
-        view.Wire(form);
+        const auto wired = WiredForm(view, tree.Environment(), beeper);
+        window::MainForm& form = *wired;
         form.FormCreate();
         form.FormShow();
 
@@ -343,14 +333,7 @@ TEST_F(FormTest, AnErrorInAStepIsShownAndTheFormGoesOn) {
         void Beep(int, int) override { throw std::bad_alloc(); }
     };
     LayOut(tree, {.simulator = true});
-    form = std::make_unique<window::MainForm>(
-        view, tree.Environment(),
-        window::FormServices{
-            .showException =
-                [this](const std::string& message) { view.log.push_back("error " + message); },
-            .endApplication = [this] { view.log.push_back("end"); },
-            .beeper = std::make_shared<FailingBeeper>()});
-    view.Wire(*form);
+    form = WiredForm(view, tree.Environment(), std::make_shared<FailingBeeper>());
     form->FormCreate();
     form->FormShow();
 
@@ -393,11 +376,8 @@ TEST(FormSwitch, ASetInForceMovesTheFocusToTheExitButtonAFailureLeavesItWhereItW
             MakeReadOnly(tree.Settings());
         }
         FakeFormView view;
-        window::MainForm form(view, tree.Environment(),
-                              {.showException = [](const std::string&) {},
-                               .endApplication = [&view] { view.log.push_back("end"); },
-                               .beeper = std::make_shared<CountingBeeper>()});
-        view.Wire(form);
+        const auto wired = WiredForm(view, tree.Environment(), std::make_shared<CountingBeeper>());
+        window::MainForm& form = *wired;
         form.FormCreate();
         form.FormShow();
         view.MoveFocus(c.button);

@@ -12,20 +12,9 @@
 
 #include "WindowFixture.h"
 #include "switcher/Messages.h"
-#include "window/Beeper.h"
+#include "window/CountingBeeper.h"
 
 namespace {
-
-// Counts the tones asked for instead of playing them.
-class CountingBeeper : public window::Beeper {
-  public:
-    void Beep(int frequencyHz, int durationMs) override {
-        ++beeps;
-        EXPECT_EQ(frequencyHz, 100);
-        EXPECT_EQ(durationMs, 100);
-    }
-    int beeps = 0;
-};
 
 // The caption of a further set as the user reads it, in Windows-1251 bytes.
 std::string Caption(const char* numberUtf8) {
