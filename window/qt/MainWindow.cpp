@@ -96,8 +96,8 @@ void MainWindow::BuildControls() {
         previous = button;
     }
 
-    hk_esc = AddHotKey("hk_esc", Qt::Key_Escape, HotKey::Escape);
-    hk_f1 = AddHotKey("hk_f1", Qt::Key_F1, HotKey::F1);
+    escapeKey = AddHotKey("hk_esc", Qt::Key_Escape, HotKey::Escape);
+    f1Key = AddHotKey("hk_f1", Qt::Key_F1, HotKey::F1);
 }
 
 GradientButtonWidget* MainWindow::AddButton(const ButtonLayout& layout) {
@@ -112,19 +112,19 @@ GradientButtonWidget* MainWindow::AddButton(const ButtonLayout& layout) {
 GradientButtonWidget*& MainWindow::ButtonOf(FormButton button) {
     switch (button) {
         case FormButton::Primary:
-            return b_primary;
+            return primaryButton;
         case FormButton::Secondary:
-            return b_secondary;
+            return secondaryButton;
         case FormButton::Quit:
-            return b_quit;
+            return quitButton;
         case FormButton::FurtherSet:
-            return b_another;
+            return furtherSetButton;
         case FormButton::Less:
-            return b_less;
+            return lessButton;
         case FormButton::More:
-            return b_more;
+            return moreButton;
     }
-    return b_quit;
+    return quitButton;
 }
 
 // A window-wide hot key: it works whichever button has the focus, and shows nothing.

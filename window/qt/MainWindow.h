@@ -51,15 +51,16 @@ class MainWindow : public QWidget, private FormView {
     MainForm& Form() { return form_; }
 
     // The controls, in the order of their declaration.
-    gradientbutton::GradientButtonWidget* b_primary = nullptr;
-    gradientbutton::GradientButtonWidget* b_secondary = nullptr;
-    gradientbutton::GradientButtonWidget* b_quit = nullptr;
+    gradientbutton::GradientButtonWidget* primaryButton = nullptr;
+    gradientbutton::GradientButtonWidget* secondaryButton = nullptr;
+    gradientbutton::GradientButtonWidget* quitButton = nullptr;
     QLabel* background = nullptr;
-    QShortcut* hk_esc = nullptr;
-    QShortcut* hk_f1 = nullptr;
-    gradientbutton::GradientButtonWidget* b_another = nullptr;  // Tag: the further-set number
-    gradientbutton::GradientButtonWidget* b_less = nullptr;
-    gradientbutton::GradientButtonWidget* b_more = nullptr;
+    QShortcut* escapeKey = nullptr;
+    QShortcut* f1Key = nullptr;
+    gradientbutton::GradientButtonWidget* furtherSetButton =
+        nullptr;  // Tag: the further-set number
+    gradientbutton::GradientButtonWidget* lessButton = nullptr;
+    gradientbutton::GradientButtonWidget* moreButton = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -11,7 +11,7 @@ using namespace gradientbutton;
 TEST_F(WindowTest, CaptionsMeasureAsInTheTableSharedWithWindows) {
     Create();
     // As the button paints: its font, glyphs without antialiasing, on its bitmap.
-    QFont font = f_main->b_another->Font();
+    QFont font = mainWindow->furtherSetButton->Font();
     font.setStyleStrategy(QFont::NoAntialias);
     FaceBitmap bitmap;
     bitmap.SetFont(font);

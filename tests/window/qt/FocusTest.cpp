@@ -21,16 +21,18 @@ constexpr Color kPaleYellow = 0x80FFFF;
 class FocusTest : public WindowTest {
   protected:
     std::vector<GradientButtonWidget*> Buttons() const {
-        return {f_main->b_primary, f_main->b_secondary, f_main->b_another,
-                f_main->b_less,    f_main->b_more,      f_main->b_quit};
+        return {mainWindow->primaryButton,    mainWindow->secondaryButton,
+                mainWindow->furtherSetButton, mainWindow->lessButton,
+                mainWindow->moreButton,       mainWindow->quitButton};
     }
     // The focused button has its focus colour, every other one silver.
     void ExpectFocusOn(GradientButtonWidget* focused) {
         SCOPED_TRACE("focus on " + focused->Name().toStdString());
         EXPECT_TRUE(focused->Focused());
         for (GradientButtonWidget* button : Buttons()) {
-            const Color expected =
-                button != focused ? kSilver : (button == f_main->b_quit ? kPaleYellow : kWhite);
+            const Color expected = button != focused
+                                       ? kSilver
+                                       : (button == mainWindow->quitButton ? kPaleYellow : kWhite);
             EXPECT_EQ(button->FontColor(), expected) << button->Name().toStdString();
         }
     }
@@ -39,11 +41,11 @@ class FocusTest : public WindowTest {
 TEST_F(FocusTest, StartsOnSetOneAndTabWalksTheButtonsBothWays) {
     Create({.simulator = true});
     ASSERT_NO_FATAL_FAILURE(ShowActive());
-    ExpectFocusOn(f_main->b_primary);
+    ExpectFocusOn(mainWindow->primaryButton);
 
-    const std::vector<GradientButtonWidget*> order = {f_main->b_secondary, f_main->b_another,
-                                                      f_main->b_less,      f_main->b_more,
-                                                      f_main->b_quit,      f_main->b_primary};
+    const std::vector<GradientButtonWidget*> order = {
+        mainWindow->secondaryButton, mainWindow->furtherSetButton, mainWindow->lessButton,
+        mainWindow->moreButton,      mainWindow->quitButton,       mainWindow->primaryButton};
     for (GradientButtonWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         Settle();
@@ -56,14 +58,15 @@ TEST_F(FocusTest, StartsOnSetOneAndTabWalksTheButtonsBothWays) {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     Settle();
-    ExpectFocusOn(f_main->b_primary);
+    ExpectFocusOn(mainWindow->primaryButton);
 }
 
 TEST_F(FocusTest, TabPassesOverTheFurtherSetRowWhenItIsOff) {
     Create({.simulator = true, .set3 = false});
     ASSERT_NO_FATAL_FAILURE(ShowActive());
-    ExpectFocusOn(f_main->b_primary);
-    for (GradientButtonWidget* next : {f_main->b_secondary, f_main->b_quit, f_main->b_primary}) {
+    ExpectFocusOn(mainWindow->primaryButton);
+    for (GradientButtonWidget* next :
+         {mainWindow->secondaryButton, mainWindow->quitButton, mainWindow->primaryButton}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         Settle();
         ExpectFocusOn(next);

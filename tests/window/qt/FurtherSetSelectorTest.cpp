@@ -34,7 +34,7 @@ class SelectorTest : public WindowTest {
         for (int n : further) {
             WriteBytes(sample.Set(n), "[KEYBOARD_MAIN]\r\nA=SET_" + std::to_string(n) + "\r\n");
         }
-        f_main = std::make_unique<window::MainWindow>(
+        mainWindow = std::make_unique<window::MainWindow>(
             sample.Environment(),
             window::MainWindow::Services{.endApplication = [this] { log.push_back("end"); },
                                          .beeper = beeper});
@@ -42,7 +42,8 @@ class SelectorTest : public WindowTest {
     // Clicks "<" for each '<' and ">" for each '>' in `keys`.
     void Click(const std::string& keys) {
         for (char key : keys) {
-            QTest::mouseClick(key == '<' ? f_main->b_less : f_main->b_more, Qt::LeftButton);
+            QTest::mouseClick(key == '<' ? mainWindow->lessButton : mainWindow->moreButton,
+                              Qt::LeftButton);
         }
         Settle();
     }
@@ -82,11 +83,11 @@ TEST_F(SelectorTest, StepsOnlyOntoExistingSetsWithinThreeToTen) {
 
         Click(c.keys);
 
-        EXPECT_EQ(f_main->b_another->Tag(), c.number);
-        EXPECT_EQ(f_main->b_another->ButtonText(), Caption(c.shown));
+        EXPECT_EQ(mainWindow->furtherSetButton->Tag(), c.number);
+        EXPECT_EQ(mainWindow->furtherSetButton->ButtonText(), Caption(c.shown));
         EXPECT_EQ(beeper->beeps, c.beeps);
         EXPECT_TRUE(log.empty());  // no box, no end
-        f_main.reset();
+        mainWindow.reset();
     }
 }
 
@@ -97,11 +98,11 @@ TEST_F(SelectorTest, AStepChangesOnlyTheNumberAndItsCaption) {
 
     Click(">");
 
-    EXPECT_EQ(f_main->b_another->Tag(), 4);
+    EXPECT_EQ(mainWindow->furtherSetButton->Tag(), 4);
     // The click's own release leaves the focus on ">"; nothing else changes.
-    EXPECT_TRUE(f_main->b_more->Focused());
-    EXPECT_EQ(f_main->b_more->FontColor(), 0xFFFFFFu);
-    EXPECT_EQ(f_main->b_primary->FontColor(), 0xC0C0C0u);
+    EXPECT_TRUE(mainWindow->moreButton->Focused());
+    EXPECT_EQ(mainWindow->moreButton->FontColor(), 0xFFFFFFu);
+    EXPECT_EQ(mainWindow->primaryButton->FontColor(), 0xC0C0C0u);
     EXPECT_EQ(ReadBytes(tree.Settings()), settings);
     EXPECT_FALSE(std::filesystem::exists(tree.Backup()));
 }
@@ -111,14 +112,14 @@ TEST_F(SelectorTest, StaysOffForTheWholeRunWhenSetThreeWasMissingAtStart) {
     ASSERT_NO_FATAL_FAILURE(ShowActive());
 
     Click("><>>");
-    QTest::mouseClick(f_main->b_another, Qt::LeftButton);
+    QTest::mouseClick(mainWindow->furtherSetButton, Qt::LeftButton);
     Settle();
 
-    EXPECT_FALSE(f_main->b_less->isEnabled());
-    EXPECT_FALSE(f_main->b_another->isEnabled());
-    EXPECT_FALSE(f_main->b_more->isEnabled());
-    EXPECT_EQ(f_main->b_another->Tag(), 3);
-    EXPECT_EQ(f_main->b_another->ButtonText(), "");
+    EXPECT_FALSE(mainWindow->lessButton->isEnabled());
+    EXPECT_FALSE(mainWindow->furtherSetButton->isEnabled());
+    EXPECT_FALSE(mainWindow->moreButton->isEnabled());
+    EXPECT_EQ(mainWindow->furtherSetButton->Tag(), 3);
+    EXPECT_EQ(mainWindow->furtherSetButton->ButtonText(), "");
     EXPECT_EQ(beeper->beeps, 0);
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(std::filesystem::exists(tree.Backup()));  // no switch happened
@@ -132,7 +133,7 @@ TEST_F(SelectorTest, TheFurtherSetButtonAppliesTheChosenSet) {
     closer.boxes.clear();
 
     Click(">>");
-    QTest::mouseClick(f_main->b_another, Qt::LeftButton);
+    QTest::mouseClick(mainWindow->furtherSetButton, Qt::LeftButton);
     Settle();
 
     EXPECT_EQ(log, std::vector<std::string>{BoxOf(switcher::ReadyMessage(5))});
@@ -140,7 +141,7 @@ TEST_F(SelectorTest, TheFurtherSetButtonAppliesTheChosenSet) {
     EXPECT_EQ(closer.boxes[0].text,
               gradientbutton::DecodeWindows1251(switcher::ReadyMessage(5).text));
     EXPECT_NE(ReadBytes(tree.Settings()).find("A=SET_5\r\n"), std::string::npos);
-    EXPECT_EQ(f_main->b_another->Tag(), 5);  // a switch does not change the number
+    EXPECT_EQ(mainWindow->furtherSetButton->Tag(), 5);  // a switch does not change the number
 }
 
 TEST_F(SelectorTest, AnErrorInAStepIsShownAndTheWindowGoesOn) {
@@ -149,7 +150,7 @@ TEST_F(SelectorTest, AnErrorInAStepIsShownAndTheWindowGoesOn) {
         void Beep(int, int) override { throw std::bad_alloc(); }
     };
     CreateWith(tree, {3});
-    f_main = std::make_unique<window::MainWindow>(
+    mainWindow = std::make_unique<window::MainWindow>(
         tree.Environment(),
         window::MainWindow::Services{.endApplication = [this] { log.push_back("end"); },
                                      .beeper = std::make_shared<FailingBeeper>()});
@@ -161,8 +162,8 @@ TEST_F(SelectorTest, AnErrorInAStepIsShownAndTheWindowGoesOn) {
     ASSERT_EQ(closer.boxes.size(), 1u);
     EXPECT_EQ(closer.boxes[0].text, "std::bad_alloc.");
     EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(f_main->isVisible());
-    EXPECT_EQ(f_main->b_another->Tag(), 3);
+    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_EQ(mainWindow->furtherSetButton->Tag(), 3);
     Click("<");  // the window still answers
     EXPECT_EQ(log.size(), 1u);
 }

@@ -13,14 +13,14 @@ using gradientbutton::GradientButtonWidget;
 
 namespace {
 
-std::vector<GradientButtonWidget*> ButtonsOf(window::MainWindow& f_main) {
-    return {f_main.b_primary, f_main.b_secondary, f_main.b_another,
-            f_main.b_less,    f_main.b_more,      f_main.b_quit};
+std::vector<GradientButtonWidget*> ButtonsOf(window::MainWindow& mainWindow) {
+    return {mainWindow.primaryButton, mainWindow.secondaryButton, mainWindow.furtherSetButton,
+            mainWindow.lessButton,    mainWindow.moreButton,      mainWindow.quitButton};
 }
 
-std::vector<Color> ColoursOf(window::MainWindow& f_main) {
+std::vector<Color> ColoursOf(window::MainWindow& mainWindow) {
     std::vector<Color> colours;
-    for (GradientButtonWidget* button : ButtonsOf(f_main)) {
+    for (GradientButtonWidget* button : ButtonsOf(mainWindow)) {
         colours.push_back(button->FontColor());
     }
     return colours;
@@ -33,11 +33,11 @@ TEST_F(WindowTest, EscEndsTheProgramAndF1ShowsTheAboutBoxWhicheverButtonHasTheFo
     for (size_t i = 0; i < 6; ++i) {
         CreateOnTree();
         ASSERT_NO_FATAL_FAILURE(ShowActive());
-        GradientButtonWidget* focused = ButtonsOf(*f_main)[i];
+        GradientButtonWidget* focused = ButtonsOf(*mainWindow)[i];
         SCOPED_TRACE(focused->Name().toStdString());
         focused->setFocus();
         Settle();
-        const std::vector<Color> colours = ColoursOf(*f_main);
+        const std::vector<Color> colours = ColoursOf(*mainWindow);
         log.clear();
         closer.boxes.clear();
 
@@ -52,8 +52,8 @@ TEST_F(WindowTest, EscEndsTheProgramAndF1ShowsTheAboutBoxWhicheverButtonHasTheFo
         EXPECT_EQ(about.icon, QMessageBox::Information);
         EXPECT_EQ(about.buttons, QStringList{"OK"});
         EXPECT_TRUE(focused->Focused());
-        EXPECT_EQ(ColoursOf(*f_main), colours);
-        EXPECT_FALSE(f_main->EndRequested());
+        EXPECT_EQ(ColoursOf(*mainWindow), colours);
+        EXPECT_FALSE(mainWindow->EndRequested());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         Settle();
@@ -71,7 +71,7 @@ TEST_F(WindowTest, TheAboutTextHasAGraveAccentBeforeTheCaseEnding) {
 TEST_F(WindowTest, TheExitButtonEndsTheProgramWithoutAQuestion) {
     Create({.simulator = true});
     ASSERT_NO_FATAL_FAILURE(ShowActive());
-    QTest::mouseClick(f_main->b_quit, Qt::LeftButton);
+    QTest::mouseClick(mainWindow->quitButton, Qt::LeftButton);
     Settle();
     EXPECT_EQ(log, std::vector<std::string>{"end"});
     EXPECT_TRUE(closer.boxes.empty());

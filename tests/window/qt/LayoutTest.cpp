@@ -17,18 +17,18 @@ using namespace gradientbutton;
 TEST_F(WindowTest, IsASmallBorderlessWindowOnTopInTheMiddleOfTheScreen) {
     Create({.simulator = true});
     ASSERT_NO_FATAL_FAILURE(ShowActive());
-    EXPECT_EQ(f_main->size(), QSize(325, 375));
-    EXPECT_EQ(f_main->minimumSize(), f_main->maximumSize());
-    EXPECT_TRUE(f_main->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(f_main->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(f_main->windowTitle(), "Redazo");
+    EXPECT_EQ(mainWindow->size(), QSize(325, 375));
+    EXPECT_EQ(mainWindow->minimumSize(), mainWindow->maximumSize());
+    EXPECT_TRUE(mainWindow->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(mainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(mainWindow->windowTitle(), "Redazo");
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(f_main->pos(), QPoint(screen.x() + (screen.width() - 325) / 2,
-                                    screen.y() + (screen.height() - 375) / 2));
+    EXPECT_EQ(mainWindow->pos(), QPoint(screen.x() + (screen.width() - 325) / 2,
+                                        screen.y() + (screen.height() - 375) / 2));
     // The picture fills the window pixel for pixel; the icon comes in several sizes.
-    EXPECT_EQ(f_main->background->geometry(), QRect(0, 0, 325, 375));
-    EXPECT_EQ(f_main->background->pixmap().size(), QSize(325, 375));
-    EXPECT_GE(f_main->windowIcon().availableSizes().size(), 4);
+    EXPECT_EQ(mainWindow->background->geometry(), QRect(0, 0, 325, 375));
+    EXPECT_EQ(mainWindow->background->pixmap().size(), QSize(325, 375));
+    EXPECT_GE(mainWindow->windowIcon().availableSizes().size(), 4);
 }
 
 TEST_F(WindowTest, ButtonsLieWhereTheyBelongWithTheirTextsByteForByte) {
@@ -40,14 +40,20 @@ TEST_F(WindowTest, ButtonsLieWhereTheyBelongWithTheirTextsByteForByte) {
         size_t bytes;
     };
     const Case cases[] = {
-        {f_main->b_primary, {12, 218, 300, 25}, "ОСНОВНЬIЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ", 32},
-        {f_main->b_secondary, {12, 250, 300, 25}, "АЛЬТЕРНАТИВНЬIЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ", 38},
-        {f_main->b_another, {31, 282, 262, 25}, "ДРУГИЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ  -  < З >", 39},
-        {f_main->b_less, {12, 282, 18, 25}, "<", 1},
-        {f_main->b_more, {294, 282, 18, 25}, ">", 1},
-        {f_main->b_quit, {12, 338, 300, 25}, "ВЬIХОД", 6},
+        {mainWindow->primaryButton, {12, 218, 300, 25}, "ОСНОВНЬIЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ", 32},
+        {mainWindow->secondaryButton,
+         {12, 250, 300, 25},
+         "АЛЬТЕРНАТИВНЬIЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ",
+         38},
+        {mainWindow->furtherSetButton,
+         {31, 282, 262, 25},
+         "ДРУГИЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ  -  < З >",
+         39},
+        {mainWindow->lessButton, {12, 282, 18, 25}, "<", 1},
+        {mainWindow->moreButton, {294, 282, 18, 25}, ">", 1},
+        {mainWindow->quitButton, {12, 338, 300, 25}, "ВЬIХОД", 6},
     };
-    const QFontMetrics metrics(f_main->font());
+    const QFontMetrics metrics(mainWindow->font());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button->Name().toStdString());
         EXPECT_EQ(c.button->geometry(), c.geometry);
@@ -73,14 +79,14 @@ TEST_F(WindowTest, ButtonsLieWhereTheyBelongWithTheirTextsByteForByte) {
         EXPECT_EQ(c.button->PresetStyle(), Preset::None);
         EXPECT_TRUE(c.button->TabStop());
         EXPECT_EQ(c.button->FontColor(), kSilver);
-        EXPECT_EQ(c.button->Tag(), c.button == f_main->b_another ? 3 : 0);
-        EXPECT_EQ(c.button->Font(), f_main->font());
+        EXPECT_EQ(c.button->Tag(), c.button == mainWindow->furtherSetButton ? 3 : 0);
+        EXPECT_EQ(c.button->Font(), mainWindow->font());
     }
 }
 
 TEST_F(WindowTest, WritesInASmallBoldFaceOfItsOwnNinePixelsHigh) {
     Create();
-    const QFont font = f_main->font();
+    const QFont font = mainWindow->font();
     EXPECT_EQ(font.pixelSize(), 9);
     EXPECT_TRUE(font.bold());
     EXPECT_EQ(QFontInfo(font).family(), "DejaVu Sans");

@@ -33,7 +33,7 @@ TEST_F(WindowTest, AClickedSwitchReportsReadyMovesTheFocusToExitAndTheReleaseTak
     closer.boxes.clear();
     log.clear();
 
-    QTest::mouseClick(f_main->b_secondary, Qt::LeftButton);
+    QTest::mouseClick(mainWindow->secondaryButton, Qt::LeftButton);
     Settle();
 
     EXPECT_EQ(log, std::vector<std::string>{BoxOf(switcher::ReadyMessage(2))});
@@ -45,27 +45,27 @@ TEST_F(WindowTest, AClickedSwitchReportsReadyMovesTheFocusToExitAndTheReleaseTak
     EXPECT_EQ(ReadBytes(tree.Backup()), fixtures::kSettings);
     // The switch gave the focus to the exit button; the button's release, which follows
     // the click, took it back.
-    EXPECT_TRUE(f_main->b_secondary->Focused());
-    EXPECT_EQ(f_main->b_secondary->FontColor(), kWhite);
-    EXPECT_EQ(f_main->b_quit->FontColor(), kSilver);
-    EXPECT_EQ(f_main->b_primary->FontColor(), kSilver);
-    EXPECT_FALSE(f_main->EndRequested());
+    EXPECT_TRUE(mainWindow->secondaryButton->Focused());
+    EXPECT_EQ(mainWindow->secondaryButton->FontColor(), kWhite);
+    EXPECT_EQ(mainWindow->quitButton->FontColor(), kSilver);
+    EXPECT_EQ(mainWindow->primaryButton->FontColor(), kSilver);
+    EXPECT_FALSE(mainWindow->EndRequested());
 }
 
 TEST_F(WindowTest, ASwitchByTheEnterKeyReportsReadyAndLeavesTheFocusOnExit) {
     Create();
     ASSERT_NO_FATAL_FAILURE(ShowActive());
-    f_main->b_secondary->setFocus();
+    mainWindow->secondaryButton->setFocus();
     Settle();
     log.clear();
 
-    QTest::keyClick(f_main->b_secondary, Qt::Key_Return);
+    QTest::keyClick(mainWindow->secondaryButton, Qt::Key_Return);
     Settle();
 
     EXPECT_EQ(log, std::vector<std::string>{BoxOf(switcher::ReadyMessage(2))});
-    EXPECT_TRUE(f_main->b_quit->Focused());
-    EXPECT_EQ(f_main->b_quit->FontColor(), kPaleYellow);
-    EXPECT_EQ(f_main->b_secondary->FontColor(), kSilver);
+    EXPECT_TRUE(mainWindow->quitButton->Focused());
+    EXPECT_EQ(mainWindow->quitButton->FontColor(), kPaleYellow);
+    EXPECT_EQ(mainWindow->secondaryButton->FontColor(), kSilver);
     EXPECT_EQ(ReadBytes(tree.Settings()), fixtures::kExpectedAfterSet2);
 }
 
@@ -75,18 +75,19 @@ TEST_F(WindowTest, AFailedSwitchReportsItsCodeAndMovesNoFocus) {
         Message failure;
     };
     const Case cases[] = {
-        {[](window::MainWindow& f) { return f.b_primary; }, switcher::SwitchFailedMessage(1)},
-        {[](window::MainWindow& f) { return f.b_secondary; }, switcher::SwitchFailedMessage(2)},
-        {[](window::MainWindow& f) { return f.b_another; }, switcher::SwitchFailedMessage(3)},
+        {[](window::MainWindow& f) { return f.primaryButton; }, switcher::SwitchFailedMessage(1)},
+        {[](window::MainWindow& f) { return f.secondaryButton; }, switcher::SwitchFailedMessage(2)},
+        {[](window::MainWindow& f) { return f.furtherSetButton; },
+         switcher::SwitchFailedMessage(3)},
     };
     for (const Case& c : cases) {
         SampleTree sample;
         LayOut(sample, {});
         chmod(sample.Settings().c_str(), 0444);  // read-only: the switch cannot write it
-        f_main = std::make_unique<window::MainWindow>(
+        mainWindow = std::make_unique<window::MainWindow>(
             sample.Environment(), window::MainWindow::Services{.endApplication = [] {}});
         ASSERT_NO_FATAL_FAILURE(ShowActive());
-        GradientButtonWidget* button = c.button(*f_main);
+        GradientButtonWidget* button = c.button(*mainWindow);
         SCOPED_TRACE(button->Name().toStdString());
 
         PressEnterOn(button);
@@ -97,7 +98,7 @@ TEST_F(WindowTest, AFailedSwitchReportsItsCodeAndMovesNoFocus) {
         EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Critical);
         EXPECT_TRUE(button->Focused());
         EXPECT_EQ(ReadBytes(sample.Settings()), fixtures::kSettings);
-        f_main.reset();
+        mainWindow.reset();
     }
 }
 
@@ -110,14 +111,14 @@ TEST_F(WindowTest, WhileTheSimulatorRunsASwitchOnlyWarnsAndTheWindowStaysAsItWas
     const AlreadyRunningSimulator running(tree);
     ASSERT_GT(running.pid(), 0);
     ASSERT_NO_FATAL_FAILURE(ShowActive());
-    QTest::mouseClick(f_main->b_more, Qt::LeftButton);
+    QTest::mouseClick(mainWindow->moreButton, Qt::LeftButton);
     Settle();
-    ASSERT_EQ(f_main->b_another->Tag(), 4);
-    const std::string another = f_main->b_another->ButtonText();
+    ASSERT_EQ(mainWindow->furtherSetButton->Tag(), 4);
+    const std::string another = mainWindow->furtherSetButton->ButtonText();
     const Message warning = switcher::SimulatorRunningMessage();
 
     for (GradientButtonWidget* button :
-         {f_main->b_primary, f_main->b_secondary, f_main->b_another}) {
+         {mainWindow->primaryButton, mainWindow->secondaryButton, mainWindow->furtherSetButton}) {
         SCOPED_TRACE(button->Name().toStdString());
 
         PressEnterOn(button);
@@ -132,11 +133,11 @@ TEST_F(WindowTest, WhileTheSimulatorRunsASwitchOnlyWarnsAndTheWindowStaysAsItWas
         EXPECT_TRUE(box.onTop);
         EXPECT_TRUE(button->Focused());
         EXPECT_EQ(button->FontColor(), kWhite);
-        EXPECT_EQ(f_main->b_quit->FontColor(), kSilver);
-        EXPECT_EQ(f_main->b_another->Tag(), 4);
-        EXPECT_EQ(f_main->b_another->ButtonText(), another);
-        EXPECT_TRUE(f_main->isVisible());
-        EXPECT_FALSE(f_main->EndRequested());
+        EXPECT_EQ(mainWindow->quitButton->FontColor(), kSilver);
+        EXPECT_EQ(mainWindow->furtherSetButton->Tag(), 4);
+        EXPECT_EQ(mainWindow->furtherSetButton->ButtonText(), another);
+        EXPECT_TRUE(mainWindow->isVisible());
+        EXPECT_FALSE(mainWindow->EndRequested());
     }
     EXPECT_EQ(ReadBytes(tree.Settings()), fixtures::kSettings);
     EXPECT_FALSE(std::filesystem::exists(tree.Backup()));
@@ -170,7 +171,7 @@ TEST_F(WindowTest, TheBackupQuestionOffersYesAndNoWithNoPreselected) {
         closer.boxes.clear();
         closer.Answer(c.answer);
 
-        QTest::mouseClick(form.b_secondary, Qt::LeftButton);
+        QTest::mouseClick(form.secondaryButton, Qt::LeftButton);
         Settle();
 
         EXPECT_EQ(log, c.boxes);
@@ -189,12 +190,12 @@ TEST_F(WindowTest, NoSecondSwitchStartsWhileABoxIsOpen) {
     bool pressedWhileOpen = false;
     closer.whileOpen = [&](QMessageBox&) {
         // The user presses set 1 in the window behind the box.
-        const QPoint centre = f_main->b_primary->geometry().center();
-        QTest::mousePress(f_main->windowHandle(), Qt::LeftButton, {}, centre);
-        pressedWhileOpen = f_main->b_primary->Pressed();
+        const QPoint centre = mainWindow->primaryButton->geometry().center();
+        QTest::mousePress(mainWindow->windowHandle(), Qt::LeftButton, {}, centre);
+        pressedWhileOpen = mainWindow->primaryButton->Pressed();
     };
 
-    QTest::mouseClick(f_main->b_secondary, Qt::LeftButton);
+    QTest::mouseClick(mainWindow->secondaryButton, Qt::LeftButton);
     Settle();
 
     EXPECT_FALSE(pressedWhileOpen);
@@ -221,13 +222,13 @@ TEST_F(WindowTest, TheProgramEndsThroughItsEventLoopAfterExitEscOrAStartedSimula
                 acted = QTest::qWaitForWindowActive(form);
                 switch (how) {
                     case How::ExitButton:
-                        QTest::mouseClick(form->b_quit, Qt::LeftButton);
+                        QTest::mouseClick(form->quitButton, Qt::LeftButton);
                         break;
                     case How::Esc:
                         QTest::keyClick(form, Qt::Key_Escape);
                         break;
                     case How::SwitchWithSimulator:
-                        QTest::mouseClick(form->b_secondary, Qt::LeftButton);
+                        QTest::mouseClick(form->secondaryButton, Qt::LeftButton);
                         break;
                 }
             }
@@ -302,7 +303,7 @@ TEST_F(WindowTest, TheBoxesOfAFailedSwitchNameTheFileAndTheErrorInTheirDetails) 
         Settle();
         closer.boxes.clear();
 
-        QTest::mouseClick(form.b_secondary, Qt::LeftButton);
+        QTest::mouseClick(form.secondaryButton, Qt::LeftButton);
         Settle();
 
         ASSERT_FALSE(closer.boxes.empty());

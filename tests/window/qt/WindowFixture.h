@@ -39,16 +39,16 @@ class WindowTest : public ::testing::Test {
         CreateOnTree();
     }
     void CreateOnTree() {
-        f_main = std::make_unique<window::MainWindow>(
+        mainWindow = std::make_unique<window::MainWindow>(
             tree.Environment(),
             window::MainWindow::Services{.endApplication = [this] { log.push_back("end"); }});
     }
     // Shows the window, which runs the start-up checks, and waits until it is active.
     void ShowActive() {
-        f_main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f_main.get()));
-        f_main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f_main.get()));
+        mainWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+        mainWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
         Settle();
     }
 
@@ -65,5 +65,5 @@ class WindowTest : public ::testing::Test {
     SampleTree tree;
     std::vector<std::string> log;
     BoxCloser closer{&log};
-    std::unique_ptr<window::MainWindow> f_main;
+    std::unique_ptr<window::MainWindow> mainWindow;
 };
