@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ArgumentsDescription.h"
+#include "cli/ArgumentsDescription.h"
 #include "cli/Arguments.h"
 
 TEST(Arguments, UnderstandsEveryCommandAndOption) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CliProcess.h"
+#include "cli/CliProcess.h"
 #include "CliSession.h"
 #include "platform/AppData.h"
 #include "platform/FsPath.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "CliFixture.h"
-#include "FileMode.h"
-#include "FitWarnings.h"
+#include "cli/CliFixture.h"
+#include "cli/FileMode.h"
+#include "cli/FitWarnings.h"
 #include "ReadOnly.h"
 #include "cli/Arguments.h"
 #include "platform/FsPath.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "CliFixture.h"
-#include "FileMode.h"
-#include "PatchText.h"
+#include "cli/CliFixture.h"
+#include "cli/FileMode.h"
+#include "cli/PatchText.h"
 #include "ReadOnly.h"
 #include "bench/SettingsFixture.h"
 #include "profile/ProfileDocument.h"

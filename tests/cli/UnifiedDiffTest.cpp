@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PatchText.h"
+#include "cli/PatchText.h"
 #include "cli/UnifiedDiff.h"
 #include "switcher/Fixtures.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PixelImage.h"
+#include "gradientbutton/PixelImage.h"
 #include "gradientbutton/Gradient.h"
 #include "gradientbutton/SystemColors.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "PixelImage.h"
+#include "gradientbutton/PixelImage.h"
 #include "gradientbutton/MulDiv.h"
 
 using namespace gradientbutton;

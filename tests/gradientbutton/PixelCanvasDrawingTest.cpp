@@ -8,7 +8,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "PixelImage.h"
+#include "gradientbutton/PixelImage.h"
 
 using namespace gradientbutton;
 

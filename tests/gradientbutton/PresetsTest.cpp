@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "PresetCases.h"
+#include "gradientbutton/PresetCases.h"
 #include "gradientbutton/EnteredControl.h"
 #include "gradientbutton/GradientButton.h"
 

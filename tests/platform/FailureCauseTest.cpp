@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "FileTestSupport.h"
+#include "platform/FileTestSupport.h"
 #include "ReadOnly.h"
 #include "TempDir.h"
 #include "platform/FileIo.h"

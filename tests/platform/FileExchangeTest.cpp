@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "FileTestSupport.h"
+#include "platform/FileTestSupport.h"
 #include "ReadOnly.h"
 #include "TempDir.h"
 #include "platform/FileExchange.h"

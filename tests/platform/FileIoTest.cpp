@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "FileTestSupport.h"
+#include "platform/FileTestSupport.h"
 #include "ReadOnly.h"
 #include "TempDir.h"
 #include "platform/TestHook.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "FileIdentity.h"
-#include "FileTestSupport.h"
+#include "platform/FileTestSupport.h"
 #include "ReadOnly.h"
 #include "TempDir.h"
 #include "platform/TestHook.h"

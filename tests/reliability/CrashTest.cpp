@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
+#include "reliability/ChildProcess.h"
 #include "ChildRegistry.h"
 #include "bench/SettingsFixture.h"
 #include "platform/FsPath.h"

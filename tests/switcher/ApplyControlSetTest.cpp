@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "Fixtures.h"
+#include "switcher/Fixtures.h"
 #include "ReadOnly.h"
-#include "RecordingPrompter.h"
-#include "SampleTree.h"
+#include "switcher/RecordingPrompter.h"
+#include "switcher/SampleTree.h"
 #include "platform/FsPath.h"
 #include "platform/TestHook.h"
 #include "switcher/Messages.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "RecordingPrompter.h"
-#include "SampleTree.h"
+#include "switcher/RecordingPrompter.h"
+#include "switcher/SampleTree.h"
 #include "platform/FsPath.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "CountingBeeper.h"
-#include "FakeFormView.h"
+#include "window/CountingBeeper.h"
+#include "window/FakeFormView.h"
 #include "ReadOnly.h"
 #include "platform/FsPath.h"
 #include "switcher/Messages.h"

@@ -1,4 +1,4 @@
-#include "FileMode.h"
+#include "cli/FileMode.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CliFixture.h"
+#include "cli/CliFixture.h"
 
 namespace fs = std::filesystem;
 

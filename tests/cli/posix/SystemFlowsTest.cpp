@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "CliFixture.h"
-#include "FitWarnings.h"
+#include "cli/CliFixture.h"
+#include "cli/FitWarnings.h"
 #include "posix/StandInSimulator.h"
 
 namespace fs = std::filesystem;

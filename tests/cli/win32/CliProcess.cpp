@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "CliProcess.h"
+#include "cli/CliProcess.h"
 
 #include <cwctype>
 #include <stdexcept>

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "CliFixture.h"
+#include "cli/CliFixture.h"
 #include "cli/Arguments.h"
 #include "platform/FsPath.h"
 #include "platform/SimulatorProcess.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "PixelImage.h"
+#include "gradientbutton/PixelImage.h"
 #include "gradientbutton/qt/GradientButtonWidget.h"
 
 // Counts the paint events a widget receives.

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "ButtonTestSupport.h"
+#include "gradientbutton/qt/ButtonTestSupport.h"
 
 using namespace gradientbutton;
 

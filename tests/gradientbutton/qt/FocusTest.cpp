@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ButtonTestSupport.h"
+#include "gradientbutton/qt/ButtonTestSupport.h"
 
 using namespace gradientbutton;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ButtonTestSupport.h"
-#include "PresetCases.h"
+#include "gradientbutton/qt/ButtonTestSupport.h"
+#include "gradientbutton/PresetCases.h"
 
 using namespace gradientbutton;
 

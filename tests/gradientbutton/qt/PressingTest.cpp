@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "ButtonTestSupport.h"
-#include "InputSequences.h"
+#include "gradientbutton/qt/ButtonTestSupport.h"
+#include "gradientbutton/InputSequences.h"
 
 using namespace gradientbutton;
 using namespace button_inputs;

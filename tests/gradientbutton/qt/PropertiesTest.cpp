@@ -3,7 +3,7 @@
 #include <climits>
 #include <functional>
 
-#include "ButtonTestSupport.h"
+#include "gradientbutton/qt/ButtonTestSupport.h"
 
 using namespace gradientbutton;
 

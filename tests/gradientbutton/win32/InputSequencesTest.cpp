@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "InputSequences.h"
+#include "gradientbutton/InputSequences.h"
 #include "gradientbutton/EnteredControl.h"
 #include "gradientbutton/win32/GradientButtonWindow.h"
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../FileTestSupport.h"
+#include "platform/FileTestSupport.h"
 #include "TempDir.h"
 #include "platform/FileExchange.h"
 #include "platform/TestHook.h"

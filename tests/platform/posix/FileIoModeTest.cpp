@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../FileTestSupport.h"
+#include "platform/FileTestSupport.h"
 #include "TempDir.h"
 #include "platform/FileIo.h"
 #include "posix/Unprivileged.h"

@@ -1,6 +1,6 @@
 #include "platform/PathParts.h"
 
-#include "../PathPartsCases.h"
+#include "platform/PathPartsCases.h"
 
 TEST(PathParts, OnlySlashesSeparateAndTheRootStaysRoot) {
     ExpectPathParts({

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../FileTestSupport.h"
+#include "platform/FileTestSupport.h"
 #include "TempDir.h"
 #include "platform/FileExchange.h"
 #include "platform/FileIo.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../FileTestSupport.h"
+#include "platform/FileTestSupport.h"
 #include "TempDir.h"
 #include "platform/Existence.h"
 #include "platform/FileExchange.h"

@@ -26,7 +26,7 @@
 #include <fstream>
 #include <string>
 
-#include "ChildSetup.h"
+#include "reliability/crash/ChildSetup.h"
 #include "platform/FsPath.h"
 #include "platform/TestHook.h"
 #include "reliability/CauseReport.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "HostileInputs.h"
-#include "SwitchInChild.h"
+#include "reliability/HostileInputs.h"
+#include "reliability/posix/SwitchInChild.h"
 #include "posix/Unprivileged.h"
 
 // Hostile files handed to a switch, as the settings file and as the control set:

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "SwitchInChild.h"
+#include "reliability/posix/SwitchInChild.h"
 #include "posix/Unprivileged.h"
 #include "switcher/Fixtures.h"
 

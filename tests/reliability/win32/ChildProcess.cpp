@@ -1,11 +1,11 @@
 #include <windows.h>
 
-#include "ChildProcess.h"
+#include "reliability/ChildProcess.h"
 
 #include <cstdio>
 #include <optional>
 
-#include "SwitchInChild.h"
+#include "reliability/win32/SwitchInChild.h"
 #include "platform/win32/Utf16.h"
 #include "win32/CommandLine.h"
 #include "win32/KillRequest.h"

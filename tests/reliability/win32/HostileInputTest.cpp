@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "HostileInputs.h"
+#include "reliability/HostileInputs.h"
 #include "ReadOnly.h"
-#include "SwitchInChild.h"
+#include "reliability/win32/SwitchInChild.h"
 #include "platform/FsPath.h"
 #include "win32/HeldOpen.h"
 

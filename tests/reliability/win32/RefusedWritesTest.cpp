@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ReadOnly.h"
-#include "SwitchInChild.h"
+#include "reliability/win32/SwitchInChild.h"
 #include "platform/FsPath.h"
 #include "switcher/Fixtures.h"
 #include "win32/HeldOpen.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "ChildProcess.h"
-#include "ChildRegistry.h"
+#include "reliability/ChildProcess.h"
+#include "reliability/win32/ChildRegistry.h"
 #include "TempDir.h"
 #include "reliability/CauseReport.h"
 #include "switcher/SampleTree.h"

@@ -2,7 +2,7 @@
 // table that the Windows button is held to as well.
 #include <gtest/gtest.h>
 
-#include "WindowFixture.h"
+#include "window/qt/WindowFixture.h"
 #include "gradientbutton/qt/FaceBitmap.h"
 #include "window/CaptionExtents.h"
 

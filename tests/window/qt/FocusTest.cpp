@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "window/qt/WindowFixture.h"
 
 using gradientbutton::Color;
 using gradientbutton::GradientButtonWidget;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "window/qt/WindowFixture.h"
 #include "switcher/Messages.h"
 #include "window/CountingBeeper.h"
 

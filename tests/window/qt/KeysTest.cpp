@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "window/qt/WindowFixture.h"
 #include "window/WindowTexts.h"
 
 using gradientbutton::Color;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "window/qt/WindowFixture.h"
 #include "text/Windows1251.h"
 
 using namespace gradientbutton;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "BoxCloser.h"
+#include "window/qt/BoxCloser.h"
 #include "window/qt/MessageBoxes.h"
 
 TEST(ExceptionBox, IsTitledRedazoWithTheMessageEndingInAFullStop) {

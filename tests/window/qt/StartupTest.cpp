@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowFixture.h"
+#include "window/qt/WindowFixture.h"
 #include "switcher/Messages.h"
 #include "window/WindowTexts.h"
 #include "window/qt/Application.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "SimulatorStartRecord.h"
-#include "StandInWine.h"
-#include "WindowFixture.h"
+#include "switcher/posix/SimulatorStartRecord.h"
+#include "window/qt/StandInWine.h"
+#include "window/qt/WindowFixture.h"
 #include "switcher/Messages.h"
 #include "window/qt/Application.h"
 

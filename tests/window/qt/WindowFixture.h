@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "BoxCloser.h"
+#include "window/qt/BoxCloser.h"
 #include "gradientbutton/qt/GradientButtonWidget.h"
 #include "gradientbutton/qt/Windows1251.h"
 #include "switcher/Fixtures.h"

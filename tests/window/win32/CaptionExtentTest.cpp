@@ -2,7 +2,7 @@
 // the window's font added from the program's resources: the same as Qt's on Linux.
 #include <gtest/gtest.h>
 
-#include "CaptionExtents.h"
+#include "window/CaptionExtents.h"
 #include "gradientbutton/win32/FaceBitmap.h"
 #include "gradientbutton/win32/Win32FaceText.h"
 #include "gradientbutton/win32/Windows1251.h"

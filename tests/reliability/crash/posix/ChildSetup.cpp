@@ -1,4 +1,4 @@
-#include "ChildSetup.h"
+#include "reliability/crash/ChildSetup.h"
 
 #include <signal.h>
 

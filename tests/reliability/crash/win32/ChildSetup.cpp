@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "ChildSetup.h"
+#include "reliability/crash/ChildSetup.h"
 
 #include <cstdlib>
 

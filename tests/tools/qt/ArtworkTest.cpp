@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/ArtworkFiles.h"
+#include "tools/qt/ArtworkFiles.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-#include "CliProcess.h"
+#include "cli/CliProcess.h"
 #include "TempDir.h"
 #include "bench/SettingsFixture.h"
 #include "platform/SimulatorProcess.h"

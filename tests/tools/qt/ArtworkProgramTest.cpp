@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "tools/ArtworkFiles.h"
+#include "tools/qt/ArtworkFiles.h"
 
 namespace {
 
