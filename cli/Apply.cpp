@@ -7,6 +7,7 @@
 #include "platform/FileIo.h"
 #include "platform/PathResolver.h"
 #include "platform/SimulatorLaunch.h"
+#include "switcher/Folders.h"
 #include "switcher/Messages.h"
 
 namespace cli {
@@ -23,8 +24,8 @@ bool SameBytes(const std::string& first, const std::string& second) {
 
 int Apply(Session& session, const Arguments& arguments, Output& output) {
     const std::string number = switcher::NumberText(arguments.set);
-    const std::string settings = session.SettingsFile();
-    const std::string setFile = session.SetFile(arguments.set);
+    const std::string settings = switcher::SettingsFile(session.Folders());
+    const std::string setFile = switcher::ControlSetFile(session.Folders(), arguments.set);
     // The window never switches without "fs9.cfg" or with a set that is not
     // there: it ends at start without the one and offers only sets it finds.
     for (const std::string& needed : {settings, setFile}) {
@@ -37,11 +38,11 @@ int Apply(Session& session, const Arguments& arguments, Output& output) {
         return kSimulatorRunning;
     }
 
-    const std::string splash = session.SplashFile();
-    const std::string picture = session.SetPicture(arguments.set);
+    const std::string splash = switcher::SplashPicture(session.Folders());
+    const std::string picture = switcher::SetPicture(session.Folders(), arguments.set);
     const bool pictureDue = platform::Exists(splash) && platform::Exists(picture);
     // The switch keeps the simulator's own splash picture before it first replaces it.
-    const std::string original = session.OriginalSplashFile();
+    const std::string original = switcher::OriginalSplashPicture(session.Folders());
     const bool originalDue = pictureDue && !platform::Exists(original);
 
     // Found before the switch changes fs9.cfg. A file that cannot be read fails
@@ -63,7 +64,7 @@ int Apply(Session& session, const Arguments& arguments, Output& output) {
     if (session.Answers().QuestionAsked()) {
         output.Warning("no backup was made: " + core.LastFailure());
     } else {
-        output.out << "backup: " << session.BackupFile() << '\n';
+        output.out << "backup: " << switcher::BackupFile(session.Folders()) << '\n';
     }
     output.out << "applied: " << setFile << " -> " << settings << '\n';
     if (fitKnown) {
@@ -87,7 +88,7 @@ int Apply(Session& session, const Arguments& arguments, Output& output) {
     if (!arguments.launch) {
         return kDone;
     }
-    const std::string simulator = session.SimulatorFile();
+    const std::string simulator = switcher::SimulatorFile(session.Folders());
     if (!platform::Exists(simulator)) {
         output.Error(platform::Status::FromErrno(ENOENT, simulator).message() +
                      "; the simulator was not started");

@@ -6,6 +6,7 @@
 #include "platform/FileIo.h"
 #include "platform/ProfileFile.h"
 #include "profile/ProfileDocument.h"
+#include "switcher/Folders.h"
 
 namespace cli {
 
@@ -36,7 +37,7 @@ std::string Problems(const std::string& settingsFile, const std::string& setting
 }  // namespace
 
 int Check(Session& session, Output& output) {
-    const std::string settingsFile = session.SettingsFile();
+    const std::string settingsFile = switcher::SettingsFile(session.Folders());
     std::string settings;
     if (const platform::Status read = platform::ReadWholeFile(settingsFile, settings); !read) {
         output.Error(read.message());
@@ -45,7 +46,7 @@ int Check(Session& session, Output& output) {
     int status = kDone;
     bool anySet = false;
     for (int set = 1; set <= 10; ++set) {
-        const std::string file = session.SetFile(set);
+        const std::string file = switcher::ControlSetFile(session.Folders(), set);
         if (!platform::Exists(file)) {
             continue;
         }

@@ -11,6 +11,7 @@
 #include "platform/FileIo.h"
 #include "platform/ProfileFile.h"
 #include "profile/ProfileDocument.h"
+#include "switcher/Folders.h"
 #include "switcher/Messages.h"
 
 namespace cli {
@@ -33,8 +34,8 @@ bool UseColor(ColorMode mode, bool terminal) {
 
 int Diff(Session& session, const Arguments& arguments, Output& output) {
     const int failed = arguments.exitCode ? kUsage : kFailed;
-    const std::string settingsFile = session.SettingsFile();
-    const std::string setFile = session.SetFile(arguments.set);
+    const std::string settingsFile = switcher::SettingsFile(session.Folders());
+    const std::string setFile = switcher::ControlSetFile(session.Folders(), arguments.set);
 
     std::string before;
     if (const platform::Status read = platform::ReadWholeFile(settingsFile, before); !read) {

@@ -6,19 +6,21 @@
 #include "platform/FileIo.h"
 #include "platform/ProfileFile.h"
 #include "profile/ProfileDocument.h"
+#include "switcher/Folders.h"
 
 namespace cli {
 
 int List(Session& session, Output& output) {
     std::string settings;
-    if (const platform::Status read = platform::ReadWholeFile(session.SettingsFile(), settings);
+    if (const platform::Status read =
+            platform::ReadWholeFile(switcher::SettingsFile(session.Folders()), settings);
         !read) {
         output.Error(read.message());
         return kFailed;
     }
     int status = kDone;
     for (int set = 1; set <= 10; ++set) {
-        const std::string file = session.SetFile(set);
+        const std::string file = switcher::ControlSetFile(session.Folders(), set);
         if (!platform::Exists(file)) {
             continue;
         }
@@ -31,7 +33,9 @@ int List(Session& session, Output& output) {
         const SwitchPreview preview = PreviewSwitch(settings, controlSet);
         output.out << set << " sections=" << preview.summary.sections
                    << " keys=" << preview.summary.keys << " changed=" << preview.changedKeys
-                   << " picture=" << (platform::Exists(session.SetPicture(set)) ? "yes" : "no")
+                   << " picture="
+                   << (platform::Exists(switcher::SetPicture(session.Folders(), set)) ? "yes"
+                                                                                      : "no")
                    << ' ' << file << '\n';
         WarnAboutFit(preview.fit, set, output);
     }

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
 #include "platform/FileExchange.h"
+#include "switcher/Folders.h"
 
 namespace cli {
 
@@ -8,8 +9,8 @@ int Restore(Session& session, const Arguments& arguments, Output& output) {
     if (RefuseWhileSimulatorRuns(session, arguments, output)) {
         return kSimulatorRunning;
     }
-    const std::string settings = session.SettingsFile();
-    const std::string backup = session.BackupFile();
+    const std::string settings = switcher::SettingsFile(session.Folders());
+    const std::string backup = switcher::BackupFile(session.Folders());
     if (const platform::Status swapped = platform::ExchangeFiles(settings, backup); !swapped) {
         output.Error("cannot restore: " + swapped.message());
         return kFailed;

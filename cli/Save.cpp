@@ -5,14 +5,15 @@
 #include "cli/VisibleText.h"
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
+#include "switcher/Folders.h"
 #include "switcher/Messages.h"
 
 namespace cli {
 
 int Save(Session& session, const Arguments& arguments, Output& output) {
     const std::string number = switcher::NumberText(arguments.set);
-    const std::string settingsFile = session.SettingsFile();
-    const std::string setFile = session.SetFile(arguments.set);
+    const std::string settingsFile = switcher::SettingsFile(session.Folders());
+    const std::string setFile = switcher::ControlSetFile(session.Folders(), arguments.set);
 
     std::string settings;
     if (const platform::Status read = platform::ReadWholeFile(settingsFile, settings); !read) {

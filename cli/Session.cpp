@@ -61,26 +61,4 @@ bool Session::Open(std::string& error, std::string& warning) {
     return false;
 }
 
-std::string Session::SettingsFile() const {
-    return switcher::SettingsFile(Folders());
-}
-std::string Session::BackupFile() const {
-    return switcher::BackupFile(Folders());
-}
-std::string Session::SimulatorFile() const {
-    return switcher::SimulatorFile(Folders());
-}
-std::string Session::SplashFile() const {
-    return switcher::SplashPicture(Folders());
-}
-std::string Session::OriginalSplashFile() const {
-    return switcher::OriginalSplashPicture(Folders());
-}
-std::string Session::SetFile(int set) const {
-    return switcher::ControlSetFile(Folders(), set);
-}
-std::string Session::SetPicture(int set) const {
-    return switcher::SetPicture(Folders(), set);
-}
-
 }  // namespace cli

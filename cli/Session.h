@@ -28,15 +28,6 @@ class Session {
     const std::string& Prefix() const { return core_.environment().prefix; }
     const PrefixChoice& PrefixChosen() const { return prefixChoice_; }
 
-    // The paths of the files a switch works with.
-    std::string SettingsFile() const;
-    std::string BackupFile() const;
-    std::string SimulatorFile() const;
-    std::string SplashFile() const;
-    std::string OriginalSplashFile() const;
-    std::string SetFile(int set) const;
-    std::string SetPicture(int set) const;
-
   private:
     CommandLineAnswers answers_;
     PrefixChoice prefixChoice_;

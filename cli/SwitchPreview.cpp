@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "switcher/WriteProbe.h"
+
 namespace cli {
 
 namespace {
@@ -36,7 +38,7 @@ SwitchPreview PreviewSwitch(const std::string& settingsText,
     SwitchPreview preview;
     const profile::ProfileDocument original = profile::ProfileDocument::Parse(settingsText);
     profile::ProfileDocument settings = profile::ProfileDocument::Parse(settingsText);
-    settings.WriteString("IO", "TEST", "Done");
+    switcher::LeaveProbeDone(settings);
     preview.summary = switcher::ReplaceControlsSections(settings, controlSet);
     if (!settings.Writable()) {
         preview.refusal = settings.Reason();

@@ -29,10 +29,10 @@ int Where(Session& session, Output& output) {
     FolderLine(output, "program-dir", session.Folders().ProgramDir);
     FolderLine(output, "simulator-dir", session.Folders().SimulatorDir);
     FolderLine(output, "settings-dir", session.Folders().SettingsDir);
-    FileLine(output, switcher::kSimulatorFileName, session.SimulatorFile());
-    FileLine(output, switcher::kSettingsFileName, session.SettingsFile());
-    FileLine(output, switcher::kBackupFileName, session.BackupFile());
-    FileLine(output, "splash", session.SplashFile());
+    FileLine(output, switcher::kSimulatorFileName, switcher::SimulatorFile(session.Folders()));
+    FileLine(output, switcher::kSettingsFileName, switcher::SettingsFile(session.Folders()));
+    FileLine(output, switcher::kBackupFileName, switcher::BackupFile(session.Folders()));
+    FileLine(output, "splash", switcher::SplashPicture(session.Folders()));
     return kDone;
 }
 

@@ -3,10 +3,7 @@
 # Russian then English (text files with CRLF line ends; README.txt in UTF-8 with a byte
 # order mark, as Notepad reads it best).
 set(REDAZO_PACKAGE_FOLDER Redazo)
-install(TARGETS redazo RUNTIME DESTINATION ${REDAZO_PACKAGE_FOLDER})
-if(TARGET redazo-cli)
-  install(TARGETS redazo-cli RUNTIME DESTINATION ${REDAZO_PACKAGE_FOLDER})
-endif()
+install(TARGETS redazo redazo-cli RUNTIME DESTINATION ${REDAZO_PACKAGE_FOLDER})
 # The licence as a text file that Notepad opens with a double-click. It names no CMake
 # variable, so nothing in it is replaced; only its line ends change.
 configure_file(${CMAKE_SOURCE_DIR}/window/resources/DejaVuSans-Bold.LICENSE

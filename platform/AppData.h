@@ -17,9 +17,4 @@ RegistryValue ReadAppData(const std::string& prefix);
 // Where ReadAppData reads, for a message: the registry file, or the registry key.
 std::string AppDataSource(const std::string& prefix);
 
-// The path under which this system opens the Windows path `windowsPath`. On Linux it is
-// translated into the Wine prefix through its drive links, or kept as it stands when it
-// cannot be, so that nothing is found there; on Windows it is the path itself.
-std::string FromWindowsPath(const std::string& prefix, const std::string& windowsPath);
-
 }  // namespace platform

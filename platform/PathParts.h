@@ -29,4 +29,9 @@ std::string FolderOf(const std::string& path);
 // The path of the file `name` in the folder of `path`.
 std::string Beside(const std::string& path, const std::string& name);
 
+// The path under which this system opens the Windows path `windowsPath`. On Linux it is
+// translated into the Wine prefix `prefix` through its drive links, or kept as it stands
+// when it cannot be, so that nothing is found there; on Windows it is the path itself.
+std::string FromWindowsPath(const std::string& prefix, const std::string& windowsPath);
+
 }  // namespace platform

@@ -43,15 +43,6 @@ FailureKind KindOfRefusal(profile::Refusal refusal) {
     return FailureKind::Other;
 }
 
-std::string ReadProfileString(const std::string& file, std::string_view section,
-                              std::string_view key, std::string_view fallback) {
-    ProfileDocument document;
-    if (!LoadProfile(file, document)) {
-        return std::string(fallback);
-    }
-    return document.ReadString(section, key, fallback);
-}
-
 Status WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
                           std::string_view value, ProfileDocument* written) {
     ProfileDocument document;
@@ -66,39 +57,6 @@ Status WriteProfileString(const std::string& file, std::string_view section, std
         *written = std::move(document);
     }
     return saved;
-}
-
-Status EraseProfileSection(const std::string& file, std::string_view section) {
-    ProfileDocument document;
-    if (Status loaded = LoadProfile(file, document); !loaded) {
-        return loaded;
-    }
-    if (!document.Writable()) {
-        return SaveProfile(file, document);  // fails, saying why the file is not rewritten
-    }
-    const std::string before = document.Text();
-    document.EraseSection(section);
-    if (document.Text() == before) {
-        // No such section: nothing to remove, and a missing file stays missing.
-        return Status::Ok();
-    }
-    return SaveProfile(file, document);
-}
-
-std::vector<std::string> ProfileSectionNames(const std::string& file) {
-    ProfileDocument document;
-    if (!LoadProfile(file, document)) {
-        return {};
-    }
-    return document.SectionNames();
-}
-
-std::vector<std::string> ProfileKeyNames(const std::string& file, std::string_view section) {
-    ProfileDocument document;
-    if (!LoadProfile(file, document)) {
-        return {};
-    }
-    return document.KeyNames(section);
 }
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/FailureKind.h"
 #include "platform/Status.h"
@@ -23,30 +22,12 @@ Status SaveProfile(const std::string& path, const profile::ProfileDocument& docu
 // The kind of failure a document's refusal to be saved is.
 FailureKind KindOfRefusal(profile::Refusal refusal);
 
-// The per-call profile-file facility: every call reads the file from disk and
-// every write replaces it on disk at once (through LoadProfile and SaveProfile).
-// For the few calls that must really reach the disk, such as the write probe; bulk
-// edits load a ProfileDocument, edit it and save it once.
-
-// The value of `key` in `section`, or `fallback` when the file, the section or the
-// key is missing or the file cannot be read.
-std::string ReadProfileString(const std::string& file, std::string_view section,
-                              std::string_view key, std::string_view fallback);
-
-// Sets a value, creating the file, the section and the key as needed. The folder
-// must exist. When the file was written and `written` is given, it receives the
-// document as written, so that a caller going on with the file need not load
-// it again.
+// A value written on disk at once: the file is read, the value set, creating the file,
+// the section and the key as needed, and the file replaced, even when the value is
+// already there, so that a file that cannot be written shows (the write probe). The
+// folder must exist. When the file was written and `written` is given, it receives the
+// document as written, so that a caller going on with the file need not load it again.
 Status WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
                           std::string_view value, profile::ProfileDocument* written = nullptr);
-
-// Removes a section with all its keys.
-Status EraseProfileSection(const std::string& file, std::string_view section);
-
-// Section names in file order; none when the file is missing or unreadable.
-std::vector<std::string> ProfileSectionNames(const std::string& file);
-
-// Key names of a section in file order; none when the section or file is missing.
-std::vector<std::string> ProfileKeyNames(const std::string& file, std::string_view section);
 
 }  // namespace platform

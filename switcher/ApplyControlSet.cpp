@@ -5,41 +5,9 @@
 #include "switcher/ControlsReplacement.h"
 #include "switcher/Messages.h"
 #include "switcher/Switcher.h"
+#include "switcher/WriteProbe.h"
 
 namespace switcher {
-
-// Writes "true" to [IO] TEST, reads it back, and leaves "Done" there. A refused
-// write ends the probe at once. Each step goes to the disk; `settings` receives
-// the document as the last write left it on disk.
-bool Switcher::WriteProbePasses(const std::string& settingsFile,
-                                profile::ProfileDocument& settings) {
-    if (platform::Status written = platform::WriteProfileString(settingsFile, "IO", "TEST", "true");
-        !written) {
-        Fail(written);
-        return false;
-    }
-    // The file read back is the one "Done" is written into: as the per-call
-    // read and write would do it, with one reading of the file for both.
-    const bool readable = static_cast<bool>(platform::LoadProfile(settingsFile, settings));
-    const std::string readBack = readable ? settings.ReadString("IO", "TEST", "false") : "false";
-    platform::Status written = platform::Status::Ok();
-    if (readable) {
-        settings.WriteString("IO", "TEST", "Done");
-        written = platform::SaveProfile(settingsFile, settings);
-    } else {
-        written = platform::WriteProfileString(settingsFile, "IO", "TEST", "Done", &settings);
-    }
-    if (!written) {
-        Fail(written);
-        return false;
-    }
-    if (readBack != "true") {
-        Fail(settingsFile, FailureKind::WrongReadBack,
-             settingsFile + ": [IO] TEST read back \"" + readBack + "\", not \"true\"");
-        return false;
-    }
-    return true;
-}
 
 namespace {
 
@@ -72,7 +40,8 @@ bool Switcher::ApplyControlSet(int number) {
     // The replacement starts from the settings as the probe's last write put
     // them on disk, rather than reading and parsing the file once more.
     profile::ProfileDocument settings;
-    if (!WriteProbePasses(settingsFile, settings)) {
+    if (platform::Status probed = ProbeWrite(settingsFile, settings); !probed) {
+        Fail(probed);
         return false;
     }
 

@@ -1,6 +1,5 @@
 #include "switcher/Folders.h"
 
-#include "platform/AppData.h"
 #include "platform/PathParts.h"
 
 namespace switcher {

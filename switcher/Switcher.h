@@ -11,10 +11,6 @@ namespace platform {
 class Status;
 }  // namespace platform
 
-namespace profile {
-class ProfileDocument;
-}  // namespace profile
-
 namespace switcher {
 
 // Where the program runs: the program file and the Wine prefix (empty on Windows).
@@ -95,7 +91,6 @@ class Switcher {
     const Environment& environment() const { return environment_; }
 
   private:
-    bool WriteProbePasses(const std::string& settingsFile, profile::ProfileDocument& settings);
     SwitchResult RunSwitchCommand(int number);
     // Keeps why the switch failed.
     void Fail(const platform::Status& status);

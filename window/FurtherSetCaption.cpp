@@ -1,43 +1,39 @@
 #include "window/FurtherSetCaption.h"
 
-#include <string_view>
+#include <cstddef>
 
 #include "switcher/Messages.h"
+#include "text/Windows1251.h"
 #include "window/WindowTexts.h"
 
 namespace window {
 
 namespace {
 
-// 'ДРУГИЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ  -  < ' (36 bytes)
-constexpr std::string_view kPrefix =
-    "\xC4\xD0\xD3\xC3\xC8\xC5  \xCD\xC0\xD1\xD2\xD0\xCE\xC9\xCA\xC8  "
-    "\xD3\xCF\xD0\xC0\xC2\xCB\xC5\xCD\xC8\xDF  -  < ";
-constexpr std::string_view kSuffix = " >";
-// 'Ч', the Cyrillic letter that stands for 4.
-constexpr std::string_view kFour = "\xD7";
-constexpr std::string_view kTen = "IO";
-
-std::string Compose(std::string_view number) {
-    std::string caption(kPrefix);
-    caption += number;
-    caption += kSuffix;
-    return caption;
+// The number as the face shows it: a look-alike letter where it has one.
+std::string NumberShown(int number) {
+    switch (number) {
+        case 3:
+            return std::string(text::Windows1251<"З">);
+        case 4:
+            return std::string(text::Windows1251<"Ч">);
+        case 10:
+            return "IO";
+        default:
+            return switcher::NumberText(number);
+    }
 }
 
 }  // namespace
 
 std::string FurtherSetCaption(int number) {
-    switch (number) {
-        case 3:
-            return std::string(kFurtherSetText);
-        case 4:
-            return Compose(kFour);
-        case 10:
-            return Compose(kTen);
-        default:
-            return Compose(switcher::NumberText(number));
-    }
+    // The caption at start, with the number between its "< " and " >" replaced.
+    const std::size_t begin = kFurtherSetText.rfind("< ") + 2;
+    const std::size_t end = kFurtherSetText.rfind(" >");
+    std::string caption(kFurtherSetText.substr(0, begin));
+    caption += NumberShown(number);
+    caption += kFurtherSetText.substr(end);
+    return caption;
 }
 
 }  // namespace window

@@ -15,7 +15,8 @@ inline constexpr std::string_view kSecondaryText =
     text::Windows1251<"АЛЬТЕРНАТИВНЬIЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ">;
 inline constexpr std::string_view kQuitText = text::Windows1251<"ВЬIХОД">;
 // The further-set button at start, naming set 3 with the Cyrillic "З" in place of the
-// digit.
+// digit. The other sets' captions put their number between the same "< " and " >" (see
+// FurtherSetCaption.h).
 inline constexpr std::string_view kFurtherSetText =
     text::Windows1251<"ДРУГИЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ  -  < З >">;
 inline constexpr std::string_view kLessText = "<";

@@ -1,7 +1,6 @@
 #include "platform/AppData.h"
 
 #include "platform/posix/RegistryFile.h"
-#include "platform/posix/WinePath.h"
 
 namespace platform {
 
@@ -16,10 +15,6 @@ RegistryValue ReadAppData(const std::string& prefix) {
 
 std::string AppDataSource(const std::string& prefix) {
     return prefix + "/user.reg";
-}
-
-std::string FromWindowsPath(const std::string& prefix, const std::string& windowsPath) {
-    return WindowsToUnixPath(prefix, windowsPath).value_or(windowsPath);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/PathParts.h"
 
+#include "platform/posix/WinePath.h"
+
 namespace platform {
 
 const char kPathSeparator = '/';
@@ -19,6 +21,10 @@ std::string FolderOf(const std::string& path) {
         return ".";
     }
     return begin == 1 ? "/" : path.substr(0, begin - 1);
+}
+
+std::string FromWindowsPath(const std::string& prefix, const std::string& windowsPath) {
+    return WindowsToUnixPath(prefix, windowsPath).value_or(windowsPath);
 }
 
 }  // namespace platform

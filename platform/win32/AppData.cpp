@@ -116,8 +116,4 @@ std::string AppDataSource(const std::string& /*prefix*/) {
            "Folders";
 }
 
-std::string FromWindowsPath(const std::string& /*prefix*/, const std::string& windowsPath) {
-    return windowsPath;
-}
-
 }  // namespace platform

@@ -31,4 +31,8 @@ std::string FolderOf(const std::string& path) {
     return folder;
 }
 
+std::string FromWindowsPath(const std::string& /*prefix*/, const std::string& windowsPath) {
+    return windowsPath;
+}
+
 }  // namespace platform

@@ -19,16 +19,23 @@
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using platform::EraseProfileSection;
-using platform::ProfileKeyNames;
-using platform::ProfileSectionNames;
-using platform::ReadProfileString;
 using platform::WriteProfileString;
 
 namespace {
 
 int FailBeforeRename(const char* point, const std::string&) {
     return std::string(point) == "replace.before-rename" ? EIO : 0;
+}
+
+// The value of `key` in `section` of the file as a switch reads it, or `fallback` when
+// the file cannot be loaded or has no such key.
+std::string ValueOf(const std::string& file, const std::string& section, const std::string& key,
+                    const std::string& fallback) {
+    profile::ProfileDocument document;
+    if (!platform::LoadProfile(file, document)) {
+        return fallback;
+    }
+    return document.ReadString(section, key, fallback);
 }
 
 }  // namespace
@@ -41,7 +48,7 @@ TEST(ProfileFile, ProbeChangesOnlyItsLine) {
     WriteBytes(file, before);
 
     ASSERT_TRUE(WriteProfileString(file, "IO", "TEST", "true"));
-    EXPECT_EQ(ReadProfileString(file, "IO", "TEST", "false"), "true");
+    EXPECT_EQ(ValueOf(file, "IO", "TEST", "false"), "true");
     EXPECT_EQ(ReadBytes(file), "[MAIN]\r\nUser Objects=Airplane\r\n\r\n[IO]\r\nTEST=true\r\n\r\n");
     ASSERT_TRUE(WriteProfileString(file, "IO", "TEST", "Done"));
     EXPECT_EQ(ReadBytes(file), before);
@@ -51,21 +58,13 @@ TEST(ProfileFile, MissingFileReadsEmptyAndFirstWriteCreatesIt) {
     TempDir dir;
     const std::string file = dir / "fs9.cfg";
 
-    EXPECT_EQ(ReadProfileString(file, "IO", "TEST", "false"), "false");
-    EXPECT_TRUE(ProfileSectionNames(file).empty());
-    EXPECT_TRUE(ProfileKeyNames(file, "IO").empty());
-    ASSERT_TRUE(EraseProfileSection(file, "IO"));
-    EXPECT_FALSE(fs::exists(file)) << "erasing from a missing file must not create it";
+    EXPECT_EQ(ValueOf(file, "IO", "TEST", "false"), "false");
 
     ASSERT_TRUE(WriteProfileString(file, "IO", "TEST", "Done"));
     EXPECT_EQ(ReadBytes(file), "[IO]\r\nTEST=Done\r\n");
     ASSERT_TRUE(WriteProfileString(file, "JOYSTICK 1", "AXIS_EVENT_00", "AXIS_AILERONS_SET"));
-    EXPECT_EQ(ProfileSectionNames(file), (std::vector<std::string>{"IO", "JOYSTICK 1"}));
-    EXPECT_EQ(ProfileKeyNames(file, "joystick 1"), (std::vector<std::string>{"AXIS_EVENT_00"}));
-
-    ASSERT_TRUE(EraseProfileSection(file, "IO"));
-    EXPECT_EQ(ReadBytes(file), "[JOYSTICK 1]\r\nAXIS_EVENT_00=AXIS_AILERONS_SET\r\n");
-    EXPECT_EQ(ReadProfileString(file, "IO", "TEST", "gone"), "gone");
+    EXPECT_EQ(ReadBytes(file),
+              "[IO]\r\nTEST=Done\r\n[JOYSTICK 1]\r\nAXIS_EVENT_00=AXIS_AILERONS_SET\r\n");
 }
 
 // Writing the value that is already there still replaces the file, so that a
@@ -177,7 +176,6 @@ struct FailureCase {
     std::function<std::string(const TempDir&)> setUp;
     int error;                // errno expected of a write; 0: not a system error
     std::string message;      // text the failure's message holds
-    bool eraseFails;          // erasing the existing section [A] fails too
     std::string readBack;     // value of A/k read afterwards, "-" when not found
     platform::TestHook hook;  // makes the file replacement fail, when set
 };
@@ -200,25 +198,25 @@ const FailureCase kFailureCases[] = {
          MakeReadOnly(file);
          return file;
      },
-     EACCES, "read-only", true, "1", nullptr},
+     EACCES, "read-only", "1", nullptr},
     {"MissingFolder", [](const TempDir& dir) { return dir / "missing/fs9.cfg"; }, ENOENT,
-     "missing/fs9.cfg", false, "-", nullptr},
+     "missing/fs9.cfg", "-", nullptr},
     {"PathIsAFolder",
      [](const TempDir& dir) {
          fs::create_directory(dir / "fs9.cfg");
          return dir / "fs9.cfg";
      },
-     EISDIR, "fs9.cfg", true, "-", nullptr},
+     EISDIR, "fs9.cfg", "-", nullptr},
     {"FileHoldsNul", [](const TempDir& dir) { return Settings(dir, kSettings + "\0\0\r\n"s); }, 0,
-     "fs9.cfg: not a text settings file (holds NUL bytes)", true, "1", nullptr},
+     "fs9.cfg: not a text settings file (holds NUL bytes)", "1", nullptr},
     {"Utf16LittleEndian",
      [](const TempDir& dir) { return Settings(dir, "\xFF\xFE[\0A\0]\0\r\0\n\0k\0=\0001\0"s); }, 0,
-     "not a text settings file (UTF-16)", true, "-", nullptr},
+     "not a text settings file (UTF-16)", "-", nullptr},
     {"Utf16BigEndian",
      [](const TempDir& dir) { return Settings(dir, "\xFE\xFF\0[\0A\0]\0\r\0\n\0k\0=\0001"s); }, 0,
-     "not a text settings file (UTF-16)", true, "-", nullptr},
+     "not a text settings file (UTF-16)", "-", nullptr},
     {"ReplacementFails", [](const TempDir& dir) { return Settings(dir, kSettings); }, EIO,
-     "fs9.cfg", true, "1", FailBeforeRename},
+     "fs9.cfg", "1", FailBeforeRename},
 };
 
 class ProfileFileFailure : public testing::TestWithParam<FailureCase> {};
@@ -237,13 +235,7 @@ TEST_P(ProfileFileFailure, LeavesFileAsItWas) {
     EXPECT_EQ(written.error(), c.error) << written.message();
     EXPECT_NE(written.message().find(c.message), std::string::npos) << written.message();
 
-    const platform::Status erased = EraseProfileSection(file, "A");
-    EXPECT_EQ(!erased, c.eraseFails) << erased.message();
-    if (c.eraseFails) {
-        EXPECT_EQ(erased.error(), c.error) << erased.message();
-    }
-
-    EXPECT_EQ(ReadProfileString(file, "A", "k", "-"), c.readBack);
+    EXPECT_EQ(ValueOf(file, "A", "k", "-"), c.readBack);
     EXPECT_EQ(fs::is_regular_file(file), regular);
     if (regular) {
         EXPECT_EQ(ReadBytes(file), before);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -17,62 +18,82 @@ const std::string kFailure1 =
     "только для чтения;\n\t* данный конфигурационных файлов несопоставимы друг с другом;\n\t* "
     "произошла внутренняя ошибка программы или системы.";
 
+// The failure text of set `number`: its number in place of the 1 of "«1.cfg»".
+std::string FailureOfSet(const std::string& number) {
+    const size_t one = kFailure1.find("1.cfg");
+    return kFailure1.substr(0, one) + number + kFailure1.substr(one + 1);
+}
+
 }  // namespace
 
+// Each message as the pilot reads it. Its Windows-1251 text holds one byte a character,
+// «, », ё and the Cyrillic letters included: `bytes` counts them.
 TEST(Messages, HaveTheirExactBytesTitlesAndKinds) {
     struct Case {
         Message message;
         std::string text;
         std::string title;
         MessageKind kind;
+        std::size_t bytes;
     };
     const Case cases[] = {
         {RegistryErrorMessage(),
          "Внимание! Не удалось прочитать данные о нахождении папки симулятора в системном "
          "реестре.\nРазрешите программе доступ на чтение данных из реестра и попробуйте снова.",
-         "ошибка (код 0x001)", MessageKind::Error},
+         "ошибка (код 0x001)", MessageKind::Error, 163},
+        {SettingsMissingMessage(),
+         "Внимание! Не найден файл «fs9.cfg» в директории настроек симулятора.\n"
+         "Продолжение работы невозможно.",
+         "ошибка (код 0x002)", MessageKind::Error, 99},
         {SimulatorMissingMessage(),
          "Внимание! Не найден файл «fs9.exe» в директории на уровень выше текущей.\n"
          "Автоматический запуск симулятора не будет произведён.",
-         "предупреждение (код 0x003)", MessageKind::Warning},
+         "предупреждение (код 0x003)", MessageKind::Warning, 126},
         {BackupQuestion(),
          "Внимание! Не удаётся сделать резервную копию файла «fs9.cfg».\n"
          "Вы всё ещё желаете продолжить?",
-         "предупреждение (код 0x004)", MessageKind::Question},
+         "предупреждение (код 0x004)", MessageKind::Question, 92},
+        {PrimarySetMissingMessage(),
+         "Внимание! Файл основных настроек управления «1.cfg» не найден в текущей директории.\n"
+         "Подготовьте файлы «1.cfg» и «2.cfg» и попробуйте снова.",
+         "ошибка (код 0x005)", MessageKind::Error, 139},
         {SecondarySetMissingMessage(),
          "Внимание! Файл альтернативных настроек управления «2.cfg» не найден в текущей "
          "директории.\nПодготовьте файлы «1.cfg» и «2.cfg» и попробуйте снова.",
-         "ошибка (код 0x006)", MessageKind::Error},
-        {SwitchFailedMessage(1), kFailure1, "ошибка (код 0x007)", MessageKind::Error},
+         "ошибка (код 0x006)", MessageKind::Error, 145},
+        {SwitchFailedMessage(1), kFailure1, "ошибка (код 0x007)", MessageKind::Error, 310},
+        {SwitchFailedMessage(2), FailureOfSet("2"), "ошибка (код 0x008)", MessageKind::Error, 310},
+        {SwitchFailedMessage(10), FailureOfSet("10"), "ошибка (код 0x008)", MessageKind::Error,
+         311},
         {SimulatorRunningMessage(),
          "Внимание! Симулятор уже запущен. При выходе он перезапишет файл «fs9.cfg», и "
          "переключение будет потеряно.\nЗакройте симулятор и попробуйте снова.",
-         "предупреждение (код 0x009)", MessageKind::Warning},
-        {SwitchFailedMessage(10),
-         kFailure1.substr(0, kFailure1.find("1.cfg")) + "10" +
-             kFailure1.substr(kFailure1.find("1.cfg") + 1),
-         "ошибка (код 0x008)", MessageKind::Error},
+         "предупреждение (код 0x009)", MessageKind::Warning, 144},
+        {ReadyMessage(1), "Установлены основные настройки управления.\nСимулятор готов к запуску.",
+         "готово", MessageKind::Information, 69},
         {ReadyMessage(2),
          "Установлены альтернативные настройки управления.\nСимулятор готов к запуску.", "готово",
-         MessageKind::Information},
+         MessageKind::Information, 75},
+        {ReadyMessage(3),
+         "Установлены настройки управления под номером 3.\nСимулятор готов к запуску.", "готово",
+         MessageKind::Information, 74},
         {ReadyMessage(10),
          "Установлены настройки управления под номером 10.\nСимулятор готов к запуску.", "готово",
-         MessageKind::Information},
+         MessageKind::Information, 75},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.title);
+        SCOPED_TRACE(c.title + " " + c.text.substr(0, c.text.find('\n')));
         EXPECT_EQ(std::optional(c.message.text), text::Windows1251FromUtf8(c.text));
         EXPECT_EQ(std::optional(c.message.title), text::Windows1251FromUtf8(c.title));
         EXPECT_EQ(c.message.kind, c.kind);
+        EXPECT_EQ(c.message.text.size(), c.bytes);
     }
 }
 
 TEST(Messages, AreSingleByteTextsOfTheExpectedLength) {
     // «, », ё and the Cyrillic letters are one byte each in Windows-1251.
-    EXPECT_EQ(SettingsMissingMessage().text.size(), 99u);
     EXPECT_EQ(SettingsMissingMessage().title.size(), 18u);
     EXPECT_EQ(BackupQuestion().title.size(), 26u);
-    EXPECT_EQ(SimulatorRunningMessage().text.size(), 144u);
     EXPECT_EQ(SimulatorRunningMessage().title.size(), 26u);
     EXPECT_EQ(ReadyMessage(1).title, "\xE3\xEE\xF2\xEE\xE2\xEE");
     EXPECT_EQ(SwitchFailedMessage(2).text.size(), SwitchFailedMessage(7).text.size());

@@ -82,7 +82,7 @@ class StandInRecord {
         SetEnvironmentVariableW(kVariable, nullptr);
         const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (std::filesystem::exists(platform::FsPath(record)) &&
-               platform::SimulatorRunning("") && std::chrono::steady_clock::now() < limit) {
+               platform::RunningSimulator("") && std::chrono::steady_clock::now() < limit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }

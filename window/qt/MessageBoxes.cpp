@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "gradientbutton/qt/Windows1251.h"
+#include "window/ExceptionText.h"
 #include "window/WindowTexts.h"
 #include "window/qt/ApplicationIcon.h"
 #include "window/qt/MessageDetails.h"
@@ -76,18 +77,10 @@ switcher::Answer ShowMessageBox(const switcher::Message& message) {
     return box.clickedButton() == yes ? switcher::Answer::Yes : switcher::Answer::No;
 }
 
-QString ExceptionText(const std::string& message) {
-    QString text = QString::fromStdString(message);
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('.'))) {
-        text += QLatin1Char('.');
-    }
-    return text;
-}
-
 void ShowExceptionBox(const std::string& message) {
     QMessageBox box;
     PrepareBox(box, QMessageBox::Critical, QString::fromLatin1(kApplicationTitle),
-               ExceptionText(message));
+               QString::fromStdString(ExceptionText(message)));
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     Exec(box);
 }

@@ -16,12 +16,8 @@ namespace window {
 // details, where it has any, are offered behind the box's details button.
 switcher::Answer ShowMessageBox(const switcher::Message& message);
 
-// The text of the box for an error that escaped a handler: its message, ending with a
-// full stop.
-QString ExceptionText(const std::string& message);
-
-// Shows an error that escaped a handler or the start: titled "Redazo", error icon, OK.
-// `message` is the exception's own text, UTF-8.
+// Shows an error that escaped a handler or the start: titled "Redazo", error icon, OK,
+// and its ExceptionText. `message` is the exception's own text, UTF-8.
 void ShowExceptionBox(const std::string& message);
 
 }  // namespace window

@@ -4,6 +4,7 @@
 
 #include "gradientbutton/win32/Windows1251.h"
 #include "platform/win32/Utf16.h"
+#include "window/ExceptionText.h"
 #include "window/WindowTexts.h"
 #include "window/win32/MessageDetails.h"
 
@@ -61,17 +62,9 @@ switcher::Answer ShowMessageBox(HWND owner, const switcher::Message& message) {
     return PlainBox(text, title, message.kind);
 }
 
-std::wstring ExceptionText(const std::string& message) {
-    std::wstring text = platform::Utf8ToWide(message);
-    if (!text.empty() && text.back() != L'.') {
-        text += L'.';
-    }
-    return text;
-}
-
 void ShowExceptionBox(const std::string& message) {
     const std::wstring title = DecodeWindows1251(kApplicationTitle);
-    MessageBoxW(nullptr, ExceptionText(message).c_str(), title.c_str(),
+    MessageBoxW(nullptr, platform::Utf8ToWide(ExceptionText(message)).c_str(), title.c_str(),
                 MB_OK | MB_ICONERROR | kBoxFlags);
 }
 

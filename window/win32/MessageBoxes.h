@@ -19,11 +19,8 @@ namespace window {
 // a plain box with the details below the text.
 switcher::Answer ShowMessageBox(HWND owner, const switcher::Message& message);
 
-// The text of the box for an error that escaped a handler: its message (UTF-8), ending
-// with a full stop.
-std::wstring ExceptionText(const std::string& message);
-
-// Shows an error that escaped a handler or the start: titled "Redazo", error icon, OK.
+// Shows an error that escaped a handler or the start: titled "Redazo", error icon, OK,
+// and its ExceptionText. `message` is the exception's own text, UTF-8.
 void ShowExceptionBox(const std::string& message);
 
 }  // namespace window

@@ -1,6 +1,10 @@
 #include "platform/PathParts.h"
 
+#include <filesystem>
+#include <string>
+
 #include "platform/PathPartsCases.h"
+#include "TempDir.h"
 
 TEST(PathParts, OnlySlashesSeparateAndTheRootStaysRoot) {
     ExpectPathParts({
@@ -12,4 +16,18 @@ TEST(PathParts, OnlySlashesSeparateAndTheRootStaysRoot) {
         {"/mnt/c:/FS9\\fs9.cfg", "/mnt/c:", "FS9\\fs9.cfg"},
         {"C:fs9.cfg", ".", "C:fs9.cfg"},
     });
+}
+
+// A Windows path opens inside the Wine prefix through the drive's link; one that cannot
+// be translated stays as it stands, so that nothing is found under it.
+TEST(PathParts, WindowsPathsOpenThroughThePrefixsDriveLink) {
+    TempDir dir;
+    const std::string prefix = dir / "prefix";
+    std::filesystem::create_directories(prefix + "/drive_c/users");
+    std::filesystem::create_directories(prefix + "/dosdevices");
+    std::filesystem::create_directory_symlink("../drive_c", prefix + "/dosdevices/c:");
+
+    EXPECT_EQ(platform::FromWindowsPath(prefix, "C:\\users\\FS9"),
+              prefix + "/dosdevices/c:/users/FS9");
+    EXPECT_EQ(platform::FromWindowsPath(prefix, "D:\\users\\FS9"), "D:\\users\\FS9");
 }

@@ -6,7 +6,6 @@
 #include "platform/ProfileFile.h"
 
 namespace fs = std::filesystem;
-using platform::EraseProfileSection;
 using platform::WriteProfileString;
 
 TEST(ProfileFile, WritesThroughSymbolicLink) {
@@ -15,7 +14,6 @@ TEST(ProfileFile, WritesThroughSymbolicLink) {
     fs::create_symlink("real/fs9.cfg", dir / "fs9.cfg");
 
     ASSERT_TRUE(WriteProfileString(dir / "fs9.cfg", "IO", "TEST", "true"));
-    ASSERT_TRUE(EraseProfileSection(dir / "fs9.cfg", "MISSING"));
 
     EXPECT_TRUE(fs::is_symlink(dir / "fs9.cfg"));
     EXPECT_EQ(fs::read_symlink(dir / "fs9.cfg"), "real/fs9.cfg");

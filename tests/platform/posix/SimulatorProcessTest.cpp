@@ -90,7 +90,7 @@ TEST(SimulatorProcess, SeesARealRunningProcess) {
     TempDir dir;
     const std::string prefix = dir / "prefix";
     fs::create_directories(prefix);
-    EXPECT_FALSE(platform::SimulatorRunning(prefix));
+    EXPECT_FALSE(platform::RunningSimulator(prefix));
 
     std::optional<int> found;
     bool otherPrefix = true;
@@ -100,10 +100,10 @@ TEST(SimulatorProcess, SeesARealRunningProcess) {
         ASSERT_GT(simulator.pid(), 0);
         pid = simulator.pid();
         found = platform::RunningSimulator(prefix);
-        otherPrefix = platform::SimulatorRunning(dir / "elsewhere");
+        otherPrefix = platform::RunningSimulator(dir / "elsewhere").has_value();
     }
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(*found, pid);
     EXPECT_FALSE(otherPrefix);
-    EXPECT_FALSE(platform::SimulatorRunning(prefix)) << "gone once it has ended";
+    EXPECT_FALSE(platform::RunningSimulator(prefix)) << "gone once it has ended";
 }

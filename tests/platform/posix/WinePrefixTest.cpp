@@ -68,24 +68,6 @@ TEST(WinePrefix, FromWineprefixElseFromTheHomeFolder) {
     }
 }
 
-namespace {
-
-const char* RuleName(platform::PrefixRule rule) {
-    switch (rule) {
-        case platform::PrefixRule::ProgramFolder:
-            return "program folder";
-        case platform::PrefixRule::Variable:
-            return "WINEPREFIX";
-        case platform::PrefixRule::HomeFolder:
-            return "home folder";
-        case platform::PrefixRule::None:
-            break;
-    }
-    return "none";
-}
-
-}  // namespace
-
 // The prefix the program file lies in wins over WINEPREFIX and ~/.wine; only a
 // folder named exactly "drive_c" with "user.reg" beside it makes a prefix.
 TEST(WinePrefix, FoundFromWhereTheProgramLies) {
@@ -239,7 +221,7 @@ TEST(WinePrefix, FoundFromWhereTheProgramLies) {
         const platform::FoundPrefix found =
             platform::FindWinePrefix(c.paths, platform::PrefixVariables{c.winePrefix, c.home});
         EXPECT_EQ(found.prefix, c.prefix);
-        EXPECT_STREQ(RuleName(found.rule), RuleName(c.rule));
+        EXPECT_EQ(found.rule, c.rule);
         EXPECT_EQ(found.unusedVariable, c.unusedVariable);
     }
 }

@@ -16,3 +16,7 @@ TEST(PathParts, BothSlashesSeparateAndRootsStayRoots) {
         {"C:\\FS9\\fs9.cfg:x", "C:\\FS9", "fs9.cfg:x"},
     });
 }
+
+TEST(PathParts, WindowsPathsAreOpenedAsTheyStand) {
+    EXPECT_EQ(platform::FromWindowsPath("", "C:\\users\\FS9"), "C:\\users\\FS9");
+}

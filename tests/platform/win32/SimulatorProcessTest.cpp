@@ -20,7 +20,7 @@ TEST(SimulatorProcess, FindsARunningProgramNamedFs9Exe) {
         {"notfs9.exe", false}, {"fs9.exe.bak", false}, {"fs9.com", false},
     };
     TempDir dir;
-    EXPECT_FALSE(platform::SimulatorRunning(""));
+    EXPECT_FALSE(platform::RunningSimulator(""));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string folder = dir / c.name;  // a folder of its own for each copy
@@ -31,6 +31,6 @@ TEST(SimulatorProcess, FindsARunningProgramNamedFs9Exe) {
 
         EXPECT_EQ(found, c.found ? std::optional<int>(simulator.pid()) : std::nullopt);
         simulator.End();
-        EXPECT_FALSE(platform::SimulatorRunning("")) << "gone once it has ended";
+        EXPECT_FALSE(platform::RunningSimulator("")) << "gone once it has ended";
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/FsPath.h"
 #include "platform/ProfileFile.h"
 #include "platform/win32/Utf16.h"
+#include "profile/ProfileDocument.h"
 
 namespace fs = std::filesystem;
 
@@ -41,7 +42,9 @@ TEST(UnicodePaths, EveryFileOperationReachesANameOutsideTheAnsiCodePage) {
     ASSERT_TRUE(platform::ReadWholeFile(settings, contents));
     EXPECT_EQ(contents, "[IO]\r\nTEST=Done\r\n");
     ASSERT_TRUE(platform::WriteProfileString(settings, "IO", "TEST", "true"));
-    EXPECT_EQ(platform::ReadProfileString(settings, "IO", "TEST", "-"), "true");
+    profile::ProfileDocument probed;
+    ASSERT_TRUE(platform::LoadProfile(settings, probed));
+    EXPECT_EQ(probed.ReadString("IO", "TEST", "-"), "true");
 
     ASSERT_TRUE(platform::CopyToBackup(settings, other));
     ASSERT_TRUE(platform::ReplaceFileSafely(settings, "swapped"));

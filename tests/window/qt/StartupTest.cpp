@@ -16,29 +16,22 @@ using switcher::Message;
 
 namespace {
 
-QMessageBox::Icon IconOf(switcher::MessageKind kind) {
-    switch (kind) {
-        case switcher::MessageKind::Error:
-            return QMessageBox::Critical;
-        case switcher::MessageKind::Warning:
-            return QMessageBox::Warning;
-        case switcher::MessageKind::Question:
-            return QMessageBox::Question;
-        case switcher::MessageKind::Information:
-            return QMessageBox::Information;
-    }
-    return QMessageBox::NoIcon;
-}
+// A box the start shows: its message and the icon it has.
+struct ExpectedBox {
+    Message message;
+    QMessageBox::Icon icon;
+};
 
-// The boxes seen are the messages expected, each with its title, text, icon and one OK
+// The boxes seen are the ones expected, each with its title, text, icon and one OK
 // button, modal to the application and on top.
-void ExpectBoxes(const std::vector<BoxCloser::Box>& seen, const std::vector<Message>& expected) {
+void ExpectBoxes(const std::vector<BoxCloser::Box>& seen,
+                 const std::vector<ExpectedBox>& expected) {
     ASSERT_EQ(seen.size(), expected.size());
     for (size_t i = 0; i < seen.size(); ++i) {
         SCOPED_TRACE("box " + std::to_string(i));
-        EXPECT_EQ(seen[i].title, DecodeWindows1251(expected[i].title));
-        EXPECT_EQ(seen[i].text, DecodeWindows1251(expected[i].text));
-        EXPECT_EQ(seen[i].icon, IconOf(expected[i].kind));
+        EXPECT_EQ(seen[i].title, DecodeWindows1251(expected[i].message.title));
+        EXPECT_EQ(seen[i].text, DecodeWindows1251(expected[i].message.text));
+        EXPECT_EQ(seen[i].icon, expected[i].icon);
         EXPECT_EQ(seen[i].buttons, QStringList{"OK"});
         EXPECT_EQ(seen[i].modality, Qt::ApplicationModal);
         EXPECT_TRUE(seen[i].onTop);
@@ -71,42 +64,42 @@ TEST(Startup, ChecksShowTheirBoxesInOrderAndEndWhereAFileIsMissing) {
         const char* name;
         Files files;
         const char* appData;  // right-hand side in user.reg; nullptr: the sample's folder
-        std::vector<Message> boxes;
+        std::vector<ExpectedBox> boxes;
         bool ends;
         bool rowOff;
     };
+    const ExpectedBox registryError{RegistryErrorMessage(), QMessageBox::Critical};
+    const ExpectedBox settingsMissing{SettingsMissingMessage(), QMessageBox::Critical};
+    const ExpectedBox simulatorMissing{SimulatorMissingMessage(), QMessageBox::Warning};
+    const ExpectedBox primarySetMissing{PrimarySetMissingMessage(), QMessageBox::Critical};
+    const ExpectedBox secondarySetMissing{SecondarySetMissingMessage(), QMessageBox::Critical};
     const Case cases[] = {
         {"everything there", {.simulator = true}, nullptr, {}, false, false},
-        {"no fs9.exe", {}, nullptr, {SimulatorMissingMessage()}, false, false},
+        {"no fs9.exe", {}, nullptr, {simulatorMissing}, false, false},
         {"AppData a number, no fs9.exe",
          {},
          "dword:00000001",
-         {RegistryErrorMessage(), SimulatorMissingMessage(), SettingsMissingMessage()},
+         {registryError, simulatorMissing, settingsMissing},
          true,
          false},
-        {"AppData missing", {.simulator = true}, "", {SettingsMissingMessage()}, true, false},
+        {"AppData missing", {.simulator = true}, "", {settingsMissing}, true, false},
         {"no fs9.exe, no fs9.cfg",
          {.settings = false},
          nullptr,
-         {SimulatorMissingMessage(), SettingsMissingMessage()},
+         {simulatorMissing, settingsMissing},
          true,
          false},
         {"no fs9.cfg, no 1.cfg",
          {.simulator = true, .settings = false, .set1 = false},
          nullptr,
-         {SettingsMissingMessage()},
+         {settingsMissing},
          true,
          false},
-        {"no 1.cfg",
-         {.simulator = true, .set1 = false},
-         nullptr,
-         {PrimarySetMissingMessage()},
-         true,
-         false},
+        {"no 1.cfg", {.simulator = true, .set1 = false}, nullptr, {primarySetMissing}, true, false},
         {"no 2.cfg",
          {.simulator = true, .set2 = false},
          nullptr,
-         {SecondarySetMissingMessage()},
+         {secondarySetMissing},
          true,
          false},
         {"no 3.cfg", {.simulator = true, .set3 = false}, nullptr, {}, false, true},

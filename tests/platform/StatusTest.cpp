@@ -19,7 +19,7 @@
 namespace fs = std::filesystem;
 using platform::FailureKind;
 
-TEST(FailureCause, NamesTheFileTheKindAndTheSystemsError) {
+TEST(Status, NamesTheFileTheKindAndTheSystemsError) {
     struct Case {
         const char* what;
         std::function<platform::Status(const std::string& file)> run;  // on dir / "fs9.cfg"
@@ -82,7 +82,7 @@ TEST(FailureCause, NamesTheFileTheKindAndTheSystemsError) {
 }
 
 // Each errno value a file can fail with has the kind that tells it.
-TEST(FailureCause, ErrnoValuesHaveTheirKinds) {
+TEST(Status, ErrnoValuesHaveTheirKinds) {
     struct Case {
         int error;
         FailureKind kind;
