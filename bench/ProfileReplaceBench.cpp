@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -208,8 +209,17 @@ void ProfileReplaceVsFloor(benchmark::State& state) {
     state.counters["x_floor"] = replaceSpent / floorSpent;
 }
 
+// Page faults of this process so far: the first touch of memory the kernel
+// has not yet handed out costs one each, whatever the load of the machine.
+long PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 void ProfileReplaceInMemory(benchmark::State& state) {
     const Files& files = Prepare(state);
+    const long faultsBefore = PageFaults();
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         profile::ProfileDocument settings = profile::ProfileDocument::Parse(files.fixture.settings);
@@ -220,6 +230,8 @@ void ProfileReplaceInMemory(benchmark::State& state) {
         benchmark::DoNotOptimize(text.data());
     }
     summary.inMemory.Add(state, Clock::now() - start);
+    state.counters["page_faults"] =
+        static_cast<double>(PageFaults() - faultsBefore) / static_cast<double>(state.iterations());
 }
 
 }  // namespace
