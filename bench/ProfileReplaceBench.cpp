@@ -122,7 +122,7 @@ struct Summary {
         if (!pairedReplace.Empty()) {
             std::fprintf(stderr,
                          "  run in turn: replacement %.3f ms, floor %.3f ms, ratio %.2f"
-                         " (target 2.00 or less)\n",
+                         " (target 1.50 or less)\n",
                          ms(pairedReplace), ms(pairedFloor),
                          pairedReplace.Median() / pairedFloor.Median());
         }
@@ -130,7 +130,7 @@ struct Summary {
             std::fprintf(stderr, "  the engine's work in memory: %.3f ms\n", ms(inMemory));
         }
         if (peakHeap != 0) {
-            std::fprintf(stderr, "  peak heap %zu bytes, %.2f x the file (target under 10)\n",
+            std::fprintf(stderr, "  peak heap %zu bytes, %.2f x the file (target 2.50 or less)\n",
                          peakHeap, static_cast<double>(peakHeap) / static_cast<double>(fileSize));
         }
     }
