@@ -331,10 +331,11 @@ void ProfileDocument::EraseSection(std::string_view section) {
     s.parsedSpans = 0;
     s.index = KeyIndex();
     s.index.built = true;
-    // The bytes no line uses any more are let go once they are most of what
-    // the document holds itself, as when a switch replaces most sections.
+    // The bytes no line uses any more are let go once they are seven eighths
+    // of what the document holds itself, as when a switch replaces most
+    // sections: the copy of the rest is then small beside the text let go.
     const size_t own = OwnBytes();
-    if (deadBytes_ > 3 * (own - std::min(own, deadBytes_))) {
+    if (deadBytes_ > 7 * (own - std::min(own, deadBytes_))) {
         Compact();
     }
 }
