@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -121,7 +122,7 @@ struct Summary {
         if (!pairedReplace.Empty()) {
             std::fprintf(stderr,
                          "  run in turn: replacement %.3f ms, floor %.3f ms, ratio %.2f"
-                         " (target 2.00 or less)\n",
+                         " (target 1.50 or less)\n",
                          ms(pairedReplace), ms(pairedFloor),
                          pairedReplace.Median() / pairedFloor.Median());
         }
@@ -129,7 +130,7 @@ struct Summary {
             std::fprintf(stderr, "  the engine's work in memory: %.3f ms\n", ms(inMemory));
         }
         if (peakHeap != 0) {
-            std::fprintf(stderr, "  peak heap %zu bytes, %.2f x the file (target under 10)\n",
+            std::fprintf(stderr, "  peak heap %zu bytes, %.2f x the file (target 2.50 or less)\n",
                          peakHeap, static_cast<double>(peakHeap) / static_cast<double>(fileSize));
         }
     }
@@ -208,8 +209,17 @@ void ProfileReplaceVsFloor(benchmark::State& state) {
     state.counters["x_floor"] = replaceSpent / floorSpent;
 }
 
+// Page faults of this process so far: the first touch of memory the kernel
+// has not yet handed out costs one each, whatever the load of the machine.
+long PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 void ProfileReplaceInMemory(benchmark::State& state) {
     const Files& files = Prepare(state);
+    const long faultsBefore = PageFaults();
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         profile::ProfileDocument settings = profile::ProfileDocument::Parse(files.fixture.settings);
@@ -220,6 +230,8 @@ void ProfileReplaceInMemory(benchmark::State& state) {
         benchmark::DoNotOptimize(text.data());
     }
     summary.inMemory.Add(state, Clock::now() - start);
+    state.counters["page_faults"] =
+        static_cast<double>(PageFaults() - faultsBefore) / static_cast<double>(state.iterations());
 }
 
 }  // namespace

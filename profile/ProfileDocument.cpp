@@ -21,14 +21,19 @@ bool HasOuterBlanks(std::string_view name) {
     return !name.empty() && (IsBlank(name.front()) || IsBlank(name.back()));
 }
 
+// Whether the last line of a span of whole lines has no ending.
+bool LacksEnding(std::string_view bytes) {
+    return !bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r';
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- loading and saving
 
 ProfileDocument ProfileDocument::Parse(std::string text) {
     ProfileDocument doc;
-    doc.text_ = std::move(text);
-    const std::string_view t = doc.text_;
+    doc.texts_.push_back(std::make_shared<const std::string>(std::move(text)));
+    const std::string_view t = *doc.texts_.front();
 
     if (t.size() >= 2 &&
         ((t[0] == '\xFF' && t[1] == '\xFE') || (t[0] == '\xFE' && t[1] == '\xFF'))) {
@@ -46,52 +51,54 @@ ProfileDocument ProfileDocument::Parse(std::string text) {
         }
         return doc;
     }
-    if (t.substr(0, 3) == "\xEF\xBB\xBF") {
-        doc.bomLength_ = 3;
-    }
+    const uint32_t bomLength = t.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    doc.bom_ = {0, bomLength, 1};
 
-    // Room for lines of 40 bytes on average, as settings files have them; a
-    // file of shorter lines makes the list grow once or twice.
-    doc.lines_.reserve(t.size() / 40 + 16);
+    // Where the lines of the section being read begin, end, and end their keys.
+    size_t bodyBegin = 0;
+    size_t keyEnd = 0;
+    auto close = [&doc, &bodyBegin, &keyEnd](size_t end) {
+        Section& section = doc.sections_.back();
+        if (keyEnd > bodyBegin) {
+            section.body.push_back(
+                {static_cast<uint32_t>(bodyBegin), static_cast<uint32_t>(keyEnd - bodyBegin), 1});
+            section.parsedSpans = 1;
+        }
+        section.tail = {static_cast<uint32_t>(keyEnd), static_cast<uint32_t>(end - keyEnd), 1};
+    };
     bool newlineFound = false;
-    for (size_t next = doc.bomLength_; next < t.size();) {
+    uint32_t number = 0;
+    for (size_t next = bomLength; next < t.size();) {
         const ScannedLine scanned = ScanLine(t, next);
         const size_t begin = scanned.begin;
-        const size_t contentEnd = scanned.contentEnd;
-        const size_t endingLength = scanned.endingLength;
-        const LineSyntax& syntax = scanned.syntax;
-        next = contentEnd + endingLength;
-        if (!newlineFound && endingLength != 0) {
-            doc.newline_.assign(t.substr(contentEnd, endingLength));
+        next = scanned.contentEnd + scanned.endingLength;
+        ++number;
+        if (!newlineFound && scanned.endingLength != 0) {
+            doc.newline_.assign(t.substr(scanned.contentEnd, scanned.endingLength));
             newlineFound = true;
         }
-        const std::string_view content = t.substr(begin, contentEnd - begin);
-        const auto index = static_cast<uint32_t>(doc.lines_.size());
-        doc.lines_.push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(content.size()),
-                              syntax.equals, static_cast<uint8_t>(endingLength), syntax.kind,
-                              false});
+        const LineSyntax& syntax = scanned.syntax;
         if (syntax.kind == LineKind::Section) {
             if (doc.sections_.empty()) {
-                doc.preambleEnd_ = index;
+                doc.preamble_ = {bomLength, static_cast<uint32_t>(begin - bomLength), 1};
             } else {
-                doc.sections_.back().bodyEnd = index;
+                close(begin);
             }
             Section section;
-            section.name.assign(content.substr(syntax.nameBegin, syntax.nameLength));
+            section.name.assign(t.substr(begin + syntax.nameBegin, syntax.nameLength));
             section.nameHash = FoldedHash(section.name);
-            section.header = index;
-            section.bodyBegin = section.keyEnd = index + 1;
+            section.headerNumber = number;
+            section.header = {static_cast<uint32_t>(begin), static_cast<uint32_t>(next - begin), 1};
             doc.sections_.push_back(std::move(section));
+            bodyBegin = keyEnd = next;
         } else if (syntax.kind == LineKind::Key && !doc.sections_.empty()) {
-            doc.sections_.back().keyEnd = index + 1;
-            ++doc.sections_.back().keyLines;
+            keyEnd = next;
         }
     }
-    const auto lineCount = static_cast<uint32_t>(doc.lines_.size());
     if (doc.sections_.empty()) {
-        doc.preambleEnd_ = lineCount;
+        doc.preamble_ = {bomLength, static_cast<uint32_t>(t.size() - bomLength), 1};
     } else {
-        doc.sections_.back().bodyEnd = lineCount;
+        close(t.size());
     }
     for (uint32_t i = 0; i < doc.sections_.size(); ++i) {
         doc.IndexSection(i);
@@ -99,72 +106,63 @@ ProfileDocument ProfileDocument::Parse(std::string text) {
     return doc;
 }
 
-// Calls visit(line) for every line in the order of the saved text.
+// Calls visit(span) for every span in the order of the saved text.
 template <typename Visit>
-void ProfileDocument::ForEachLine(Visit visit) const {
-    auto range = [&](uint32_t from, uint32_t to) {
-        for (uint32_t i = from; i < to; ++i) {
-            visit(lines_[i]);
-        }
-    };
-    range(0, preambleEnd_);
+void ProfileDocument::ForEachSpan(Visit visit) const {
+    visit(preamble_);
     for (const Section& section : sections_) {
         if (section.live) {
-            visit(LineAt(section.header));
-            if (!section.erased) {
-                range(section.bodyBegin, section.keyEnd);
+            visit(section.header);
+            for (const Span& span : section.body) {
+                visit(span);
             }
-            for (uint32_t line : section.added) {
-                visit(LineAt(line));
-            }
-            range(section.keyEnd, section.bodyEnd);
+            visit(section.tail);
         } else {
             // Erased for good: what followed its last key stays, without the
             // blank lines that separated it from the section.
-            uint32_t from = section.keyEnd;
-            while (from < section.bodyEnd && lines_[from].kind == LineKind::Blank) {
-                ++from;
-            }
-            range(from, section.bodyEnd);
+            Span rest = section.tail;
+            ForEachLineOf(section.tail, [&rest](const LineView& line) {
+                if (line.syntax.kind != LineKind::Blank) {
+                    return false;
+                }
+                rest.begin += line.line.size;
+                rest.size -= line.line.size;
+                return true;
+            });
+            visit(rest);
         }
     }
 }
 
 std::string ProfileDocument::Text() const {
     if (opaque_) {
-        return text_;
+        return *texts_.front();
     }
     // Only the last line of the file can lack an ending; when a line comes
     // after it, it gets the file's own.
-    size_t size = bomLength_;
+    size_t size = bom_.size;
     bool lastLacksEnding = false;
-    ForEachLine([&](const Line& line) {
-        size += (lastLacksEnding ? newline_.size() : 0) + line.length + line.endingLength;
-        lastLacksEnding = line.endingLength == 0;
+    ForEachSpan([&](const Span& span) {
+        if (span.size != 0) {
+            size += (lastLacksEnding ? newline_.size() : 0) + span.size;
+            lastLacksEnding = LacksEnding(StoreText(span.store).substr(span.begin, span.size));
+        }
     });
 
     std::string out;
     out.reserve(size);
-    out.append(text_, 0, bomLength_);
-    // Lines that lie one after the other in the same store are copied in one go.
-    const std::string* runStore = &text_;
-    size_t runBegin = 0;
-    size_t runEnd = 0;
+    out.append(StoreText(bom_.store).substr(bom_.begin, bom_.size));
     lastLacksEnding = false;
-    ForEachLine([&](const Line& line) {
-        const std::string* store = line.added ? &added_ : &text_;
-        if (store != runStore || line.begin != runEnd || lastLacksEnding) {
-            out.append(*runStore, runBegin, runEnd - runBegin);
+    ForEachSpan([&](const Span& span) {
+        if (span.size != 0) {
             if (lastLacksEnding) {
                 out += newline_;
             }
-            runStore = store;
-            runBegin = line.begin;
+            const std::string_view bytes = StoreText(span.store).substr(span.begin, span.size);
+            out.append(bytes);
+            lastLacksEnding = LacksEnding(bytes);
         }
-        runEnd = size_t{line.begin} + line.length + line.endingLength;
-        lastLacksEnding = line.endingLength == 0;
     });
-    out.append(*runStore, runBegin, runEnd - runBegin);
     return out;
 }
 
@@ -203,7 +201,7 @@ std::vector<std::string> ProfileDocument::KeyNames(std::string_view section) con
     const KeyIndex& index = Keys(sections_[found]);
     names.reserve(index.keys.size());
     for (const Key& key : index.keys) {
-        names.emplace_back(KeyName(LineAt(key.line)));
+        names.emplace_back(KeyNameOf(LineOf(key.line)));
     }
     return names;
 }
@@ -219,8 +217,8 @@ std::optional<std::string> ProfileDocument::Value(std::string_view section,
     if (position == kNone) {
         return std::nullopt;
     }
-    const Line& line = LineAt(index.keys[position].line);
-    return std::string(ValueOf(Content(line), line.equals));
+    const LineView line = LineOf(index.keys[position].line);
+    return std::string(ValueOf(line.content, line.syntax.equals));
 }
 
 std::string ProfileDocument::ReadString(std::string_view section, std::string_view key,
@@ -233,19 +231,20 @@ std::vector<ProfileDocument::TextLine> ProfileDocument::ParsedSectionLines(
     std::string_view section) const {
     std::vector<TextLine> lines;
     const size_t found = FindSection(section, FoldedHash(section), false);
-    if (found == kNone || sections_[found].header >= lines_.size()) {
+    if (found == kNone || sections_[found].headerNumber == 0 || sections_[found].erased) {
         return lines;
     }
     const Section& s = sections_[found];
-    lines.reserve(s.bodyEnd - s.header);
-    for (uint32_t i = s.header; i < s.bodyEnd; ++i) {
-        const Line& line = lines_[i];
-        const std::string& store = line.added ? added_ : text_;
-        lines.push_back(
-            {size_t{i} + 1, Content(line),
-             std::string_view(store).substr(size_t{line.begin} + line.length, line.endingLength),
-             line.kind});
+    size_t number = s.headerNumber;
+    auto add = [&lines, &number](const LineView& line) {
+        lines.push_back({number++, line.content, line.ending, line.syntax.kind});
+        return true;
+    };
+    ForEachLineOf(s.header, add);
+    for (uint32_t i = 0; i < s.parsedSpans; ++i) {
+        ForEachLineOf(s.body[i], add);
     }
+    ForEachLineOf(s.tail, add);
     return lines;
 }
 
@@ -260,19 +259,14 @@ void ProfileDocument::WriteString(std::string_view section, std::string_view key
     Write(section, key, FoldedHash(key), value, false);
 }
 
-// WriteString, for a key whose FoldedHash is known. `storable` when the key and
-// the value are known to pass Refuse, as those of a key line of a text file do.
-void ProfileDocument::Write(std::string_view section, std::string_view key, uint32_t keyHash,
-                            std::string_view value, bool storable) {
-    // A switch writes a section's keys one after the other: the section found
-    // last is kept at hand, and its name is known to be fine.
+// The section a write to `section` goes to, made and brought back as needed:
+// the one written last when the name is the same, else the first of the name
+// byte for byte, else the first ignoring case, erased ones included, so that
+// one written again comes back in place; a new one at the end when there is
+// none. For a name that Refuse has let through.
+size_t ProfileDocument::SectionToWrite(std::string_view section) {
     size_t found = lastWritten_;
-    const bool known = found != kNone && lastWrittenName_ == section;
-    if (opaque_ || ((!known || !storable) && Refuse(section, key, value, known))) {
-        return;
-    }
-    if (!known) {
-        // Erased sections count, so that one written again comes back in place.
+    if (found == kNone || lastWrittenName_ != section) {
         const uint32_t hash = FoldedHash(section);
         found = FindSection(section, hash, true);
         if (found == kNone) {
@@ -291,22 +285,35 @@ void ProfileDocument::Write(std::string_view section, std::string_view key, uint
     if (!s.live) {
         s.live = true;
         if (s.name != section) {
+            Drop(s.header);
             s.header = AddHeaderLine(section);
+            s.headerNumber = 0;
             s.name.assign(section);
         }
     }
+    return found;
+}
+
+// WriteString, for a key whose FoldedHash is known. `storable` when the key and
+// the value are known to pass Refuse, as those of a key line of a text file do.
+void ProfileDocument::Write(std::string_view section, std::string_view key, uint32_t keyHash,
+                            std::string_view value, bool storable) {
+    // A switch writes a section's keys one after the other: the section found
+    // last is kept at hand, and its name is known to be fine.
+    const bool known = lastWritten_ != kNone && lastWrittenName_ == section;
+    if (opaque_ || ((!known || !storable) && Refuse(section, key, value, known))) {
+        return;
+    }
+    Section& s = sections_[SectionToWrite(section)];
     KeyIndex& index = Keys(s);
     const size_t position = FindKey(index, key, keyHash);
     if (position != kNone) {
-        ReplaceValue(index.keys[position].line, value);
+        ReplaceValue(s, index.keys[position], value);
         return;
     }
-    Line line = StoreLine(key, "=", value, newline_);
-    line.kind = LineKind::Key;
-    line.equals = static_cast<uint32_t>(key.size());
-    const uint32_t added = AddLine(line);
-    s.added.push_back(added);
-    AddKey(index, added, keyHash);
+    const Span line = StoreLine(key, "=", value, newline_);
+    AppendSpan(s, line);
+    AddKey(index, line, keyHash);
 }
 
 void ProfileDocument::EraseSection(std::string_view section) {
@@ -317,18 +324,20 @@ void ProfileDocument::EraseSection(std::string_view section) {
     Section& s = sections_[found];
     s.live = false;
     s.erased = true;
-    // Written again, it most likely gets as many keys as it had; its key index
-    // keeps its size.
-    KeyIndex& index = s.index;
-    const size_t had = index.built ? index.keys.size() : s.keyLines;
-    index.keys.clear();
-    index.keys.reserve(had);
-    std::fill(index.table.begin(), index.table.end(), 0);
-    index.sharedHash = false;
-    SizeKeyTable(index, had);
-    index.built = true;
-    s.added.clear();
-    s.added.reserve(had);
+    for (const Span& span : s.body) {
+        Drop(span);
+    }
+    s.body = {};
+    s.parsedSpans = 0;
+    s.index = KeyIndex();
+    s.index.built = true;
+    // The bytes no line uses any more are let go once they are seven eighths
+    // of what the document holds itself, as when a switch replaces most
+    // sections: the copy of the rest is then small beside the text let go.
+    const size_t own = OwnBytes();
+    if (deadBytes_ > 7 * (own - std::min(own, deadBytes_))) {
+        Compact();
+    }
 }
 
 size_t ProfileDocument::ReplaceSectionFrom(const ProfileDocument& source,
@@ -352,40 +361,144 @@ size_t ProfileDocument::ReplaceSectionFrom(const ProfileDocument& source,
     if (found == kNone) {
         return 0;
     }
-    const KeyIndex& from = source.Keys(source.sections_[found]);
-    // Room for the new lines. A switch replaces most sections of the source
-    // one after the other: when the stores must grow, they get room for all of
-    // the source at once, rather than growing (and being copied) step by step.
-    size_t bytes = added_.size();
-    for (const Key& key : from.keys) {
-        bytes += source.LineAt(key.line).length + newline_.size();
-    }
-    if (bytes > added_.capacity()) {
-        added_.reserve(std::max({bytes, 2 * added_.capacity(),
-                                 added_.size() + source.text_.size() + source.added_.size()}));
-    }
-    const size_t lines = written_.size() + from.keys.size();
-    if (lines > written_.capacity()) {
-        written_.reserve(
-            std::max({lines, 2 * written_.capacity(),
-                      written_.size() + source.lines_.size() + source.written_.size()}));
-    }
+    const Section& from = source.sections_[found];
     // The key lines of a text file hold no line break, "=" in the key or outer
     // blanks; only a file with NUL bytes, which never passes as Writable, has
-    // keys or values that a write refuses.
+    // keys or values that a write refuses. Those, and a section name that
+    // cannot be written, take the way of single writes, which says why.
     const bool storable = source.reason_.empty();
-    // Every key is read by its own name: of duplicates the first is found, whose
-    // value is the one written. When no two keys share a hash, that is the key
-    // itself.
-    const bool lookUp = from.table.empty() || from.sharedHash;
-    for (const Key& key : from.keys) {
-        const std::string_view name = source.KeyName(source.LineAt(key.line));
-        const Line& line = lookUp
-                               ? source.LineAt(from.keys[source.FindKey(from, name, key.hash)].line)
-                               : source.LineAt(key.line);
-        Write(section, name, key.hash, ValueOf(source.Content(line), line.equals), storable);
+    if (storable && !opaque_ && !HoldsLineBreakOrNul(section, ']') && !HasOuterBlanks(section)) {
+        const size_t written = ReplaceSectionInBulk(source, from, section);
+        if (written != kNone) {
+            return written;
+        }
     }
-    return from.keys.size();
+    // Every key is read by its own name: of duplicates the first is found, whose
+    // value is the one written.
+    const KeyIndex& keys = source.Keys(from);
+    for (const Key& key : keys.keys) {
+        const std::string_view name = KeyNameOf(source.LineOf(key.line));
+        const LineView line = source.LineOf(keys.keys[source.FindKey(keys, name, key.hash)].line);
+        Write(section, name, key.hash, ValueOf(line.content, line.syntax.equals), storable);
+    }
+    return keys.keys.size();
+}
+
+// ReplaceSectionFrom for a source whose keys and values all pass Refuse and a
+// section name that does: builds the section's lines at once, taking over the
+// source's key lines where they read back as written. Returns the number of
+// the source's keys, or kNone when the section to write already holds keys,
+// which single writes then handle.
+size_t ProfileDocument::ReplaceSectionInBulk(const ProfileDocument& source, const Section& from,
+                                             std::string_view section) {
+    struct SourceKey {
+        LineView line;
+        std::string_view name;
+        std::string_view value;
+        uint32_t hash = 0;
+        uint32_t group = 0;
+    };
+    std::vector<SourceKey> keys;
+    for (const Span& span : from.body) {
+        source.ForEachLineOf(span, [&keys](const LineView& line) {
+            if (line.syntax.kind == LineKind::Key) {
+                const std::string_view name = KeyNameOf(line);
+                keys.push_back(
+                    {line, name, ValueOf(line.content, line.syntax.equals), FoldedHash(name), 0});
+            }
+            return true;
+        });
+    }
+    if (keys.empty()) {
+        return 0;
+    }
+    Section& target = sections_[SectionToWrite(section)];
+    if (!target.body.empty()) {
+        return kNone;
+    }
+
+    // As single writes would leave them: keys whose names differ only in ASCII
+    // case make one line, named as the first of them and holding the value of
+    // the last; each key's value is that of the first key of its name byte for
+    // byte, as a read finds it.
+    struct Group {
+        uint32_t first = 0;
+        uint32_t value = 0;
+    };
+    std::vector<Group> groups;
+    size_t tableSize = 16;
+    while (tableSize < 2 * keys.size()) {
+        tableSize *= 2;
+    }
+    std::vector<uint32_t> table(tableSize, 0);  // key position + 1
+    const size_t mask = tableSize - 1;
+    for (uint32_t i = 0; i < keys.size(); ++i) {
+        SourceKey& key = keys[i];
+        uint32_t exact = i;
+        size_t group = kNone;
+        size_t slot = key.hash & mask;
+        for (; table[slot] != 0; slot = (slot + 1) & mask) {
+            const uint32_t j = table[slot] - 1;
+            if (keys[j].hash != key.hash) {
+                continue;
+            }
+            if (keys[j].name == key.name) {
+                exact = std::min(exact, j);
+            }
+            if (group == kNone && EqualsIgnoringAsciiCase(keys[j].name, key.name)) {
+                group = keys[j].group;
+            }
+        }
+        table[slot] = i + 1;
+        if (group == kNone) {
+            group = groups.size();
+            groups.push_back({i, exact});
+        } else {
+            groups[group].value = exact;
+        }
+        key.group = static_cast<uint32_t>(group);
+    }
+
+    std::vector<std::pair<uint16_t, uint16_t>> stores;  // the source's and this document's
+    for (const Group& group : groups) {
+        const SourceKey& key = keys[group.first];
+        const std::string_view value = keys[group.value].value;
+        const LineView& line = key.line;
+        // "key=value" and this document's ending, as a write makes the line.
+        const bool asWritten = group.first == group.value && line.line.store != 0 &&
+                               line.ending == newline_ && key.name.data() == line.content.data() &&
+                               key.name.size() == line.syntax.equals &&
+                               value.size() == line.content.size() - line.syntax.equals - 1;
+        const uint16_t store = asWritten ? StoreOf(source, line.line.store, stores) : 0;
+        AppendSpan(target, store != 0 ? Span{line.line.begin, line.line.size, store}
+                                      : StoreLine(key.name, "=", value, newline_));
+    }
+    target.index = KeyIndex();  // built from the lines on the next lookup
+    return keys.size();
+}
+
+// This document's store for the source's text `store`, added when it has none;
+// 0 when no more stores can be added, and the lines are copied instead.
+uint16_t ProfileDocument::StoreOf(const ProfileDocument& source, uint16_t store,
+                                  std::vector<std::pair<uint16_t, uint16_t>>& known) {
+    for (const auto& [theirs, ours] : known) {
+        if (theirs == store) {
+            return ours;
+        }
+    }
+    const std::shared_ptr<const std::string>& text = source.texts_[store - 1];
+    uint16_t ours = 0;
+    for (size_t i = 0; i < texts_.size() && ours == 0; ++i) {
+        if (texts_[i] == text) {
+            ours = static_cast<uint16_t>(i + 1);
+        }
+    }
+    if (ours == 0 && texts_.size() < UINT16_MAX) {
+        texts_.push_back(text);
+        ours = static_cast<uint16_t>(texts_.size());
+    }
+    known.emplace_back(store, ours);
+    return ours;
 }
 
 bool ProfileDocument::Refuse(std::string_view section, std::string_view key, std::string_view value,
@@ -419,75 +532,160 @@ bool ProfileDocument::Refuse(std::string_view section, std::string_view key, std
 
 // ---------------------------------------------------------------- lines
 
-const ProfileDocument::Line& ProfileDocument::LineAt(uint32_t index) const {
-    return index < lines_.size() ? lines_[index] : written_[index - lines_.size()];
+std::string_view ProfileDocument::StoreText(uint16_t store) const {
+    return store == 0 ? std::string_view(added_) : std::string_view(*texts_[store - 1]);
 }
 
-ProfileDocument::Line& ProfileDocument::LineAt(uint32_t index) {
-    return index < lines_.size() ? lines_[index] : written_[index - lines_.size()];
-}
-
-std::string_view ProfileDocument::Content(const Line& line) const {
-    const std::string& store = line.added ? added_ : text_;
-    return std::string_view(store.data() + line.begin, line.length);
-}
-
-std::string_view ProfileDocument::KeyName(const Line& line) const {
-    const char* p = (line.added ? added_ : text_).data() + line.begin;
-    size_t begin = 0;
-    size_t end = line.equals;
-    while (begin < end && IsBlank(p[begin])) {
-        ++begin;
+// Calls visit(line) for the lines of `span` in order, while it returns true.
+template <typename Visit>
+void ProfileDocument::ForEachLineOf(const Span& span, Visit visit) const {
+    if (span.size == 0) {
+        return;
     }
-    while (end > begin && IsBlank(p[end - 1])) {
-        --end;
+    // Cut at the span's end: a last line without an ending may have bytes of
+    // other lines after it in the store.
+    const std::string_view text = StoreText(span.store).substr(0, size_t{span.begin} + span.size);
+    for (size_t at = span.begin; at < text.size();) {
+        const ScannedLine scanned = ScanLine(text, at);
+        const size_t end = scanned.contentEnd + scanned.endingLength;
+        const LineView line{
+            {static_cast<uint32_t>(at), static_cast<uint32_t>(end - at), span.store},
+            text.substr(at, scanned.contentEnd - at),
+            text.substr(scanned.contentEnd, scanned.endingLength),
+            scanned.syntax};
+        if (!visit(line)) {
+            return;
+        }
+        at = end;
     }
-    return std::string_view(p + begin, end - begin);
 }
 
-// A line of the bytes a, b and c followed by `ending`, appended to added_; the
-// caller says what kind of line it is.
-ProfileDocument::Line ProfileDocument::StoreLine(std::string_view a, std::string_view b,
+ProfileDocument::LineView ProfileDocument::LineOf(const Span& line) const {
+    LineView view;
+    ForEachLineOf(line, [&view](const LineView& found) {
+        view = found;
+        return false;
+    });
+    return view;
+}
+
+std::string_view ProfileDocument::KeyNameOf(const LineView& line) {
+    return KeyOf(line.content, line.syntax.equals);
+}
+
+// A line of the bytes a, b and c followed by `ending`, appended to added_.
+ProfileDocument::Span ProfileDocument::StoreLine(std::string_view a, std::string_view b,
                                                  std::string_view c, std::string_view ending) {
-    Line line;
-    line.begin = static_cast<uint32_t>(added_.size());
-    added_.append(a).append(b).append(c);
-    line.length = static_cast<uint32_t>(added_.size() - line.begin);
-    added_.append(ending);
-    line.endingLength = static_cast<uint8_t>(ending.size());
-    line.added = true;
-    return line;
-}
-
-uint32_t ProfileDocument::AddLine(const Line& line) {
-    written_.push_back(line);
-    return static_cast<uint32_t>(lines_.size() + written_.size() - 1);
+    const size_t begin = added_.size();
+    added_.append(a).append(b).append(c).append(ending);
+    return {static_cast<uint32_t>(begin), static_cast<uint32_t>(added_.size() - begin), 0};
 }
 
 // "[name]", for a name that Refuse has let through.
-uint32_t ProfileDocument::AddHeaderLine(std::string_view name) {
-    Line line = StoreLine("[", name, "]", newline_);
-    line.kind = LineKind::Section;
-    return AddLine(line);
+ProfileDocument::Span ProfileDocument::AddHeaderLine(std::string_view name) {
+    return StoreLine("[", name, "]", newline_);
+}
+
+// Puts a written line at the end of a section's body, in one span with the
+// written line before it when they lie one after the other.
+void ProfileDocument::AppendSpan(Section& section, const Span& span) {
+    if (section.body.size() > section.parsedSpans) {
+        Span& last = section.body.back();
+        if (last.store == span.store && size_t{last.begin} + last.size == span.begin) {
+            last.size += span.size;
+            return;
+        }
+    }
+    section.body.push_back(span);
 }
 
 // Puts `value` in place of the value of a key line, keeping the rest of its
 // bytes: the key as written, the spacing, anything after the value, the ending.
-void ProfileDocument::ReplaceValue(uint32_t index, std::string_view value) {
-    const Line old = LineAt(index);
-    const std::string_view content = Content(old);
-    const std::string_view oldValue = ValueOf(content, old.equals);
+void ProfileDocument::ReplaceValue(Section& section, Key& key, std::string_view value) {
+    const LineView old = LineOf(key.line);
+    const std::string_view oldValue = ValueOf(old.content, old.syntax.equals);
     // The pieces are copied, since the new line is appended to the store the
     // old one may lie in.
-    const auto valueBegin = static_cast<size_t>(oldValue.data() - content.data());
-    const std::string before(content.substr(0, valueBegin));
-    const std::string after(content.substr(valueBegin + oldValue.size()));
-    const std::string& store = old.added ? added_ : text_;
-    const std::string ending = store.substr(old.begin + old.length, old.endingLength);
-    Line line = StoreLine(before, value, after, ending);
-    line.kind = LineKind::Key;
-    line.equals = old.equals;
-    LineAt(index) = line;
+    const auto valueBegin = static_cast<size_t>(oldValue.data() - old.content.data());
+    const std::string before(old.content.substr(0, valueBegin));
+    const std::string after(old.content.substr(valueBegin + oldValue.size()));
+    const std::string ending(old.ending);
+    const Span line = StoreLine(before, value, after, ending);
+    // The span that holds the old line is cut around it.
+    const Span& was = key.line;
+    for (size_t i = 0; i < section.body.size(); ++i) {
+        const Span span = section.body[i];
+        if (span.store != was.store || was.begin < span.begin ||
+            was.begin >= size_t{span.begin} + span.size) {
+            continue;
+        }
+        Span pieces[3];
+        size_t count = 0;
+        if (was.begin > span.begin) {
+            pieces[count++] = {span.begin, was.begin - span.begin, span.store};
+        }
+        pieces[count++] = line;
+        const uint32_t wasEnd = was.begin + was.size;
+        if (wasEnd < span.begin + span.size) {
+            pieces[count++] = {wasEnd, span.begin + span.size - wasEnd, span.store};
+        }
+        section.body[i] = pieces[0];
+        section.body.insert(section.body.begin() + static_cast<std::ptrdiff_t>(i) + 1, pieces + 1,
+                            pieces + count);
+        if (i < section.parsedSpans) {
+            section.parsedSpans += static_cast<uint32_t>(count - 1);
+        }
+        break;
+    }
+    Drop(key.line);
+    key.line = line;
+}
+
+// ---------------------------------------------------------------- compacting
+
+// The bytes the document holds itself: its parsed text and the written lines.
+size_t ProfileDocument::OwnBytes() const {
+    return added_.size() + (!texts_.empty() && texts_.front() ? texts_.front()->size() : 0);
+}
+
+// Notes that no line uses the bytes of `span` any more.
+void ProfileDocument::Drop(const Span& span) {
+    if (span.store <= 1) {
+        deadBytes_ += span.size;
+    }
+}
+
+// Copies the bytes that lines still use of the parsed text and of added_ into a
+// new added_, and lets the rest go. Key indexes are built again on use.
+void ProfileDocument::Compact() {
+    const size_t own = OwnBytes();
+    std::string fresh;
+    fresh.reserve(own - std::min(own, deadBytes_));
+    auto move = [this, &fresh](Span& span) {
+        if (span.store > 1) {
+            return;
+        }
+        const std::string_view bytes = span.size == 0
+                                           ? std::string_view()
+                                           : StoreText(span.store).substr(span.begin, span.size);
+        span = {static_cast<uint32_t>(fresh.size()), span.size, 0};
+        fresh.append(bytes);
+    };
+    move(bom_);
+    move(preamble_);
+    for (Section& section : sections_) {
+        move(section.header);
+        for (Span& span : section.body) {
+            move(span);
+        }
+        move(section.tail);
+        section.index = KeyIndex();
+    }
+    if (!texts_.empty()) {
+        texts_.front().reset();
+    }
+    added_ = std::move(fresh);
+    deadBytes_ = 0;
 }
 
 // ---------------------------------------------------------------- finding names
@@ -532,20 +730,22 @@ void ProfileDocument::IndexSection(uint32_t index) {
     sectionTable_[slot] = index + 1;
 }
 
-// The key index of a section, built on first use from its key lines as loaded.
+// The key index of a section, built on first use from its key lines.
 ProfileDocument::KeyIndex& ProfileDocument::Keys(const Section& section) const {
     KeyIndex& index = section.index;
     if (index.built) {
         return index;
     }
     index.built = true;
-    index.keys.reserve(section.keyLines);
-    SizeKeyTable(index, section.keyLines);
-    for (uint32_t line = section.bodyBegin; line < section.keyEnd; ++line) {
-        if (lines_[line].kind == LineKind::Key) {
-            AddKey(index, line, FoldedHash(KeyName(lines_[line])));
-        }
+    for (const Span& span : section.body) {
+        ForEachLineOf(span, [&index](const LineView& line) {
+            if (line.syntax.kind == LineKind::Key) {
+                index.keys.push_back({line.line, FoldedHash(KeyNameOf(line))});
+            }
+            return true;
+        });
     }
+    SizeKeyTable(index, index.keys.size());
     return index;
 }
 
@@ -558,7 +758,7 @@ size_t ProfileDocument::FindKey(const KeyIndex& index, std::string_view key, uin
         if (candidate.hash != hash) {
             return false;
         }
-        const std::string_view name = KeyName(LineAt(candidate.line));
+        const std::string_view name = KeyNameOf(LineOf(candidate.line));
         if (name == key) {
             exact = std::min(exact, position);
             return true;
@@ -583,7 +783,7 @@ size_t ProfileDocument::FindKey(const KeyIndex& index, std::string_view key, uin
     return exact != kNone ? exact : folded;
 }
 
-void ProfileDocument::AddKey(KeyIndex& index, uint32_t line, uint32_t hash) {
+void ProfileDocument::AddKey(KeyIndex& index, const Span& line, uint32_t hash) {
     index.keys.push_back({line, hash});
     const size_t count = index.keys.size();
     if (index.table.empty() && count < kIndexedFrom) {

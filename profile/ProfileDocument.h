@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "profile/ProfileSyntax.h"
@@ -69,9 +71,9 @@ class ProfileDocument {
     // The lines of a section as they stand in the parsed text: its "[name]"
     // line and every line after it up to the next section line, of duplicate
     // sections the first, as reads find it. None when there is no such
-    // section, or when it was made by a write. Meant for a document as parsed:
-    // lines written since are left out. Valid while the document lives
-    // unchanged.
+    // section, or when it was made by a write or erased. Meant for a document
+    // as parsed: lines written since are left out. Valid while the document
+    // lives unchanged.
     std::vector<TextLine> ParsedSectionLines(std::string_view section) const;
     // The ending that written lines get: that of the text's first line that
     // has one, CR LF for a text without any.
@@ -94,25 +96,24 @@ class ProfileDocument {
     // Makes `section` hold exactly the keys of the same section of `source`:
     // does what EraseSection(section) followed by WriteString(section, key,
     // source.ReadString(section, key, "0")) for every key of
-    // source.KeyNames(section), in order, does, without the copies. Returns the
-    // number of keys so written.
+    // source.KeyNames(section), in order, does, without the copies: key lines of
+    // the source that read back as written ("key=value" with this document's
+    // line ending) are taken over as they lie in the source's text, which this
+    // document then shares. Returns the number of keys so written.
     size_t ReplaceSectionFrom(const ProfileDocument& source, std::string_view section);
 
   private:
-    // One line: its text and ending lie at [begin, begin + length + endingLength)
-    // of text_ (lines as loaded) or of added_ (lines written since).
-    struct Line {
+    // Whole lines lying one after the other in one store: [begin, begin + size)
+    // of added_ (store 0) or of texts_[store - 1]. A single line is a Span too.
+    struct Span {
         uint32_t begin = 0;
-        uint32_t length = 0;
-        uint32_t equals = 0;  // the first '=' of a key line, from begin
-        uint8_t endingLength = 0;
-        LineKind kind = LineKind::Blank;
-        bool added = false;
+        uint32_t size = 0;
+        uint16_t store = 0;
     };
 
     // A key line of a section and the FoldedHash of its name.
     struct Key {
-        uint32_t line = 0;
+        Span line;
         uint32_t hash = 0;
     };
 
@@ -124,65 +125,85 @@ class ProfileDocument {
         bool sharedHash = false;      // two keys in the table have the same hash
     };
 
-    // A "[name]" line and the lines after it, up to the next section line. Of
-    // the lines as loaded, [bodyBegin, keyEnd) runs up to the last key line and
-    // [keyEnd, bodyEnd) is the tail of comments, blank and other lines after
-    // it; new keys go between the two. An erased section drops its header and
-    // [bodyBegin, keyEnd) and keeps the tail; written again, it comes back in
-    // its place.
+    // A "[name]" line and the lines after it, up to the next section line. As
+    // parsed, `body` runs up to the last key line and `tail` holds the comments,
+    // blank and other lines after it; new keys go to the end of `body`, so its
+    // first `parsedSpans` spans are lines as parsed (values replaced in place
+    // included) and the rest lines written since. An erased section drops its
+    // header and its body and keeps the tail; written again, it comes back in its
+    // place.
     struct Section {
         std::string name;
         uint32_t nameHash = 0;
-        uint32_t header = 0;
-        uint32_t bodyBegin = 0;
-        uint32_t keyEnd = 0;
-        uint32_t bodyEnd = 0;
-        uint32_t keyLines = 0;  // key lines in [bodyBegin, keyEnd)
+        uint32_t headerNumber = 0;  // line number of the header as parsed; 0 when written
+        Span header;
+        std::vector<Span> body;
+        uint32_t parsedSpans = 0;
+        Span tail;
         bool live = true;
         bool erased = false;
         // Built on the first lookup into the section, since most sections of a
         // settings file are never looked into; a const lookup may build it, so a
         // document must not be used from two threads at once.
         mutable KeyIndex index;
-        std::vector<uint32_t> added;  // key lines written after keyEnd
     };
 
-    const Line& LineAt(uint32_t index) const;
-    Line& LineAt(uint32_t index);
-    std::string_view Content(const Line& line) const;
-    std::string_view KeyName(const Line& line) const;
-    template <typename Visit>
-    void ForEachLine(Visit visit) const;
+    // One line of a span: its text, its ending and what kind of line it is.
+    struct LineView {
+        Span line;
+        std::string_view content;
+        std::string_view ending;
+        LineSyntax syntax;
+    };
 
-    Line StoreLine(std::string_view a, std::string_view b, std::string_view c,
+    std::string_view StoreText(uint16_t store) const;
+    template <typename Visit>
+    void ForEachLineOf(const Span& span, Visit visit) const;
+    LineView LineOf(const Span& line) const;
+    static std::string_view KeyNameOf(const LineView& line);
+    template <typename Visit>
+    void ForEachSpan(Visit visit) const;
+
+    Span StoreLine(std::string_view a, std::string_view b, std::string_view c,
                    std::string_view ending);
-    uint32_t AddLine(const Line& line);
-    uint32_t AddHeaderLine(std::string_view name);
-    void ReplaceValue(uint32_t line, std::string_view value);
+    Span AddHeaderLine(std::string_view name);
+    static void AppendSpan(Section& section, const Span& span);
+    void ReplaceValue(Section& section, Key& key, std::string_view value);
     bool Refuse(std::string_view section, std::string_view key, std::string_view value,
                 bool sectionChecked);
 
     void Write(std::string_view section, std::string_view key, uint32_t keyHash,
                std::string_view value, bool storable);
+    size_t SectionToWrite(std::string_view section);
+    size_t ReplaceSectionInBulk(const ProfileDocument& source, const Section& from,
+                                std::string_view section);
+    uint16_t StoreOf(const ProfileDocument& source, uint16_t store,
+                     std::vector<std::pair<uint16_t, uint16_t>>& known);
+
+    size_t OwnBytes() const;
+    void Drop(const Span& span);
+    void Compact();
 
     size_t FindSection(std::string_view name, uint32_t hash, bool includeErased) const;
     void IndexSection(uint32_t section);
     KeyIndex& Keys(const Section& section) const;
     size_t FindKey(const KeyIndex& index, std::string_view key, uint32_t hash) const;
-    static void AddKey(KeyIndex& index, uint32_t line, uint32_t hash);
+    static void AddKey(KeyIndex& index, const Span& line, uint32_t hash);
     static void SizeKeyTable(KeyIndex& index, size_t count);
     static void IndexKey(KeyIndex& index, uint32_t position);
 
-    std::string text_;   // the bytes as loaded
-    std::string added_;  // the bytes of every line written since
+    // texts_[0] is the text as parsed; the texts of other documents follow, whose
+    // lines a ReplaceSectionFrom took over without copying them. They are never
+    // changed, so documents share them.
+    std::vector<std::shared_ptr<const std::string>> texts_;
+    std::string added_;     // the bytes of lines written since, and of lines compacted
+    size_t deadBytes_ = 0;  // bytes of added_ and texts_[0] that no line uses any more
     std::string reason_;
     Refusal reasonKind_ = Refusal::None;
     std::string newline_ = "\r\n";
-    uint32_t bomLength_ = 0;
-    uint32_t preambleEnd_ = 0;  // lines_[0, preambleEnd_) come before the first section
-    bool opaque_ = false;       // too large to be parsed: kept as it is
-    std::vector<Line> lines_;   // as loaded; index lines_.size() + i is written_[i]
-    std::vector<Line> written_;
+    Span bom_;             // the byte-order mark, if any
+    Span preamble_;        // the lines before the first section
+    bool opaque_ = false;  // too large to be parsed: kept as it is
     std::vector<Section> sections_;
     std::vector<uint32_t> sectionTable_;            // sections by hash (index + 1)
     size_t lastWritten_ = static_cast<size_t>(-1);  // section of the last WriteString

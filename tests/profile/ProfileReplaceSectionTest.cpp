@@ -188,3 +188,47 @@ TEST(ProfileReplaceSection, FromItselfMatchesKeyByKey) {
 }
 
 }  // namespace
+
+// A document that took over its lines from a source keeps its bytes when the
+// source is gone, and when most of its own text was replaced and let go: the
+// byte-order mark, the lines before the first section, the sections that were
+// not replaced, a last line without an ending, and edits made after.
+TEST(ProfileReplaceSection, KeepsEveryByteAfterTheSourceIsGoneAndMostIsReplaced) {
+    auto file = [](const std::string& value) {
+        std::string text = "\xEF\xBB\xBF; settings\r\n";
+        for (int s = 0; s < 12; ++s) {
+            text += "[S" + std::to_string(s) + "]\r\n";
+            for (int k = 0; k < 30; ++k) {
+                text += "K" + std::to_string(k) + "=" + value + std::to_string(s) + "\r\n";
+            }
+            text += s == 6 ? "[KEEP]\r\n k1 = kept \r\n; note\r\n\r\n" : "\r\n";
+        }
+        return text + "[LAST]\r\nlast=1";
+    };
+    const std::string settingsText = file("old");
+    const ProfileDocument kept = ProfileDocument::Parse(file("new"));
+    ProfileDocument bulk = ProfileDocument::Parse(settingsText);
+    ProfileDocument perKey = ProfileDocument::Parse(settingsText);
+    {
+        const ProfileDocument source = ProfileDocument::Parse(file("new"));
+        for (int s = 0; s < 12; ++s) {
+            const std::string section = "S" + std::to_string(s);
+            EXPECT_EQ(bulk.ReplaceSectionFrom(source, section), 30u);
+            ReplaceKeyByKey(perKey, kept, section);
+        }
+    }
+    ExpectSame(bulk, perKey, "replaced");
+    for (ProfileDocument* doc : {&bulk, &perKey}) {
+        doc->WriteString("KEEP", "k1", "changed");
+        doc->WriteString("LAST", "last", "2");
+        doc->WriteString("S3", "extra", "1");
+        doc->EraseSection("S5");
+        doc->WriteString("S5", "K0", "back");
+    }
+    ExpectSame(bulk, perKey, "edited after");
+    const std::string text = bulk.Text();
+    EXPECT_EQ(text.substr(0, 19), "\xEF\xBB\xBF; settings\r\n[S0]");
+    EXPECT_NE(text.find("[KEEP]\r\n k1 = changed \r\n; note\r\n\r\n[S7]"), std::string::npos);
+    EXPECT_NE(text.find("[S5]\r\nK0=back\r\n\r\n[S6]"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 14), "[LAST]\r\nlast=2");
+}
