@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "CliProcess.h"
-#include "CliSession.h"
+#include "cli/CliProcess.h"
+#include "cli/CliSession.h"
 #include "platform/AppData.h"
 #include "platform/FsPath.h"
 #include "platform/PathParts.h"

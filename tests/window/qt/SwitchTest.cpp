@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "SimulatorStartRecord.h"
 #include "StandInWine.h"
 #include "WindowFixture.h"
 #include "switcher/Messages.h"
+#include "switcher/SimulatorStartRecord.h"
 #include "window/qt/Application.h"
 
 using gradientbutton::GradientButtonWidget;
