@@ -45,7 +45,7 @@ class StandInWinePath {
 
 struct SimulatorStartRecord::SystemPart {
     explicit SystemPart(const TempDir& dir)
-        : record(dir / "wine-record"), path(dir, record, true) {}
+        : record(dir / "wine-record"), path(dir, record, /*wine=*/true) {}
 
     std::string record;
     StandInWinePath path;
@@ -80,7 +80,7 @@ const char* const SimulatorStartRecord::kAwkwardFolderName =
     "Flight Sim \"9\" 'x'; $HOME `id` \xd0\x9f\xd0\xb8\xd0\xbb\xd0\xbe\xd1\x82";
 
 struct UnstartableSimulator::SystemPart {
-    explicit SystemPart(const TempDir& dir) : noWine(dir, dir / "wine-record", false) {}
+    explicit SystemPart(const TempDir& dir) : noWine(dir, dir / "wine-record", /*wine=*/false) {}
 
     StandInWinePath noWine;
 };
