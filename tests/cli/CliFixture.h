@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/CliProcess.h"
-#include "CliSession.h"
+#include "cli/CliSession.h"
 #include "platform/AppData.h"
 #include "platform/FsPath.h"
 #include "platform/PathParts.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "reliability/ChildProcess.h"
-#include "ChildRegistry.h"
 #include "bench/SettingsFixture.h"
 #include "platform/FsPath.h"
+#include "reliability/ChildProcess.h"
+#include "reliability/ChildRegistry.h"
 #include "switcher/SampleTree.h"
 
 // Kills a real switch dead (SIGKILL on Linux, TerminateProcess on Windows) at

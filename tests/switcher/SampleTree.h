@@ -3,11 +3,7 @@
 #include <string>
 
 #include "switcher/Folders.h"
-
-// This system's part (switcher/posix/ or switcher/win32/, on the include path of the
-// tests): the folders, the environment the core is given, and the registry value
-// "AppData".
-#include "SampleFolders.h"
+#include "switcher/SampleFolders.h"
 
 // A pilot's installation in a temporary folder, and its files, each named in its folder
 // as the core names it.

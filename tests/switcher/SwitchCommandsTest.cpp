@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "ReadOnly.h"
-#include "SimulatorStartRecord.h"
 #include "platform/FsPath.h"
 #include "platform/PathParts.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
 #include "switcher/RecordingPrompter.h"
 #include "switcher/SampleTree.h"
+#include "switcher/SimulatorStartRecord.h"
 #include "switcher/Switcher.h"
 
 namespace {

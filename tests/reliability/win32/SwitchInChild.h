@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "reliability/ChildProcess.h"
-#include "reliability/win32/ChildRegistry.h"
 #include "TempDir.h"
 #include "reliability/CauseReport.h"
+#include "reliability/ChildProcess.h"
+#include "reliability/ChildRegistry.h"
 #include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
 

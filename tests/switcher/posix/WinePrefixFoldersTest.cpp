@@ -60,7 +60,7 @@ TEST(FormCreate, MatchesFolderNamesIgnoringCaseAsWineDoes) {
     SampleTree tree;
     fs::rename(tree.dir / "drive_c/users/pilot/AppData/Roaming/Microsoft",
                tree.dir / "drive_c/users/pilot/AppData/Roaming/MICROSOFT");
-    tree.SetAppData("\"c:\\\\Users\\\\Pilot\\\\appdata\\\\roaming\"");
+    tree.SetAppDataText("c:\\Users\\Pilot\\appdata\\roaming");
     RecordingPrompter prompter;
     switcher::Switcher core(prompter, tree.Environment());
 

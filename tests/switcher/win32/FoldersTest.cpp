@@ -90,7 +90,7 @@ TEST(FormCreate, TakesTheSettingsFolderFromTheRegistry) {
          [](const SampleTree&) { return std::string("\\Microsoft\\FS9"); },
          {}},
         {"an expandable string, kept unexpanded",
-         [](SampleTree& t) { t.SetAppDataText("%USERPROFILE%\\AppData\\Roaming", REG_EXPAND_SZ); },
+         [](SampleTree& t) { t.SetAppDataExpandableText("%USERPROFILE%\\AppData\\Roaming"); },
          nullptr,
          [](const SampleTree&) {
              return std::string("%USERPROFILE%\\AppData\\Roaming\\Microsoft\\FS9");

@@ -8,6 +8,7 @@
 
 #include "window/qt/WindowFixture.h"
 #include "switcher/Messages.h"
+#include "switcher/posix/UserReg.h"
 #include "window/WindowTexts.h"
 #include "window/qt/Application.h"
 
@@ -109,7 +110,7 @@ TEST(Startup, ChecksShowTheirBoxesInOrderAndEndWhereAFileIsMissing) {
         SampleTree sample;
         LayOut(sample, c.files);
         if (c.appData) {
-            sample.SetAppData(c.appData);
+            WriteUserReg(sample.Prefix(), c.appData);
         }
         BoxCloser boxes;
         window::MainWindow form(sample.Environment(), {.endApplication = [] {}});
@@ -132,7 +133,7 @@ TEST_F(WindowTest, AnEndAskedForAtTheStartLetsEveryStartBoxShowAndSkipsTheEventL
     // the settings file is not found (0x002): three boxes, each waiting for its answer,
     // then the program ends without entering its event loop.
     LayOut(tree, {});
-    tree.SetAppData("dword:00000001");
+    tree.SetAppDataNumber(1);
     LoopGuard guard;
 
     const int code = window::RunApplication(tree.Environment());

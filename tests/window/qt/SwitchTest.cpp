@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "switcher/posix/SimulatorStartRecord.h"
 #include "window/qt/StandInWine.h"
 #include "window/qt/WindowFixture.h"
 #include "switcher/Messages.h"
+#include "switcher/SimulatorStartRecord.h"
 #include "window/qt/Application.h"
 
 using gradientbutton::GradientButtonWidget;
