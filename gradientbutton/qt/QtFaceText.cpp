@@ -1,6 +1,6 @@
 #include "gradientbutton/qt/QtFaceText.h"
 
-#include "gradientbutton/qt/Windows1251.h"
+#include "text/qt/Windows1251.h"
 
 namespace gradientbutton {
 
@@ -16,7 +16,7 @@ void QtFaceText::Paint(int x, int y, std::string_view text, Pixel color) {
 const QString& QtFaceText::Decoded(std::string_view text) {
     if (text != bytes_ || !decodedOnce_) {
         bytes_.assign(text);
-        decoded_ = DecodeWindows1251(text);
+        decoded_ = text::DecodeWindows1251(text);
         decodedOnce_ = true;
     }
     return decoded_;

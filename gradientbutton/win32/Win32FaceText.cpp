@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "gradientbutton/win32/Windows1251.h"
+#include "text/win32/Windows1251.h"
 
 namespace gradientbutton {
 
@@ -47,7 +47,7 @@ void Win32FaceText::Paint(int x, int y, std::string_view text, Pixel color) {
 const std::wstring& Win32FaceText::Decoded(std::string_view text) {
     if (text != bytes_ || !decodedOnce_) {
         bytes_.assign(text);
-        decoded_ = DecodeWindows1251(text);
+        decoded_ = text::DecodeWindows1251(text);
         advances_.clear();
         for (const wchar_t character : decoded_) {
             advances_.push_back(Advance(character));

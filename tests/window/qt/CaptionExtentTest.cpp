@@ -4,9 +4,11 @@
 
 #include "WindowFixture.h"
 #include "gradientbutton/qt/FaceBitmap.h"
+#include "text/qt/Windows1251.h"
 #include "window/CaptionExtents.h"
 
 using namespace gradientbutton;
+using text::DecodeWindows1251;
 
 TEST_F(WindowTest, CaptionsMeasureAsInTheTableSharedWithWindows) {
     Create();

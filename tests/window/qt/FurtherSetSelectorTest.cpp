@@ -138,8 +138,7 @@ TEST_F(SelectorTest, TheFurtherSetButtonAppliesTheChosenSet) {
 
     EXPECT_EQ(log, std::vector<std::string>{BoxOf(switcher::ReadyMessage(5))});
     ASSERT_EQ(closer.boxes.size(), 1u);
-    EXPECT_EQ(closer.boxes[0].text,
-              gradientbutton::DecodeWindows1251(switcher::ReadyMessage(5).text));
+    EXPECT_EQ(closer.boxes[0].text, text::DecodeWindows1251(switcher::ReadyMessage(5).text));
     EXPECT_NE(ReadBytes(tree.Settings()).find("A=SET_5\r\n"), std::string::npos);
     EXPECT_EQ(mainWindow->furtherSetButton->Tag(), 5);  // a switch does not change the number
 }

@@ -11,8 +11,10 @@
 
 #include "WindowFixture.h"
 #include "text/Windows1251.h"
+#include "text/qt/Windows1251.h"
 
 using namespace gradientbutton;
+using text::DecodeWindows1251;
 
 TEST_F(WindowTest, IsASmallBorderlessWindowOnTopInTheMiddleOfTheScreen) {
     Create({.simulator = true});

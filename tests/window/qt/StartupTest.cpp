@@ -11,8 +11,8 @@
 #include "window/WindowTexts.h"
 #include "window/qt/Application.h"
 
-using gradientbutton::DecodeWindows1251;
 using switcher::Message;
+using text::DecodeWindows1251;
 
 namespace {
 

@@ -38,8 +38,7 @@ TEST_F(WindowTest, AClickedSwitchReportsReadyMovesTheFocusToExitAndTheReleaseTak
 
     EXPECT_EQ(log, std::vector<std::string>{BoxOf(switcher::ReadyMessage(2))});
     ASSERT_EQ(closer.boxes.size(), 1u);
-    EXPECT_EQ(closer.boxes[0].text,
-              gradientbutton::DecodeWindows1251(switcher::ReadyMessage(2).text));
+    EXPECT_EQ(closer.boxes[0].text, text::DecodeWindows1251(switcher::ReadyMessage(2).text));
     EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Information);
     EXPECT_EQ(ReadBytes(tree.Settings()), fixtures::kExpectedAfterSet2);
     EXPECT_EQ(ReadBytes(tree.Backup()), fixtures::kSettings);
@@ -94,7 +93,7 @@ TEST_F(WindowTest, AFailedSwitchReportsItsCodeAndMovesNoFocus) {
 
         EXPECT_EQ(log, std::vector<std::string>{BoxOf(c.failure)});
         ASSERT_EQ(closer.boxes.size(), 1u);
-        EXPECT_EQ(closer.boxes[0].text, gradientbutton::DecodeWindows1251(c.failure.text));
+        EXPECT_EQ(closer.boxes[0].text, text::DecodeWindows1251(c.failure.text));
         EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Critical);
         EXPECT_TRUE(button->Focused());
         EXPECT_EQ(ReadBytes(sample.Settings()), fixtures::kSettings);
@@ -127,7 +126,7 @@ TEST_F(WindowTest, WhileTheSimulatorRunsASwitchOnlyWarnsAndTheWindowStaysAsItWas
         ASSERT_EQ(closer.boxes.size(), 1u);
         const BoxCloser::Box& box = closer.boxes[0];
         EXPECT_EQ(box.title, "предупреждение (код 0x009)");
-        EXPECT_EQ(box.text, gradientbutton::DecodeWindows1251(warning.text));
+        EXPECT_EQ(box.text, text::DecodeWindows1251(warning.text));
         EXPECT_EQ(box.icon, QMessageBox::Warning);
         EXPECT_EQ(box.buttons, QStringList{"OK"});
         EXPECT_TRUE(box.onTop);
@@ -308,8 +307,8 @@ TEST_F(WindowTest, TheBoxesOfAFailedSwitchNameTheFileAndTheErrorInTheirDetails) 
 
         ASSERT_FALSE(closer.boxes.empty());
         const BoxCloser::Box& box = closer.boxes[0];
-        EXPECT_EQ(box.title, gradientbutton::DecodeWindows1251(c.box.title));
-        EXPECT_EQ(box.text, gradientbutton::DecodeWindows1251(c.box.text));
+        EXPECT_EQ(box.title, text::DecodeWindows1251(c.box.title));
+        EXPECT_EQ(box.text, text::DecodeWindows1251(c.box.text));
         EXPECT_EQ(box.buttons, c.buttons);
         if (c.box.kind == switcher::MessageKind::Question) {
             EXPECT_EQ(box.defaultButton, "Нет");

@@ -11,10 +11,10 @@
 
 #include "BoxCloser.h"
 #include "gradientbutton/qt/GradientButtonWidget.h"
-#include "gradientbutton/qt/Windows1251.h"
 #include "switcher/Fixtures.h"
 #include "switcher/Prompter.h"
 #include "switcher/SampleTree.h"
+#include "text/qt/Windows1251.h"
 #include "window/FormFiles.h"
 #include "window/qt/MainWindow.h"
 
@@ -27,7 +27,7 @@ inline void Settle() {
 
 // The title of a message box as the user reads it.
 inline std::string BoxOf(const switcher::Message& message) {
-    return "box " + gradientbutton::DecodeWindows1251(message.title).toStdString();
+    return "box " + text::DecodeWindows1251(message.title).toStdString();
 }
 
 // A main window on a sample Wine prefix. Boxes are answered by `closer`; the boxes and

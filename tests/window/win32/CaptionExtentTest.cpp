@@ -5,11 +5,12 @@
 #include "CaptionExtents.h"
 #include "gradientbutton/win32/FaceBitmap.h"
 #include "gradientbutton/win32/Win32FaceText.h"
-#include "gradientbutton/win32/Windows1251.h"
 #include "platform/win32/Utf16.h"
+#include "text/win32/Windows1251.h"
 #include "window/win32/WindowFont.h"
 
 using namespace gradientbutton;
+using text::DecodeWindows1251;
 
 TEST(Win32Captions, MeasureAsInTheTableSharedWithQt) {
     const window::WindowFont font(window::EmbeddedFontFile(GetModuleHandleW(nullptr)));
