@@ -13,7 +13,7 @@ using text::DecodeWindows1251;
 TEST_F(WindowTest, CaptionsMeasureAsInTheTableSharedWithWindows) {
     Create();
     // As the button paints: its font, glyphs without antialiasing, on its bitmap.
-    QFont font = mainWindow->furtherSetButton->Font();
+    QFont font = mainWindow->ButtonOf(FormButton::FurtherSet)->Font();
     font.setStyleStrategy(QFont::NoAntialias);
     FaceBitmap bitmap;
     bitmap.SetFont(font);

@@ -18,6 +18,8 @@
 #include "window/FormFiles.h"
 #include "window/qt/MainWindow.h"
 
+using window::FormButton;
+
 // Delivers every pending event, and the events that those post in turn.
 inline void Settle() {
     for (int round = 0; round < 3; ++round) {

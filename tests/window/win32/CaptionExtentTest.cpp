@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CaptionExtents.h"
+#include "gradientbutton/win32/BitmapText.h"
 #include "gradientbutton/win32/FaceBitmap.h"
-#include "gradientbutton/win32/Win32FaceText.h"
 #include "platform/win32/Utf16.h"
 #include "text/win32/Windows1251.h"
 #include "window/win32/WindowFont.h"
@@ -17,7 +17,7 @@ TEST(Win32Captions, MeasureAsInTheTableSharedWithQt) {
     ASSERT_TRUE(font.FileAdded());
     FaceBitmap bitmap;
     bitmap.Resize(300, 25);
-    Win32FaceText text(bitmap.Dc(), font.Get());
+    BitmapText text(bitmap.Dc(), font.Get());
     for (const CaptionExtent& expected : CaptionExtents()) {
         SCOPED_TRACE(platform::WideToUtf8(DecodeWindows1251(expected.caption)));
         const TextExtent extent = text.Extent(expected.caption);
