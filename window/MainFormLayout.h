@@ -73,7 +73,6 @@ inline constexpr bool kTabStop = true;
 void ApplyLayout(gradientbutton::GradientButton& button, const ButtonLayout& layout);
 
 // The window-wide hot keys: they work whichever button has the focus, and show nothing.
-// Esc is hk_esc, F1 is hk_f1.
 enum class HotKey : std::uint8_t { Escape, F1 };
 
 }  // namespace window

@@ -18,14 +18,14 @@ void BM_Paint(benchmark::State& state) {
     window.resize(320, 60);
     auto* button = new GradientButtonWidget(&window);
     button->setGeometry(10, 10, 297, 37);
-    button->SetGradientStyle(static_cast<GradientStyle>(state.range(0)));
-    button->SetTextStyle(TextStyle::Raised);
-    button->SetTextShadeType(ShadeStyle::Heavy);
-    button->SetTextHighlight(0x454545);
-    button->SetTextShadow(0x606060);
-    button->SetFontColor(kSilver);
+    button->Button().SetGradientStyle(static_cast<GradientStyle>(state.range(0)));
+    button->Button().SetTextStyle(TextStyle::Raised);
+    button->Button().SetTextShadeType(ShadeStyle::Heavy);
+    button->Button().SetTextHighlight(0x454545);
+    button->Button().SetTextShadow(0x606060);
+    button->Button().SetFontColor(kSilver);
     // "ОСНОВНЬIЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ"
-    button->SetButtonText(
+    button->Button().SetButtonText(
         "\xCE\xD1\xCD\xCE\xC2\xCD\xDCI\xC5  \xCD\xC0\xD1\xD2\xD0\xCE\xC9\xCA\xC8  "
         "\xD3\xCF\xD0\xC0\xC2\xCB\xC5\xCD\xC8\xDF");
     window.show();

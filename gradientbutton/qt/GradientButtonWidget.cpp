@@ -1,8 +1,25 @@
 #include "gradientbutton/qt/GradientButtonWidget.h"
 
-#include "gradientbutton/qt/QtInput.h"
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "gradientbutton/qt/InputConversion.h"
+#include "gradientbutton/qt/WindowEnteredControl.h"
 
 namespace gradientbutton {
+namespace {
+
+// The focus arrives or leaves because the whole window gains or loses the activation
+// (a message box or a popup opens or closes), not because it moves between controls.
+bool WindowActivationOnly(const QFocusEvent* event) {
+    return event->reason() == Qt::ActiveWindowFocusReason ||
+           event->reason() == Qt::PopupFocusReason;
+}
+
+}  // namespace
 
 GradientButtonWidget::GradientButtonWidget(QWidget* parent) : QWidget(parent) {
     resize(100, 25);
@@ -10,55 +27,9 @@ GradientButtonWidget::GradientButtonWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     SetTabStop(true);
-    ForwardEvents();
 }
 
 GradientButtonWidget::~GradientButtonWidget() = default;
-
-void GradientButtonWidget::ForwardEvents() {
-    button_.OnClick = [this] {
-        if (OnClick) {
-            OnClick();
-        }
-    };
-    button_.OnEnter = [this] {
-        if (OnEnter) {
-            OnEnter();
-        }
-    };
-    button_.OnExit = [this] {
-        if (OnExit) {
-            OnExit();
-        }
-    };
-    button_.OnMouseDown = [this](MouseButton button, Modifiers modifiers, bool doubleClick,
-                                 Point position) {
-        if (OnMouseDown) {
-            OnMouseDown(QtButton(button), QtModifiers(modifiers), doubleClick, QtPoint(position));
-        }
-    };
-    button_.OnMouseUp = [this](MouseButton button, Modifiers modifiers, bool doubleClick,
-                               Point position) {
-        if (OnMouseUp) {
-            OnMouseUp(QtButton(button), QtModifiers(modifiers), doubleClick, QtPoint(position));
-        }
-    };
-    button_.OnKeyDown = [this](int key, Modifiers modifiers) {
-        if (OnKeyDown) {
-            OnKeyDown(key, QtModifiers(modifiers));
-        }
-    };
-    button_.OnKeyUp = [this](int key, Modifiers modifiers) {
-        if (OnKeyUp) {
-            OnKeyUp(key, QtModifiers(modifiers));
-        }
-    };
-    button_.OnKeyPress = [this](char16_t character) {
-        if (OnKeyPress) {
-            OnKeyPress(QChar(character));
-        }
-    };
-}
 
 void GradientButtonWidget::SetFont(const QFont& value) {
     // A new font repaints through the widget's font-change event.
@@ -76,14 +47,88 @@ void GradientButtonWidget::SetTabStop(bool value) {
     setFocusPolicy(value ? Qt::TabFocus : Qt::NoFocus);
 }
 
-void GradientButtonWidget::SetPresetFont(int pointSize, const char* face) {
-    QFont font = Font();
-    font.setPointSize(pointSize);
-    if (face) {
-        font.setFamily(QString::fromLatin1(face));
-    }
-    SetFont(font);
+QSize GradientButtonWidget::sizeHint() const {
+    return QSize(100, 25);
 }
+
+void GradientButtonWidget::paintEvent(QPaintEvent*) {
+    face_.Compose(button_, Font(), width(), height());
+    QPainter painter(this);
+    face_.BlockCopy(painter);
+}
+
+void GradientButtonWidget::focusInEvent(QFocusEvent*) {
+    button_.FocusArrived();
+}
+
+void GradientButtonWidget::focusOutEvent(QFocusEvent* event) {
+    button_.FocusLeft(WindowActivationOnly(event));
+}
+
+// Qt's mouse and key events, handed to the button. Any event handler may delete the
+// button: nothing of it is touched after a call into the button unless it is still alive.
+
+void GradientButtonWidget::mousePressEvent(QMouseEvent* event) {
+    button_.MouseDown(ToMouseInput(*event), false);
+}
+
+void GradientButtonWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    button_.MouseDown(ToMouseInput(*event), true);
+}
+
+void GradientButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
+    button_.MouseUp(ToMouseInput(*event));
+}
+
+// One key event of Qt is the key going down and the characters it types.
+void GradientButtonWidget::keyPressEvent(QKeyEvent* event) {
+    const KeyInput key = ToKeyInput(*event);
+    const QPointer<GradientButtonWidget> alive(this);
+    button_.KeyDown(key);
+    if (!alive) {
+        return;
+    }
+    for (const QChar character : event->text()) {
+        button_.Character(character.unicode());
+        if (!alive) {
+            return;
+        }
+    }
+    if (!key.enter) {
+        QWidget::keyPressEvent(event);  // not ours: the window may want it
+    }
+}
+
+void GradientButtonWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) {
+        return;  // the key is still down
+    }
+    const KeyInput key = ToKeyInput(*event);
+    const QPointer<GradientButtonWidget> alive(this);
+    button_.KeyUp(key);
+    if (alive && !key.enter) {
+        QWidget::keyReleaseEvent(event);
+    }
+}
+
+bool GradientButtonWidget::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate) {
+        button_.CancelMousePress();
+    }
+    return QWidget::event(event);
+}
+
+void GradientButtonWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        if (!isEnabled()) {
+            button_.CancelMousePress();
+        }
+        return;  // the face looks the same enabled or disabled: no repaint
+    }
+    QWidget::changeEvent(event);
+}
+
+// ButtonHost
 
 void GradientButtonWidget::TakeFocus() {
     if (isVisible() && isEnabled()) {
@@ -91,13 +136,22 @@ void GradientButtonWidget::TakeFocus() {
     }
 }
 
+EnteredControl& GradientButtonWidget::Entered() {
+    return WindowEnteredControl::Of(this);
+}
+
 // Qt sends every mouse event to the widget under the press until the release by itself.
 void GradientButtonWidget::CaptureMouse() {}
 
 void GradientButtonWidget::ReleaseMouse() {}
 
-QSize GradientButtonWidget::sizeHint() const {
-    return QSize(100, 25);
+void GradientButtonWidget::SetPresetFont(int pointSize, const char* face) {
+    QFont font = Font();
+    font.setPointSize(pointSize);
+    if (face) {
+        font.setFamily(QString::fromLatin1(face));
+    }
+    SetFont(font);
 }
 
 }  // namespace gradientbutton

@@ -3,25 +3,19 @@
 #include <QFont>
 #include <QWidget>
 
-#include <functional>
-#include <string>
-
 #include "gradientbutton/ButtonHost.h"
-#include "gradientbutton/ButtonStyles.h"
-#include "gradientbutton/Color.h"
 #include "gradientbutton/GradientButton.h"
-#include "gradientbutton/qt/FaceBitmap.h"
+#include "gradientbutton/qt/ButtonFace.h"
 
 namespace gradientbutton {
 
 // The gradient button as a Qt widget. What the button is and does lives in its
-// GradientButton (see there for the properties and the events); the widget shows it:
-// it hands the button Qt's mouse, key and focus events, composes the face on its own
-// FaceBitmap, draws the text with Qt, and copies the face to the screen in one
-// piece. The background is never erased.
+// GradientButton, reached through Button() (see there for the properties and the
+// events); the widget shows it: it hands the button Qt's mouse, key and focus events,
+// composes the face on its ButtonFace and copies it to the screen in one piece. The
+// background is never erased.
 //
-// The font, the tab stop and the name are the widget's own. The events are given in
-// Qt's types.
+// The font, the tab stop and the name are the widget's own.
 class GradientButtonWidget : public QWidget, private ButtonHost {
     Q_OBJECT
 
@@ -33,42 +27,6 @@ class GradientButtonWidget : public QWidget, private ButtonHost {
     GradientButton& Button() { return button_; }
     const GradientButton& Button() const { return button_; }
 
-    Color HighlightColor() const { return button_.HighlightColor(); }
-    void SetHighlightColor(Color value) { button_.SetHighlightColor(value); }
-    Color ShadowColor() const { return button_.ShadowColor(); }
-    void SetShadowColor(Color value) { button_.SetShadowColor(value); }
-    Color TextHighlight() const { return button_.TextHighlight(); }
-    void SetTextHighlight(Color value) { button_.SetTextHighlight(value); }
-    Color TextShadow() const { return button_.TextShadow(); }
-    void SetTextShadow(Color value) { button_.SetTextShadow(value); }
-    Color BeginColor() const { return button_.BeginColor(); }
-    void SetBeginColor(Color value) { button_.SetBeginColor(value); }
-    Color EndColor() const { return button_.EndColor(); }
-    void SetEndColor(Color value) { button_.SetEndColor(value); }
-    bool SwapColors() const { return button_.SwapColors(); }
-    void SetSwapColors(bool value) { button_.SetSwapColors(value); }
-    gradientbutton::GradientStyle GradientStyle() const { return button_.GradientStyle(); }
-    void SetGradientStyle(gradientbutton::GradientStyle value) { button_.SetGradientStyle(value); }
-    gradientbutton::TextStyle TextStyle() const { return button_.TextStyle(); }
-    void SetTextStyle(gradientbutton::TextStyle value) { button_.SetTextStyle(value); }
-    ShadeStyle TextShadeType() const { return button_.TextShadeType(); }
-    void SetTextShadeType(ShadeStyle value) { button_.SetTextShadeType(value); }
-    int BorderDepth() const { return button_.BorderDepth(); }
-    void SetBorderDepth(int value) { button_.SetBorderDepth(value); }
-    Preset PresetStyle() const { return button_.PresetStyle(); }
-    void SetPresetStyle(Preset value) { button_.SetPresetStyle(value); }
-    const std::string& ButtonText() const { return button_.ButtonText(); }
-    void SetButtonText(const std::string& value) { button_.SetButtonText(value); }
-    Color FontColor() const { return button_.FontColor(); }
-    void SetFontColor(Color value) { button_.SetFontColor(value); }
-    int Tag() const { return button_.Tag(); }
-    void SetTag(int value) { button_.SetTag(value); }
-    bool Designing() const { return button_.Designing(); }
-    void SetDesigning(bool value) { button_.SetDesigning(value); }
-    bool Pressed() const { return button_.Pressed(); }
-    bool Focused() const { return hasFocus(); }
-    void Click() { button_.Click(); }
-
     // The font of the text. It follows the parent's font until it is set.
     QFont Font() const { return font(); }
     void SetFont(const QFont& value);
@@ -78,26 +36,9 @@ class GradientButtonWidget : public QWidget, private ButtonHost {
     QString Name() const { return objectName(); }
     void SetName(const QString& value) { setObjectName(value); }
 
-    // The button's events (see GradientButton), in Qt's types.
-    std::function<void()> OnClick;
-    std::function<void()> OnEnter;
-    std::function<void()> OnExit;
-    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool doubleClick,
-                       QPoint position)>
-        OnMouseDown;
-    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool doubleClick,
-                       QPoint position)>
-        OnMouseUp;
-    std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
-    std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnKeyUp;
-    std::function<void(QChar character)> OnKeyPress;
-
     QSize sizeHint() const override;
 
   protected:
-    // Composes the whole face on the FaceBitmap and copies it to the widget.
-    virtual void Paint();
-
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -110,8 +51,6 @@ class GradientButtonWidget : public QWidget, private ButtonHost {
     void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
-    void ForwardEvents();
-
     // ButtonHost
     int Width() const override { return width(); }
     int Height() const override { return height(); }
@@ -124,7 +63,7 @@ class GradientButtonWidget : public QWidget, private ButtonHost {
     void SetPresetFont(int pointSize, const char* face) override;
 
     GradientButton button_{*this};
-    FaceBitmap bitmap_;
+    ButtonFace face_;
 };
 
 }  // namespace gradientbutton

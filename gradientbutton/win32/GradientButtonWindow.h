@@ -10,11 +10,13 @@
 namespace gradientbutton {
 
 // The gradient button as a Win32 child window of our own class. What the button is and
-// does lives in its GradientButton (see there for the properties and the events); the
-// window shows it: it hands the button the mouse, key and focus messages, composes the face
-// on a DIB section and copies it to the screen in one BitBlt. The background is never
-// erased. The text's font is the one given with WM_SETFONT (not owned), or the window's
-// own after a colour preset.
+// does lives in its GradientButton, reached through Button() (see there for the properties
+// and the events); the window shows it: it hands the button the mouse, key and focus
+// messages, composes the face on its ButtonFace and copies it to the screen in one BitBlt.
+// The background is never erased.
+//
+// The font (the one given with WM_SETFONT, not owned, or the window's own after a colour
+// preset), the tab stop and the control id are the window's own.
 //
 // The object lives as long as its window: destroying the window deletes it.
 class GradientButtonWindow : private ButtonHost {

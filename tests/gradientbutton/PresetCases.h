@@ -4,9 +4,10 @@
 
 #include "gradientbutton/ButtonStyles.h"
 #include "gradientbutton/Color.h"
+#include "gradientbutton/GradientButton.h"
 
 // The values each colour preset gives a button, and the checks of them, for the button on
-// both systems and for the Qt widget.
+// both systems and in the Qt widget.
 
 namespace gradientbutton {
 
@@ -35,9 +36,8 @@ inline const PresetCase kPresetCases[] = {
      ShadeStyle::Light, 0xEFFFFF, 0x92C2C2, 0xEFFFFF, 0x92C2C2},
 };
 
-// The colours and styles of preset case c on button b (a GradientButton or a toolkit's).
-template <typename Button>
-void ExpectPresetColorsAndStyles(const Button& b, const PresetCase& c) {
+// The colours and styles of preset case c on button b.
+inline void ExpectPresetColorsAndStyles(const GradientButton& b, const PresetCase& c) {
     EXPECT_EQ(b.BeginColor(), c.begin);
     EXPECT_EQ(b.EndColor(), c.end);
     EXPECT_EQ(b.FontColor(), c.font);
@@ -51,8 +51,7 @@ void ExpectPresetColorsAndStyles(const Button& b, const PresetCase& c) {
 }
 
 // Gives button b a value other than every preset's in each property a preset sets.
-template <typename Button>
-void Scramble(Button& b) {
+inline void Scramble(GradientButton& b) {
     b.SetBeginColor(0x010203);
     b.SetEndColor(0x040506);
     b.SetFontColor(0x070809);

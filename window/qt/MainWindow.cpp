@@ -61,12 +61,10 @@ QPixmap BackgroundPicture() {
 MainWindow::MainWindow(switcher::Environment environment, Services services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       form_(*this, std::move(environment), FormServicesOf(std::move(services))) {
-    setObjectName(QStringLiteral("f_main"));
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(WindowFont());
     BuildControls();
-    WireHandlers();
     // Centred on the screen when first shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
@@ -79,25 +77,25 @@ MainWindow::MainWindow(switcher::Environment environment, Services services)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildControls() {
-    background = new QLabel(this);
-    background->setObjectName(QStringLiteral("background"));
-    background->setGeometry(0, 0, kClientWidth, kClientHeight);
-    background->setPixmap(BackgroundPicture());
-    background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    background_ = new QLabel(this);
+    background_->setGeometry(0, 0, kClientWidth, kClientHeight);
+    background_->setPixmap(BackgroundPicture());
+    background_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Created in the tab order, so the first button to take the focus is set 1.
-    GradientButtonWidget* previous = nullptr;
-    for (const ButtonLayout& layout : kFormButtons) {
-        GradientButtonWidget* button = AddButton(layout);
-        ButtonOf(layout.button) = button;
-        if (previous) {
-            QWidget::setTabOrder(previous, button);
+    for (std::size_t i = 0; i < kFormButtons.size(); ++i) {
+        buttons_[i] = AddButton(kFormButtons[i]);
+        if (i > 0) {
+            QWidget::setTabOrder(buttons_[i - 1], buttons_[i]);
         }
-        previous = button;
     }
+    WireButtons(form_, [this](FormButton which) {
+        gradientbutton::GradientButton& button = ButtonOf(which)->Button();
+        return ButtonEvents{button.OnClick, button.OnEnter, button.OnExit};
+    });
 
-    escapeKey = AddHotKey("hk_esc", Qt::Key_Escape, HotKey::Escape);
-    f1Key = AddHotKey("hk_f1", Qt::Key_F1, HotKey::F1);
+    AddHotKey(Qt::Key_Escape, HotKey::Escape);
+    AddHotKey(Qt::Key_F1, HotKey::F1);
 }
 
 GradientButtonWidget* MainWindow::AddButton(const ButtonLayout& layout) {
@@ -109,38 +107,20 @@ GradientButtonWidget* MainWindow::AddButton(const ButtonLayout& layout) {
     return button;
 }
 
-GradientButtonWidget*& MainWindow::ButtonOf(FormButton button) {
-    switch (button) {
-        case FormButton::Primary:
-            return primaryButton;
-        case FormButton::Secondary:
-            return secondaryButton;
-        case FormButton::Quit:
-            return quitButton;
-        case FormButton::FurtherSet:
-            return furtherSetButton;
-        case FormButton::Less:
-            return lessButton;
-        case FormButton::More:
-            return moreButton;
+GradientButtonWidget* MainWindow::ButtonOf(FormButton button) const {
+    for (std::size_t i = 0; i < kFormButtons.size(); ++i) {
+        if (kFormButtons[i].button == button) {
+            return buttons_[i];
+        }
     }
-    return quitButton;
+    return buttons_.back();
 }
 
 // A window-wide hot key: it works whichever button has the focus, and shows nothing.
-QShortcut* MainWindow::AddHotKey(const char* name, int key, HotKey hotKey) {
+void MainWindow::AddHotKey(int key, HotKey hotKey) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
-    shortcut->setObjectName(QString::fromLatin1(name));
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, [this, hotKey] { form_.PressHotKey(hotKey); });
-    return shortcut;
-}
-
-void MainWindow::WireHandlers() {
-    WireButtons(form_, [this](FormButton which) {
-        GradientButtonWidget* button = ButtonOf(which);
-        return ButtonEvents{button->OnClick, button->OnEnter, button->OnExit};
-    });
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -9,9 +10,9 @@
 #include "window/Beeper.h"
 #include "window/FormView.h"
 #include "window/MainForm.h"
+#include "window/MainFormLayout.h"
 
 class QLabel;
-class QShortcut;
 
 namespace gradientbutton {
 class GradientButtonWidget;
@@ -50,17 +51,10 @@ class MainWindow : public QWidget, private FormView {
     const switcher::Switcher& Core() const { return form_.Core(); }
     MainForm& Form() { return form_; }
 
-    // The controls, in the order of their declaration.
-    gradientbutton::GradientButtonWidget* primaryButton = nullptr;
-    gradientbutton::GradientButtonWidget* secondaryButton = nullptr;
-    gradientbutton::GradientButtonWidget* quitButton = nullptr;
-    QLabel* background = nullptr;
-    QShortcut* escapeKey = nullptr;
-    QShortcut* f1Key = nullptr;
-    gradientbutton::GradientButtonWidget* furtherSetButton =
-        nullptr;  // Tag: the further-set number
-    gradientbutton::GradientButtonWidget* lessButton = nullptr;
-    gradientbutton::GradientButtonWidget* moreButton = nullptr;
+    // The button of the form that is `button`.
+    gradientbutton::GradientButtonWidget* ButtonOf(FormButton button) const;
+    // The background picture, under the buttons.
+    QLabel* Background() const { return background_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -68,9 +62,7 @@ class MainWindow : public QWidget, private FormView {
   private:
     void BuildControls();
     gradientbutton::GradientButtonWidget* AddButton(const ButtonLayout& layout);
-    gradientbutton::GradientButtonWidget*& ButtonOf(FormButton button);
-    QShortcut* AddHotKey(const char* name, int key, HotKey hotKey);
-    void WireHandlers();
+    void AddHotKey(int key, HotKey hotKey);
 
     // FormView
     gradientbutton::GradientButton& Button(FormButton button) override;
@@ -79,6 +71,9 @@ class MainWindow : public QWidget, private FormView {
     switcher::Answer ShowMessage(const switcher::Message& message) override;
 
     MainForm form_;
+    QLabel* background_ = nullptr;
+    // In the order of kFormButtons (the tab order).
+    std::array<gradientbutton::GradientButtonWidget*, kFormButtons.size()> buttons_{};
     bool shown_ = false;  // FormShow has run
 };
 

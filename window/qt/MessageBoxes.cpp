@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "gradientbutton/qt/Windows1251.h"
+#include "text/qt/Windows1251.h"
 #include "window/ExceptionText.h"
 #include "window/WindowTexts.h"
 #include "window/qt/ApplicationIcon.h"
@@ -55,8 +55,8 @@ void Exec(QMessageBox& box) {
 
 switcher::Answer ShowMessageBox(const switcher::Message& message) {
     QMessageBox box;
-    PrepareBox(box, IconOf(message.kind), gradientbutton::DecodeWindows1251(message.title),
-               gradientbutton::DecodeWindows1251(message.text));
+    PrepareBox(box, IconOf(message.kind), text::DecodeWindows1251(message.title),
+               text::DecodeWindows1251(message.text));
     if (!message.details.empty()) {
         // What exactly went wrong, behind the box's details button.
         InstallDetailsButtonTexts();
@@ -67,10 +67,8 @@ switcher::Answer ShowMessageBox(const switcher::Message& message) {
         Exec(box);
         return switcher::Answer::Ok;
     }
-    QPushButton* yes =
-        box.addButton(gradientbutton::DecodeWindows1251(kYesText), QMessageBox::YesRole);
-    QPushButton* no =
-        box.addButton(gradientbutton::DecodeWindows1251(kNoText), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(text::DecodeWindows1251(kYesText), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(text::DecodeWindows1251(kNoText), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     Exec(box);

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "gradientbutton/qt/Windows1251.h"
+#include "text/qt/Windows1251.h"
 #include "window/WindowTexts.h"
 
 namespace window {
@@ -26,10 +26,10 @@ class DetailsButtonTranslator : public QTranslator {
             return {};
         }
         if (std::strcmp(sourceText, "Show Details...") == 0) {
-            return gradientbutton::DecodeWindows1251(kShowDetailsText) + QStringLiteral("...");
+            return text::DecodeWindows1251(kShowDetailsText) + QStringLiteral("...");
         }
         if (std::strcmp(sourceText, "Hide Details...") == 0) {
-            return gradientbutton::DecodeWindows1251(kHideDetailsText) + QStringLiteral("...");
+            return text::DecodeWindows1251(kHideDetailsText) + QStringLiteral("...");
         }
         return {};
     }

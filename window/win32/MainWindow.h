@@ -10,6 +10,7 @@
 #include "window/Beeper.h"
 #include "window/FormView.h"
 #include "window/MainForm.h"
+#include "window/MainFormLayout.h"
 
 namespace gradientbutton {
 class GradientButtonWindow;
@@ -54,9 +55,11 @@ class MainWindow : private FormView {
     // The window's messages; public for the window procedure.
     LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+    // The button of the form that is `button`.
+    gradientbutton::GradientButtonWindow* ButtonOf(FormButton button) const;
+
   private:
     void BuildButtons(HFONT font);
-    gradientbutton::GradientButtonWindow* ButtonOf(FormButton button) const;
     // Moves the focus to the next (previous) enabled button in the tab order, round.
     void MoveFocus(bool backwards);
     void RestoreFocus();
@@ -75,7 +78,7 @@ class MainWindow : private FormView {
     HACCEL accelerators_ = nullptr;
     gradientbutton::EnteredControl entered_;
     // In the order of kFormButtons (the tab order).
-    std::array<gradientbutton::GradientButtonWindow*, 6> buttons_{};
+    std::array<gradientbutton::GradientButtonWindow*, kFormButtons.size()> buttons_{};
     HWND focus_ = nullptr;  // the button that had the focus when the window lost it
     std::unique_ptr<MainForm> form_;
 };

@@ -2,15 +2,15 @@
 
 #include <optional>
 
-#include "gradientbutton/win32/Windows1251.h"
 #include "platform/win32/Utf16.h"
+#include "text/win32/Windows1251.h"
 #include "window/ExceptionText.h"
 #include "window/WindowTexts.h"
 #include "window/win32/MessageDetails.h"
 
 namespace window {
 
-using gradientbutton::DecodeWindows1251;
+using text::DecodeWindows1251;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "gradientbutton/win32/Windows1251.h"
+#include "text/win32/Windows1251.h"
 #include "window/WindowTexts.h"
 
 namespace window {
@@ -88,8 +88,8 @@ std::optional<switcher::Answer> ShowTaskDialog(HWND owner, const TaskDialogTexts
     config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_POSITION_RELATIVE_TO_WINDOW;
     // A question's answers in Russian, as every other text of the program, whatever the
     // language of the system; OK is the system's own.
-    const std::wstring yes = gradientbutton::DecodeWindows1251(kYesText);
-    const std::wstring no = gradientbutton::DecodeWindows1251(kNoText);
+    const std::wstring yes = text::DecodeWindows1251(kYesText);
+    const std::wstring no = text::DecodeWindows1251(kNoText);
     const TASKDIALOG_BUTTON answers[] = {{IDYES, yes.c_str()}, {IDNO, no.c_str()}};
     if (question) {
         config.pButtons = answers;
@@ -101,8 +101,8 @@ std::optional<switcher::Answer> ShowTaskDialog(HWND owner, const TaskDialogTexts
     config.pszMainIcon = IconOf(texts.kind);
     config.pszContent = texts.text.c_str();
     config.pszExpandedInformation = texts.details.c_str();
-    const std::wstring showDetails = gradientbutton::DecodeWindows1251(kShowDetailsText);
-    const std::wstring hideDetails = gradientbutton::DecodeWindows1251(kHideDetailsText);
+    const std::wstring showDetails = text::DecodeWindows1251(kShowDetailsText);
+    const std::wstring hideDetails = text::DecodeWindows1251(kHideDetailsText);
     config.pszCollapsedControlText = showDetails.c_str();
     config.pszExpandedControlText = hideDetails.c_str();
     config.nDefaultButton = question ? IDNO : IDOK;

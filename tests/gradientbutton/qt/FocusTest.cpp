@@ -24,8 +24,8 @@ class TwoButtons : public ::testing::Test {
     }
 
     void Record(GradientButtonWidget* button, const std::string& name) {
-        button->OnEnter = [this, name] { log.push_back(name + " enter"); };
-        button->OnExit = [this, name] { log.push_back(name + " exit"); };
+        button->Button().OnEnter = [this, name] { log.push_back(name + " enter"); };
+        button->Button().OnExit = [this, name] { log.push_back(name + " exit"); };
     }
 
     // The events and paints since the last call.
@@ -64,7 +64,7 @@ using Log = std::vector<std::string>;
 
 TEST_F(TwoButtons, TheFirstButtonInTabOrderIsEnteredWhenTheWindowFirstBecomesActive) {
     ASSERT_NO_FATAL_FAILURE(ShowActive(window));
-    EXPECT_TRUE(first->Focused());
+    EXPECT_TRUE(first->Button().Focused());
     EXPECT_EQ(Take(), (Log{"first enter", "first paint", "second paint"}));
 }
 
@@ -74,7 +74,7 @@ TEST_F(TwoButtons, FocusMovingBetweenButtonsExitsEntersAndRepaintsEachOnce) {
     second->setFocus();
     EXPECT_EQ(Take(), (Log{"first exit", "second enter", "first paint", "second paint"}));
     QTest::keyClick(&window, Qt::Key_Tab);
-    EXPECT_TRUE(first->Focused());
+    EXPECT_TRUE(first->Button().Focused());
     EXPECT_EQ(Take(), (Log{"second exit", "first enter", "first paint", "second paint"}));
 }
 
@@ -82,10 +82,10 @@ TEST_F(TwoButtons, TheWindowLosingAndRegainingTheActivationOnlyRepaints) {
     ASSERT_NO_FATAL_FAILURE(ShowActive(window));
     Take();
     ASSERT_NO_FATAL_FAILURE(ActivateOtherWindow());
-    EXPECT_FALSE(first->Focused());
+    EXPECT_FALSE(first->Button().Focused());
     EXPECT_EQ(Take(), (Log{"first paint"}));
     ASSERT_NO_FATAL_FAILURE(ShowActive(window));
-    EXPECT_TRUE(first->Focused());
+    EXPECT_TRUE(first->Button().Focused());
     EXPECT_EQ(Take(), (Log{"first paint"}));
 }
 
@@ -95,6 +95,6 @@ TEST_F(TwoButtons, FocusGivenWhileTheWindowIsInactiveMovesAtTheActivation) {
     Take();
     second->setFocus();  // as a handler does after its message box has closed
     ASSERT_NO_FATAL_FAILURE(ShowActive(window));
-    EXPECT_TRUE(second->Focused());
+    EXPECT_TRUE(second->Button().Focused());
     EXPECT_EQ(Take(), (Log{"first exit", "second enter", "second paint"}));
 }

@@ -25,14 +25,14 @@ QFont TestFont() {
 // A button with a flat face, no frame and a text in three distinct colours.
 void MakeTextButton(GradientButtonWidget& button, int width, int height) {
     button.resize(width, height);
-    button.SetBeginColor(kFlat);
-    button.SetEndColor(kFlat);
-    button.SetBorderDepth(0);
+    button.Button().SetBeginColor(kFlat);
+    button.Button().SetEndColor(kFlat);
+    button.Button().SetBorderDepth(0);
     button.SetFont(TestFont());
-    button.SetFontColor(kFace);
-    button.SetTextHighlight(kHighlight);
-    button.SetTextShadow(kShadow);
-    button.SetButtonText(kBeetle);
+    button.Button().SetFontColor(kFace);
+    button.Button().SetTextHighlight(kHighlight);
+    button.Button().SetTextShadow(kShadow);
+    button.Button().SetButtonText(kBeetle);
 }
 
 struct Copy {
@@ -60,12 +60,12 @@ QImage Compose(const Pixels& plain, QSize size, const std::vector<Copy>& copies)
 TEST(Paint, TheMainWindowButtonLook) {
     GradientButtonWidget button;
     button.resize(300, 25);
-    button.SetTextStyle(TextStyle::Raised);
-    button.SetTextShadeType(ShadeStyle::Heavy);
-    button.SetTextHighlight(0x454545);
-    button.SetTextShadow(0x606060);
-    button.SetFontColor(kSilver);
-    button.SetButtonText("\xC2\xDB\xD5\xCE\xC4");  // "ВЫХОД"
+    button.Button().SetTextStyle(TextStyle::Raised);
+    button.Button().SetTextShadeType(ShadeStyle::Heavy);
+    button.Button().SetTextHighlight(0x454545);
+    button.Button().SetTextShadow(0x606060);
+    button.Button().SetFontColor(kSilver);
+    button.Button().SetButtonText("\xC2\xDB\xD5\xCE\xC4");  // "ВЫХОД"
     const QImage face = Face(button);
 
     // Inside the frame each row has the colour of the band that covers it.
@@ -95,7 +95,7 @@ TEST(Paint, TheMainWindowButtonLook) {
 TEST(Paint, TextCopiesLieWhereTheirStyleAndShadePutThem) {
     GradientButtonWidget plainButton;
     MakeTextButton(plainButton, 120, 30);
-    plainButton.SetTextStyle(TextStyle::Normal);
+    plainButton.Button().SetTextStyle(TextStyle::Normal);
     const Pixels plain = Ink(Face(plainButton), FromBgr(kFlat));
     ASSERT_FALSE(plain.empty());
     for (auto [x, y] : plain) {
@@ -120,8 +120,8 @@ TEST(Paint, TextCopiesLieWhereTheirStyleAndShadePutThem) {
         SCOPED_TRACE(::testing::Message() << "style " << int(c.style) << " shade " << int(c.shade));
         GradientButtonWidget button;
         MakeTextButton(button, 120, 30);
-        button.SetTextStyle(c.style);
-        button.SetTextShadeType(c.shade);
+        button.Button().SetTextStyle(c.style);
+        button.Button().SetTextShadeType(c.shade);
         EXPECT_EQ(Face(button), Compose(plain, button.size(), c.copies));
     }
 }
@@ -136,13 +136,13 @@ TEST(Paint, TextIsCentredWithTheHalfTruncatedTowardZero) {
 
     GradientButtonWidget wide;
     MakeTextButton(wide, extent.width() + 40, 30);
-    wide.SetTextStyle(TextStyle::Normal);
+    wide.Button().SetTextStyle(TextStyle::Normal);
     const Pixels wideInk = Ink(Face(wide), FromBgr(kFlat));
 
     // 7 pixels narrower than the text: X0 = -7 / 2 = -3 (not -4).
     GradientButtonWidget narrow;
     MakeTextButton(narrow, extent.width() - 7, 30);
-    narrow.SetTextStyle(TextStyle::Normal);
+    narrow.Button().SetTextStyle(TextStyle::Normal);
     Pixels expected;
     for (auto [x, y] : Shifted(wideInk, -3 - 20, 0)) {
         if (x >= 0 && x < narrow.width()) {
@@ -155,7 +155,7 @@ TEST(Paint, TextIsCentredWithTheHalfTruncatedTowardZero) {
     // difference was even, one row when it was odd.
     GradientButtonWidget taller;
     MakeTextButton(taller, extent.width() + 40, 31);
-    taller.SetTextStyle(TextStyle::Normal);
+    taller.Button().SetTextStyle(TextStyle::Normal);
     const int shift = (31 - extent.height()) / 2 - (30 - extent.height()) / 2;
     EXPECT_EQ(Ink(Face(taller), FromBgr(kFlat)), Shifted(wideInk, 0, shift));
 }
@@ -180,9 +180,9 @@ TEST(Paint, BorderDepthGivesTheNumberOfRingsWhileUp) {
         SCOPED_TRACE(c.depth);
         GradientButtonWidget button;
         button.resize(40, 20);
-        button.SetBeginColor(kFlat);
-        button.SetEndColor(kFlat);
-        button.SetBorderDepth(c.depth);
+        button.Button().SetBeginColor(kFlat);
+        button.Button().SetEndColor(kFlat);
+        button.Button().SetBorderDepth(c.depth);
         const QImage face = Face(button);
         for (int k = 0; k < 5; ++k) {
             const bool ring = k < c.rings;
@@ -193,7 +193,7 @@ TEST(Paint, BorderDepthGivesTheNumberOfRingsWhileUp) {
     // A frame deeper than the face fills it and stops there.
     GradientButtonWidget deep;
     deep.resize(40, 20);
-    deep.SetBorderDepth(INT_MAX);
+    deep.Button().SetBorderDepth(INT_MAX);
     const QImage face = Face(deep);
     EXPECT_EQ(Rgb(face.pixel(5, 10)), Rgb(Grey(255)));
     EXPECT_EQ(Rgb(face.pixel(34, 10)), Rgb(Grey(128)));
@@ -201,8 +201,8 @@ TEST(Paint, BorderDepthGivesTheNumberOfRingsWhileUp) {
 
 TEST(Paint, ASystemColourAsBeginColourIsSplitNotLookedUp) {
     GradientButtonWidget button;
-    button.SetBeginColor(0x8000000F);
-    button.SetBorderDepth(0);
+    button.Button().SetBeginColor(0x8000000F);
+    button.Button().SetBorderDepth(0);
     EXPECT_EQ(Rgb(Face(button).pixel(50, 0)), Rgb(qRgb(15, 0, 0)));
 }
 
@@ -210,11 +210,11 @@ TEST(Paint, FocusRectangleOnlyWhileFocusedAndDisabledLooksEnabled) {
     QWidget window;
     auto* button = new GradientButtonWidget(&window);
     button->resize(60, 20);
-    button->SetButtonText("OK");
+    button->Button().SetButtonText("OK");
     ASSERT_NO_FATAL_FAILURE(ShowActive(window));
     button->setFocus();
     Settle();
-    ASSERT_TRUE(button->Focused());
+    ASSERT_TRUE(button->Button().Focused());
     const QImage focused = Face(*button);
     button->clearFocus();
     Settle();

@@ -4,14 +4,16 @@
 
 #include "window/qt/WindowFixture.h"
 #include "gradientbutton/qt/FaceBitmap.h"
+#include "text/qt/Windows1251.h"
 #include "window/CaptionExtents.h"
 
 using namespace gradientbutton;
+using text::DecodeWindows1251;
 
 TEST_F(WindowTest, CaptionsMeasureAsInTheTableSharedWithWindows) {
     Create();
     // As the button paints: its font, glyphs without antialiasing, on its bitmap.
-    QFont font = mainWindow->furtherSetButton->Font();
+    QFont font = mainWindow->ButtonOf(FormButton::FurtherSet)->Font();
     font.setStyleStrategy(QFont::NoAntialias);
     FaceBitmap bitmap;
     bitmap.SetFont(font);

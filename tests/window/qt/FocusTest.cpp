@@ -21,19 +21,23 @@ constexpr Color kPaleYellow = 0x80FFFF;
 class FocusTest : public WindowTest {
   protected:
     std::vector<GradientButtonWidget*> Buttons() const {
-        return {mainWindow->primaryButton,    mainWindow->secondaryButton,
-                mainWindow->furtherSetButton, mainWindow->lessButton,
-                mainWindow->moreButton,       mainWindow->quitButton};
+        return {mainWindow->ButtonOf(FormButton::Primary),
+                mainWindow->ButtonOf(FormButton::Secondary),
+                mainWindow->ButtonOf(FormButton::FurtherSet),
+                mainWindow->ButtonOf(FormButton::Less),
+                mainWindow->ButtonOf(FormButton::More),
+                mainWindow->ButtonOf(FormButton::Quit)};
     }
     // The focused button has its focus colour, every other one silver.
     void ExpectFocusOn(GradientButtonWidget* focused) {
         SCOPED_TRACE("focus on " + focused->Name().toStdString());
-        EXPECT_TRUE(focused->Focused());
+        EXPECT_TRUE(focused->Button().Focused());
         for (GradientButtonWidget* button : Buttons()) {
-            const Color expected = button != focused
-                                       ? kSilver
-                                       : (button == mainWindow->quitButton ? kPaleYellow : kWhite);
-            EXPECT_EQ(button->FontColor(), expected) << button->Name().toStdString();
+            const Color expected =
+                button != focused
+                    ? kSilver
+                    : (button == mainWindow->ButtonOf(FormButton::Quit) ? kPaleYellow : kWhite);
+            EXPECT_EQ(button->Button().FontColor(), expected) << button->Name().toStdString();
         }
     }
 };
@@ -41,11 +45,12 @@ class FocusTest : public WindowTest {
 TEST_F(FocusTest, StartsOnSetOneAndTabWalksTheButtonsBothWays) {
     Create({.simulator = true});
     ASSERT_NO_FATAL_FAILURE(ShowActive());
-    ExpectFocusOn(mainWindow->primaryButton);
+    ExpectFocusOn(mainWindow->ButtonOf(FormButton::Primary));
 
     const std::vector<GradientButtonWidget*> order = {
-        mainWindow->secondaryButton, mainWindow->furtherSetButton, mainWindow->lessButton,
-        mainWindow->moreButton,      mainWindow->quitButton,       mainWindow->primaryButton};
+        mainWindow->ButtonOf(FormButton::Secondary), mainWindow->ButtonOf(FormButton::FurtherSet),
+        mainWindow->ButtonOf(FormButton::Less),      mainWindow->ButtonOf(FormButton::More),
+        mainWindow->ButtonOf(FormButton::Quit),      mainWindow->ButtonOf(FormButton::Primary)};
     for (GradientButtonWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         Settle();
@@ -58,15 +63,16 @@ TEST_F(FocusTest, StartsOnSetOneAndTabWalksTheButtonsBothWays) {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     Settle();
-    ExpectFocusOn(mainWindow->primaryButton);
+    ExpectFocusOn(mainWindow->ButtonOf(FormButton::Primary));
 }
 
 TEST_F(FocusTest, TabPassesOverTheFurtherSetRowWhenItIsOff) {
     Create({.simulator = true, .set3 = false});
     ASSERT_NO_FATAL_FAILURE(ShowActive());
-    ExpectFocusOn(mainWindow->primaryButton);
+    ExpectFocusOn(mainWindow->ButtonOf(FormButton::Primary));
     for (GradientButtonWidget* next :
-         {mainWindow->secondaryButton, mainWindow->quitButton, mainWindow->primaryButton}) {
+         {mainWindow->ButtonOf(FormButton::Secondary), mainWindow->ButtonOf(FormButton::Quit),
+          mainWindow->ButtonOf(FormButton::Primary)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         Settle();
         ExpectFocusOn(next);

@@ -42,7 +42,8 @@ class SelectorTest : public WindowTest {
     // Clicks "<" for each '<' and ">" for each '>' in `keys`.
     void Click(const std::string& keys) {
         for (char key : keys) {
-            QTest::mouseClick(key == '<' ? mainWindow->lessButton : mainWindow->moreButton,
+            QTest::mouseClick(key == '<' ? mainWindow->ButtonOf(FormButton::Less)
+                                         : mainWindow->ButtonOf(FormButton::More),
                               Qt::LeftButton);
         }
         Settle();
@@ -83,8 +84,9 @@ TEST_F(SelectorTest, StepsOnlyOntoExistingSetsWithinThreeToTen) {
 
         Click(c.keys);
 
-        EXPECT_EQ(mainWindow->furtherSetButton->Tag(), c.number);
-        EXPECT_EQ(mainWindow->furtherSetButton->ButtonText(), Caption(c.shown));
+        EXPECT_EQ(mainWindow->ButtonOf(FormButton::FurtherSet)->Button().Tag(), c.number);
+        EXPECT_EQ(mainWindow->ButtonOf(FormButton::FurtherSet)->Button().ButtonText(),
+                  Caption(c.shown));
         EXPECT_EQ(beeper->beeps, c.beeps);
         EXPECT_TRUE(log.empty());  // no box, no end
         mainWindow.reset();
@@ -98,11 +100,11 @@ TEST_F(SelectorTest, AStepChangesOnlyTheNumberAndItsCaption) {
 
     Click(">");
 
-    EXPECT_EQ(mainWindow->furtherSetButton->Tag(), 4);
+    EXPECT_EQ(mainWindow->ButtonOf(FormButton::FurtherSet)->Button().Tag(), 4);
     // The click's own release leaves the focus on ">"; nothing else changes.
-    EXPECT_TRUE(mainWindow->moreButton->Focused());
-    EXPECT_EQ(mainWindow->moreButton->FontColor(), 0xFFFFFFu);
-    EXPECT_EQ(mainWindow->primaryButton->FontColor(), 0xC0C0C0u);
+    EXPECT_TRUE(mainWindow->ButtonOf(FormButton::More)->Button().Focused());
+    EXPECT_EQ(mainWindow->ButtonOf(FormButton::More)->Button().FontColor(), 0xFFFFFFu);
+    EXPECT_EQ(mainWindow->ButtonOf(FormButton::Primary)->Button().FontColor(), 0xC0C0C0u);
     EXPECT_EQ(ReadBytes(tree.Settings()), settings);
     EXPECT_FALSE(std::filesystem::exists(tree.Backup()));
 }
@@ -112,14 +114,14 @@ TEST_F(SelectorTest, StaysOffForTheWholeRunWhenSetThreeWasMissingAtStart) {
     ASSERT_NO_FATAL_FAILURE(ShowActive());
 
     Click("><>>");
-    QTest::mouseClick(mainWindow->furtherSetButton, Qt::LeftButton);
+    QTest::mouseClick(mainWindow->ButtonOf(FormButton::FurtherSet), Qt::LeftButton);
     Settle();
 
-    EXPECT_FALSE(mainWindow->lessButton->isEnabled());
-    EXPECT_FALSE(mainWindow->furtherSetButton->isEnabled());
-    EXPECT_FALSE(mainWindow->moreButton->isEnabled());
-    EXPECT_EQ(mainWindow->furtherSetButton->Tag(), 3);
-    EXPECT_EQ(mainWindow->furtherSetButton->ButtonText(), "");
+    EXPECT_FALSE(mainWindow->ButtonOf(FormButton::Less)->isEnabled());
+    EXPECT_FALSE(mainWindow->ButtonOf(FormButton::FurtherSet)->isEnabled());
+    EXPECT_FALSE(mainWindow->ButtonOf(FormButton::More)->isEnabled());
+    EXPECT_EQ(mainWindow->ButtonOf(FormButton::FurtherSet)->Button().Tag(), 3);
+    EXPECT_EQ(mainWindow->ButtonOf(FormButton::FurtherSet)->Button().ButtonText(), "");
     EXPECT_EQ(beeper->beeps, 0);
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(std::filesystem::exists(tree.Backup()));  // no switch happened
@@ -133,15 +135,15 @@ TEST_F(SelectorTest, TheFurtherSetButtonAppliesTheChosenSet) {
     closer.boxes.clear();
 
     Click(">>");
-    QTest::mouseClick(mainWindow->furtherSetButton, Qt::LeftButton);
+    QTest::mouseClick(mainWindow->ButtonOf(FormButton::FurtherSet), Qt::LeftButton);
     Settle();
 
     EXPECT_EQ(log, std::vector<std::string>{BoxOf(switcher::ReadyMessage(5))});
     ASSERT_EQ(closer.boxes.size(), 1u);
-    EXPECT_EQ(closer.boxes[0].text,
-              gradientbutton::DecodeWindows1251(switcher::ReadyMessage(5).text));
+    EXPECT_EQ(closer.boxes[0].text, text::DecodeWindows1251(switcher::ReadyMessage(5).text));
     EXPECT_NE(ReadBytes(tree.Settings()).find("A=SET_5\r\n"), std::string::npos);
-    EXPECT_EQ(mainWindow->furtherSetButton->Tag(), 5);  // a switch does not change the number
+    EXPECT_EQ(mainWindow->ButtonOf(FormButton::FurtherSet)->Button().Tag(),
+              5);  // a switch does not change the number
 }
 
 TEST_F(SelectorTest, AnErrorInAStepIsShownAndTheWindowGoesOn) {
@@ -163,7 +165,7 @@ TEST_F(SelectorTest, AnErrorInAStepIsShownAndTheWindowGoesOn) {
     EXPECT_EQ(closer.boxes[0].text, "std::bad_alloc.");
     EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(mainWindow->isVisible());
-    EXPECT_EQ(mainWindow->furtherSetButton->Tag(), 3);
+    EXPECT_EQ(mainWindow->ButtonOf(FormButton::FurtherSet)->Button().Tag(), 3);
     Click("<");  // the window still answers
     EXPECT_EQ(log.size(), 1u);
 }

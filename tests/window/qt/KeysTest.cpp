@@ -14,14 +14,15 @@ using gradientbutton::GradientButtonWidget;
 namespace {
 
 std::vector<GradientButtonWidget*> ButtonsOf(window::MainWindow& mainWindow) {
-    return {mainWindow.primaryButton, mainWindow.secondaryButton, mainWindow.furtherSetButton,
-            mainWindow.lessButton,    mainWindow.moreButton,      mainWindow.quitButton};
+    return {mainWindow.ButtonOf(FormButton::Primary),    mainWindow.ButtonOf(FormButton::Secondary),
+            mainWindow.ButtonOf(FormButton::FurtherSet), mainWindow.ButtonOf(FormButton::Less),
+            mainWindow.ButtonOf(FormButton::More),       mainWindow.ButtonOf(FormButton::Quit)};
 }
 
 std::vector<Color> ColoursOf(window::MainWindow& mainWindow) {
     std::vector<Color> colours;
     for (GradientButtonWidget* button : ButtonsOf(mainWindow)) {
-        colours.push_back(button->FontColor());
+        colours.push_back(button->Button().FontColor());
     }
     return colours;
 }
@@ -51,7 +52,7 @@ TEST_F(WindowTest, EscEndsTheProgramAndF1ShowsTheAboutBoxWhicheverButtonHasTheFo
                   "10)\nMicrosoft Flight Simulator`а 2004.\n\nверсия 1.1.");
         EXPECT_EQ(about.icon, QMessageBox::Information);
         EXPECT_EQ(about.buttons, QStringList{"OK"});
-        EXPECT_TRUE(focused->Focused());
+        EXPECT_TRUE(focused->Button().Focused());
         EXPECT_EQ(ColoursOf(*mainWindow), colours);
         EXPECT_FALSE(mainWindow->EndRequested());
 
@@ -71,7 +72,7 @@ TEST_F(WindowTest, TheAboutTextHasAGraveAccentBeforeTheCaseEnding) {
 TEST_F(WindowTest, TheExitButtonEndsTheProgramWithoutAQuestion) {
     Create({.simulator = true});
     ASSERT_NO_FATAL_FAILURE(ShowActive());
-    QTest::mouseClick(mainWindow->quitButton, Qt::LeftButton);
+    QTest::mouseClick(mainWindow->ButtonOf(FormButton::Quit), Qt::LeftButton);
     Settle();
     EXPECT_EQ(log, std::vector<std::string>{"end"});
     EXPECT_TRUE(closer.boxes.empty());

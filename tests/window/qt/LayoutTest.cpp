@@ -11,8 +11,10 @@
 
 #include "window/qt/WindowFixture.h"
 #include "text/Windows1251.h"
+#include "text/qt/Windows1251.h"
 
 using namespace gradientbutton;
+using text::DecodeWindows1251;
 
 TEST_F(WindowTest, IsASmallBorderlessWindowOnTopInTheMiddleOfTheScreen) {
     Create({.simulator = true});
@@ -26,8 +28,8 @@ TEST_F(WindowTest, IsASmallBorderlessWindowOnTopInTheMiddleOfTheScreen) {
     EXPECT_EQ(mainWindow->pos(), QPoint(screen.x() + (screen.width() - 325) / 2,
                                         screen.y() + (screen.height() - 375) / 2));
     // The picture fills the window pixel for pixel; the icon comes in several sizes.
-    EXPECT_EQ(mainWindow->background->geometry(), QRect(0, 0, 325, 375));
-    EXPECT_EQ(mainWindow->background->pixmap().size(), QSize(325, 375));
+    EXPECT_EQ(mainWindow->Background()->geometry(), QRect(0, 0, 325, 375));
+    EXPECT_EQ(mainWindow->Background()->pixmap().size(), QSize(325, 375));
     EXPECT_GE(mainWindow->windowIcon().availableSizes().size(), 4);
 }
 
@@ -40,46 +42,51 @@ TEST_F(WindowTest, ButtonsLieWhereTheyBelongWithTheirTextsByteForByte) {
         size_t bytes;
     };
     const Case cases[] = {
-        {mainWindow->primaryButton, {12, 218, 300, 25}, "ОСНОВНЬIЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ", 32},
-        {mainWindow->secondaryButton,
+        {mainWindow->ButtonOf(FormButton::Primary),
+         {12, 218, 300, 25},
+         "ОСНОВНЬIЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ",
+         32},
+        {mainWindow->ButtonOf(FormButton::Secondary),
          {12, 250, 300, 25},
          "АЛЬТЕРНАТИВНЬIЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ",
          38},
-        {mainWindow->furtherSetButton,
+        {mainWindow->ButtonOf(FormButton::FurtherSet),
          {31, 282, 262, 25},
          "ДРУГИЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ  -  < З >",
          39},
-        {mainWindow->lessButton, {12, 282, 18, 25}, "<", 1},
-        {mainWindow->moreButton, {294, 282, 18, 25}, ">", 1},
-        {mainWindow->quitButton, {12, 338, 300, 25}, "ВЬIХОД", 6},
+        {mainWindow->ButtonOf(FormButton::Less), {12, 282, 18, 25}, "<", 1},
+        {mainWindow->ButtonOf(FormButton::More), {294, 282, 18, 25}, ">", 1},
+        {mainWindow->ButtonOf(FormButton::Quit), {12, 338, 300, 25}, "ВЬIХОД", 6},
     };
     const QFontMetrics metrics(mainWindow->font());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button->Name().toStdString());
         EXPECT_EQ(c.button->geometry(), c.geometry);
-        EXPECT_EQ(std::optional(c.button->ButtonText()), text::Windows1251FromUtf8(c.text));
-        EXPECT_EQ(c.button->ButtonText().size(), c.bytes);
+        EXPECT_EQ(std::optional(c.button->Button().ButtonText()),
+                  text::Windows1251FromUtf8(c.text));
+        EXPECT_EQ(c.button->Button().ButtonText().size(), c.bytes);
         // The Cyrillic Ы never appears: a soft sign and a Latin I stand in its place.
-        EXPECT_EQ(c.button->ButtonText().find('\xDB'), std::string::npos);
+        EXPECT_EQ(c.button->Button().ButtonText().find('\xDB'), std::string::npos);
         // The text fits inside the frame.
-        EXPECT_LE(metrics.horizontalAdvance(DecodeWindows1251(c.button->ButtonText())),
+        EXPECT_LE(metrics.horizontalAdvance(DecodeWindows1251(c.button->Button().ButtonText())),
                   c.geometry.width() - 4);
 
-        EXPECT_EQ(c.button->BeginColor(), kSilver);
-        EXPECT_EQ(c.button->EndColor(), kBlack);
-        EXPECT_EQ(c.button->GradientStyle(), GradientStyle::Vertical);
-        EXPECT_EQ(c.button->TextStyle(), TextStyle::Raised);
-        EXPECT_EQ(c.button->TextShadeType(), ShadeStyle::Heavy);
-        EXPECT_EQ(c.button->TextHighlight(), 0x454545u);
-        EXPECT_EQ(c.button->TextShadow(), 0x606060u);
-        EXPECT_EQ(c.button->HighlightColor(), kSystemButtonHighlight);
-        EXPECT_EQ(c.button->ShadowColor(), kSystemButtonShadow);
-        EXPECT_TRUE(c.button->SwapColors());
-        EXPECT_EQ(c.button->BorderDepth(), 1);
-        EXPECT_EQ(c.button->PresetStyle(), Preset::None);
+        EXPECT_EQ(c.button->Button().BeginColor(), kSilver);
+        EXPECT_EQ(c.button->Button().EndColor(), kBlack);
+        EXPECT_EQ(c.button->Button().GradientStyle(), GradientStyle::Vertical);
+        EXPECT_EQ(c.button->Button().TextStyle(), TextStyle::Raised);
+        EXPECT_EQ(c.button->Button().TextShadeType(), ShadeStyle::Heavy);
+        EXPECT_EQ(c.button->Button().TextHighlight(), 0x454545u);
+        EXPECT_EQ(c.button->Button().TextShadow(), 0x606060u);
+        EXPECT_EQ(c.button->Button().HighlightColor(), kSystemButtonHighlight);
+        EXPECT_EQ(c.button->Button().ShadowColor(), kSystemButtonShadow);
+        EXPECT_TRUE(c.button->Button().SwapColors());
+        EXPECT_EQ(c.button->Button().BorderDepth(), 1);
+        EXPECT_EQ(c.button->Button().PresetStyle(), Preset::None);
         EXPECT_TRUE(c.button->TabStop());
-        EXPECT_EQ(c.button->FontColor(), kSilver);
-        EXPECT_EQ(c.button->Tag(), c.button == mainWindow->furtherSetButton ? 3 : 0);
+        EXPECT_EQ(c.button->Button().FontColor(), kSilver);
+        EXPECT_EQ(c.button->Button().Tag(),
+                  c.button == mainWindow->ButtonOf(FormButton::FurtherSet) ? 3 : 0);
         EXPECT_EQ(c.button->Font(), mainWindow->font());
     }
 }

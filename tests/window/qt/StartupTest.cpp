@@ -12,8 +12,8 @@
 #include "window/WindowTexts.h"
 #include "window/qt/Application.h"
 
-using gradientbutton::DecodeWindows1251;
 using switcher::Message;
+using text::DecodeWindows1251;
 
 namespace {
 
@@ -119,12 +119,12 @@ TEST(Startup, ChecksShowTheirBoxesInOrderAndEndWhereAFileIsMissing) {
 
         ExpectBoxes(boxes.boxes, c.boxes);
         EXPECT_EQ(form.EndRequested(), c.ends);
-        EXPECT_EQ(form.lessButton->isEnabled(), !c.rowOff);
-        EXPECT_EQ(form.furtherSetButton->isEnabled(), !c.rowOff);
-        EXPECT_EQ(form.moreButton->isEnabled(), !c.rowOff);
-        EXPECT_EQ(form.furtherSetButton->ButtonText(),
+        EXPECT_EQ(form.ButtonOf(FormButton::Less)->isEnabled(), !c.rowOff);
+        EXPECT_EQ(form.ButtonOf(FormButton::FurtherSet)->isEnabled(), !c.rowOff);
+        EXPECT_EQ(form.ButtonOf(FormButton::More)->isEnabled(), !c.rowOff);
+        EXPECT_EQ(form.ButtonOf(FormButton::FurtherSet)->Button().ButtonText(),
                   c.rowOff ? std::string() : std::string(window::kFurtherSetText));
-        EXPECT_EQ(form.furtherSetButton->Tag(), 3);
+        EXPECT_EQ(form.ButtonOf(FormButton::FurtherSet)->Button().Tag(), 3);
     }
 }
 

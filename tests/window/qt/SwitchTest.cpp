@@ -33,39 +33,38 @@ TEST_F(WindowTest, AClickedSwitchReportsReadyMovesTheFocusToExitAndTheReleaseTak
     closer.boxes.clear();
     log.clear();
 
-    QTest::mouseClick(mainWindow->secondaryButton, Qt::LeftButton);
+    QTest::mouseClick(mainWindow->ButtonOf(FormButton::Secondary), Qt::LeftButton);
     Settle();
 
     EXPECT_EQ(log, std::vector<std::string>{BoxOf(switcher::ReadyMessage(2))});
     ASSERT_EQ(closer.boxes.size(), 1u);
-    EXPECT_EQ(closer.boxes[0].text,
-              gradientbutton::DecodeWindows1251(switcher::ReadyMessage(2).text));
+    EXPECT_EQ(closer.boxes[0].text, text::DecodeWindows1251(switcher::ReadyMessage(2).text));
     EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Information);
     EXPECT_EQ(ReadBytes(tree.Settings()), fixtures::kExpectedAfterSet2);
     EXPECT_EQ(ReadBytes(tree.Backup()), fixtures::kSettings);
     // The switch gave the focus to the exit button; the button's release, which follows
     // the click, took it back.
-    EXPECT_TRUE(mainWindow->secondaryButton->Focused());
-    EXPECT_EQ(mainWindow->secondaryButton->FontColor(), kWhite);
-    EXPECT_EQ(mainWindow->quitButton->FontColor(), kSilver);
-    EXPECT_EQ(mainWindow->primaryButton->FontColor(), kSilver);
+    EXPECT_TRUE(mainWindow->ButtonOf(FormButton::Secondary)->Button().Focused());
+    EXPECT_EQ(mainWindow->ButtonOf(FormButton::Secondary)->Button().FontColor(), kWhite);
+    EXPECT_EQ(mainWindow->ButtonOf(FormButton::Quit)->Button().FontColor(), kSilver);
+    EXPECT_EQ(mainWindow->ButtonOf(FormButton::Primary)->Button().FontColor(), kSilver);
     EXPECT_FALSE(mainWindow->EndRequested());
 }
 
 TEST_F(WindowTest, ASwitchByTheEnterKeyReportsReadyAndLeavesTheFocusOnExit) {
     Create();
     ASSERT_NO_FATAL_FAILURE(ShowActive());
-    mainWindow->secondaryButton->setFocus();
+    mainWindow->ButtonOf(FormButton::Secondary)->setFocus();
     Settle();
     log.clear();
 
-    QTest::keyClick(mainWindow->secondaryButton, Qt::Key_Return);
+    QTest::keyClick(mainWindow->ButtonOf(FormButton::Secondary), Qt::Key_Return);
     Settle();
 
     EXPECT_EQ(log, std::vector<std::string>{BoxOf(switcher::ReadyMessage(2))});
-    EXPECT_TRUE(mainWindow->quitButton->Focused());
-    EXPECT_EQ(mainWindow->quitButton->FontColor(), kPaleYellow);
-    EXPECT_EQ(mainWindow->secondaryButton->FontColor(), kSilver);
+    EXPECT_TRUE(mainWindow->ButtonOf(FormButton::Quit)->Button().Focused());
+    EXPECT_EQ(mainWindow->ButtonOf(FormButton::Quit)->Button().FontColor(), kPaleYellow);
+    EXPECT_EQ(mainWindow->ButtonOf(FormButton::Secondary)->Button().FontColor(), kSilver);
     EXPECT_EQ(ReadBytes(tree.Settings()), fixtures::kExpectedAfterSet2);
 }
 
@@ -75,9 +74,11 @@ TEST_F(WindowTest, AFailedSwitchReportsItsCodeAndMovesNoFocus) {
         Message failure;
     };
     const Case cases[] = {
-        {[](window::MainWindow& f) { return f.primaryButton; }, switcher::SwitchFailedMessage(1)},
-        {[](window::MainWindow& f) { return f.secondaryButton; }, switcher::SwitchFailedMessage(2)},
-        {[](window::MainWindow& f) { return f.furtherSetButton; },
+        {[](window::MainWindow& f) { return f.ButtonOf(FormButton::Primary); },
+         switcher::SwitchFailedMessage(1)},
+        {[](window::MainWindow& f) { return f.ButtonOf(FormButton::Secondary); },
+         switcher::SwitchFailedMessage(2)},
+        {[](window::MainWindow& f) { return f.ButtonOf(FormButton::FurtherSet); },
          switcher::SwitchFailedMessage(3)},
     };
     for (const Case& c : cases) {
@@ -94,9 +95,9 @@ TEST_F(WindowTest, AFailedSwitchReportsItsCodeAndMovesNoFocus) {
 
         EXPECT_EQ(log, std::vector<std::string>{BoxOf(c.failure)});
         ASSERT_EQ(closer.boxes.size(), 1u);
-        EXPECT_EQ(closer.boxes[0].text, gradientbutton::DecodeWindows1251(c.failure.text));
+        EXPECT_EQ(closer.boxes[0].text, text::DecodeWindows1251(c.failure.text));
         EXPECT_EQ(closer.boxes[0].icon, QMessageBox::Critical);
-        EXPECT_TRUE(button->Focused());
+        EXPECT_TRUE(button->Button().Focused());
         EXPECT_EQ(ReadBytes(sample.Settings()), fixtures::kSettings);
         mainWindow.reset();
     }
@@ -111,14 +112,15 @@ TEST_F(WindowTest, WhileTheSimulatorRunsASwitchOnlyWarnsAndTheWindowStaysAsItWas
     const AlreadyRunningSimulator running(tree);
     ASSERT_GT(running.pid(), 0);
     ASSERT_NO_FATAL_FAILURE(ShowActive());
-    QTest::mouseClick(mainWindow->moreButton, Qt::LeftButton);
+    QTest::mouseClick(mainWindow->ButtonOf(FormButton::More), Qt::LeftButton);
     Settle();
-    ASSERT_EQ(mainWindow->furtherSetButton->Tag(), 4);
-    const std::string another = mainWindow->furtherSetButton->ButtonText();
+    ASSERT_EQ(mainWindow->ButtonOf(FormButton::FurtherSet)->Button().Tag(), 4);
+    const std::string another = mainWindow->ButtonOf(FormButton::FurtherSet)->Button().ButtonText();
     const Message warning = switcher::SimulatorRunningMessage();
 
     for (GradientButtonWidget* button :
-         {mainWindow->primaryButton, mainWindow->secondaryButton, mainWindow->furtherSetButton}) {
+         {mainWindow->ButtonOf(FormButton::Primary), mainWindow->ButtonOf(FormButton::Secondary),
+          mainWindow->ButtonOf(FormButton::FurtherSet)}) {
         SCOPED_TRACE(button->Name().toStdString());
 
         PressEnterOn(button);
@@ -127,15 +129,15 @@ TEST_F(WindowTest, WhileTheSimulatorRunsASwitchOnlyWarnsAndTheWindowStaysAsItWas
         ASSERT_EQ(closer.boxes.size(), 1u);
         const BoxCloser::Box& box = closer.boxes[0];
         EXPECT_EQ(box.title, "предупреждение (код 0x009)");
-        EXPECT_EQ(box.text, gradientbutton::DecodeWindows1251(warning.text));
+        EXPECT_EQ(box.text, text::DecodeWindows1251(warning.text));
         EXPECT_EQ(box.icon, QMessageBox::Warning);
         EXPECT_EQ(box.buttons, QStringList{"OK"});
         EXPECT_TRUE(box.onTop);
-        EXPECT_TRUE(button->Focused());
-        EXPECT_EQ(button->FontColor(), kWhite);
-        EXPECT_EQ(mainWindow->quitButton->FontColor(), kSilver);
-        EXPECT_EQ(mainWindow->furtherSetButton->Tag(), 4);
-        EXPECT_EQ(mainWindow->furtherSetButton->ButtonText(), another);
+        EXPECT_TRUE(button->Button().Focused());
+        EXPECT_EQ(button->Button().FontColor(), kWhite);
+        EXPECT_EQ(mainWindow->ButtonOf(FormButton::Quit)->Button().FontColor(), kSilver);
+        EXPECT_EQ(mainWindow->ButtonOf(FormButton::FurtherSet)->Button().Tag(), 4);
+        EXPECT_EQ(mainWindow->ButtonOf(FormButton::FurtherSet)->Button().ButtonText(), another);
         EXPECT_TRUE(mainWindow->isVisible());
         EXPECT_FALSE(mainWindow->EndRequested());
     }
@@ -171,7 +173,7 @@ TEST_F(WindowTest, TheBackupQuestionOffersYesAndNoWithNoPreselected) {
         closer.boxes.clear();
         closer.Answer(c.answer);
 
-        QTest::mouseClick(form.secondaryButton, Qt::LeftButton);
+        QTest::mouseClick(form.ButtonOf(FormButton::Secondary), Qt::LeftButton);
         Settle();
 
         EXPECT_EQ(log, c.boxes);
@@ -190,12 +192,12 @@ TEST_F(WindowTest, NoSecondSwitchStartsWhileABoxIsOpen) {
     bool pressedWhileOpen = false;
     closer.whileOpen = [&](QMessageBox&) {
         // The user presses set 1 in the window behind the box.
-        const QPoint centre = mainWindow->primaryButton->geometry().center();
+        const QPoint centre = mainWindow->ButtonOf(FormButton::Primary)->geometry().center();
         QTest::mousePress(mainWindow->windowHandle(), Qt::LeftButton, {}, centre);
-        pressedWhileOpen = mainWindow->primaryButton->Pressed();
+        pressedWhileOpen = mainWindow->ButtonOf(FormButton::Primary)->Button().Pressed();
     };
 
-    QTest::mouseClick(mainWindow->secondaryButton, Qt::LeftButton);
+    QTest::mouseClick(mainWindow->ButtonOf(FormButton::Secondary), Qt::LeftButton);
     Settle();
 
     EXPECT_FALSE(pressedWhileOpen);
@@ -222,13 +224,13 @@ TEST_F(WindowTest, TheProgramEndsThroughItsEventLoopAfterExitEscOrAStartedSimula
                 acted = QTest::qWaitForWindowActive(form);
                 switch (how) {
                     case How::ExitButton:
-                        QTest::mouseClick(form->quitButton, Qt::LeftButton);
+                        QTest::mouseClick(form->ButtonOf(FormButton::Quit), Qt::LeftButton);
                         break;
                     case How::Esc:
                         QTest::keyClick(form, Qt::Key_Escape);
                         break;
                     case How::SwitchWithSimulator:
-                        QTest::mouseClick(form->secondaryButton, Qt::LeftButton);
+                        QTest::mouseClick(form->ButtonOf(FormButton::Secondary), Qt::LeftButton);
                         break;
                 }
             }
@@ -303,13 +305,13 @@ TEST_F(WindowTest, TheBoxesOfAFailedSwitchNameTheFileAndTheErrorInTheirDetails) 
         Settle();
         closer.boxes.clear();
 
-        QTest::mouseClick(form.secondaryButton, Qt::LeftButton);
+        QTest::mouseClick(form.ButtonOf(FormButton::Secondary), Qt::LeftButton);
         Settle();
 
         ASSERT_FALSE(closer.boxes.empty());
         const BoxCloser::Box& box = closer.boxes[0];
-        EXPECT_EQ(box.title, gradientbutton::DecodeWindows1251(c.box.title));
-        EXPECT_EQ(box.text, gradientbutton::DecodeWindows1251(c.box.text));
+        EXPECT_EQ(box.title, text::DecodeWindows1251(c.box.title));
+        EXPECT_EQ(box.text, text::DecodeWindows1251(c.box.text));
         EXPECT_EQ(box.buttons, c.buttons);
         if (c.box.kind == switcher::MessageKind::Question) {
             EXPECT_EQ(box.defaultButton, "Нет");

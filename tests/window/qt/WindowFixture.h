@@ -11,12 +11,14 @@
 
 #include "window/qt/BoxCloser.h"
 #include "gradientbutton/qt/GradientButtonWidget.h"
-#include "gradientbutton/qt/Windows1251.h"
 #include "switcher/Fixtures.h"
 #include "switcher/Prompter.h"
 #include "switcher/SampleTree.h"
+#include "text/qt/Windows1251.h"
 #include "window/FormFiles.h"
 #include "window/qt/MainWindow.h"
+
+using window::FormButton;
 
 // Delivers every pending event, and the events that those post in turn.
 inline void Settle() {
@@ -27,7 +29,7 @@ inline void Settle() {
 
 // The title of a message box as the user reads it.
 inline std::string BoxOf(const switcher::Message& message) {
-    return "box " + gradientbutton::DecodeWindows1251(message.title).toStdString();
+    return "box " + text::DecodeWindows1251(message.title).toStdString();
 }
 
 // A main window on a sample Wine prefix. Boxes are answered by `closer`; the boxes and

@@ -3,20 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "window/CaptionExtents.h"
+#include "gradientbutton/win32/BitmapText.h"
 #include "gradientbutton/win32/FaceBitmap.h"
-#include "gradientbutton/win32/Win32FaceText.h"
-#include "gradientbutton/win32/Windows1251.h"
 #include "platform/win32/Utf16.h"
+#include "text/win32/Windows1251.h"
 #include "window/win32/WindowFont.h"
 
 using namespace gradientbutton;
+using text::DecodeWindows1251;
 
 TEST(Win32Captions, MeasureAsInTheTableSharedWithQt) {
     const window::WindowFont font(window::EmbeddedFontFile(GetModuleHandleW(nullptr)));
     ASSERT_TRUE(font.FileAdded());
     FaceBitmap bitmap;
     bitmap.Resize(300, 25);
-    Win32FaceText text(bitmap.Dc(), font.Get());
+    BitmapText text(bitmap.Dc(), font.Get());
     for (const CaptionExtent& expected : CaptionExtents()) {
         SCOPED_TRACE(platform::WideToUtf8(DecodeWindows1251(expected.caption)));
         const TextExtent extent = text.Extent(expected.caption);

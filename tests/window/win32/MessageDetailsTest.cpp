@@ -15,12 +15,12 @@
 #include <thread>
 #include <vector>
 
-#include "gradientbutton/win32/Windows1251.h"
 #include "platform/win32/Utf16.h"
 #include "switcher/Messages.h"
+#include "text/win32/Windows1251.h"
 #include "window/win32/MessageBoxes.h"
 
-using gradientbutton::DecodeWindows1251;
+using text::DecodeWindows1251;
 
 namespace {
 

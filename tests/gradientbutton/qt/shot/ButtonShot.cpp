@@ -41,11 +41,11 @@ GradientButtonWidget* Place(QWidget& window, int column, int row) {
 
 // The main window's look: silver to black, raised text with both extra copies.
 void MainWindowLook(GradientButtonWidget& button) {
-    button.SetTextStyle(TextStyle::Raised);
-    button.SetTextShadeType(ShadeStyle::Heavy);
-    button.SetTextHighlight(0x454545);
-    button.SetTextShadow(0x606060);
-    button.SetFontColor(kSilver);
+    button.Button().SetTextStyle(TextStyle::Raised);
+    button.Button().SetTextShadeType(ShadeStyle::Heavy);
+    button.Button().SetTextHighlight(0x454545);
+    button.Button().SetTextShadow(0x606060);
+    button.Button().SetFontColor(kSilver);
     QFont font = button.Font();
     font.setBold(true);
     button.SetFont(font);
@@ -66,17 +66,17 @@ int main(int argc, char** argv) {
         for (int row = 0; row < 2; ++row) {
             GradientButtonWidget* button = Place(window, style, row);
             MainWindowLook(*button);
-            button->SetGradientStyle(static_cast<GradientStyle>(style));
-            button->SetButtonText(kStyleNames[style]);
+            button->Button().SetGradientStyle(static_cast<GradientStyle>(style));
+            button->Button().SetButtonText(kStyleNames[style]);
             if (row == 1) {
                 pressed.push_back(button);
             }
         }
         GradientButtonWidget* preset = Place(window, style, 2);
-        preset->SetDesigning(true);
-        preset->SetPresetStyle(static_cast<Preset>(style));
-        preset->SetDesigning(false);
-        preset->SetButtonText(kPresetNames[style]);
+        preset->Button().SetDesigning(true);
+        preset->Button().SetPresetStyle(static_cast<Preset>(style));
+        preset->Button().SetDesigning(false);
+        preset->Button().SetButtonText(kPresetNames[style]);
     }
     window.show();
     QApplication::processEvents();

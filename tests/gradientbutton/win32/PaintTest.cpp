@@ -15,8 +15,8 @@
 #include "gradientbutton/ButtonHost.h"
 #include "gradientbutton/EnteredControl.h"
 #include "gradientbutton/GradientButton.h"
+#include "gradientbutton/win32/BitmapText.h"
 #include "gradientbutton/win32/ButtonFace.h"
-#include "gradientbutton/win32/Win32FaceText.h"
 
 using namespace gradientbutton;
 
@@ -120,7 +120,7 @@ TextExtent ExtentIn(HFONT font, const std::string& text) {
     const HDC dc = CreateCompatibleDC(nullptr);
     TextExtent extent;
     {
-        Win32FaceText measure(dc, font);
+        BitmapText measure(dc, font);
         extent = measure.Extent(text);
     }
     DeleteDC(dc);

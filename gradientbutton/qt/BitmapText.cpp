@@ -1,22 +1,22 @@
-#include "gradientbutton/qt/QtFaceText.h"
+#include "gradientbutton/qt/BitmapText.h"
 
-#include "gradientbutton/qt/Windows1251.h"
+#include "text/qt/Windows1251.h"
 
 namespace gradientbutton {
 
-TextExtent QtFaceText::Extent(std::string_view text) {
+TextExtent BitmapText::Extent(std::string_view text) {
     const QSize extent = bitmap_.TextExtent(Decoded(text));
     return {extent.width(), extent.height()};
 }
 
-void QtFaceText::Paint(int x, int y, std::string_view text, Pixel color) {
+void BitmapText::Paint(int x, int y, std::string_view text, Pixel color) {
     bitmap_.PaintText(x, y, Decoded(text), color);
 }
 
-const QString& QtFaceText::Decoded(std::string_view text) {
+const QString& BitmapText::Decoded(std::string_view text) {
     if (text != bytes_ || !decodedOnce_) {
         bytes_.assign(text);
-        decoded_ = DecodeWindows1251(text);
+        decoded_ = text::DecodeWindows1251(text);
         decodedOnce_ = true;
     }
     return decoded_;

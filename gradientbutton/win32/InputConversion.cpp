@@ -1,4 +1,4 @@
-#include "gradientbutton/win32/Win32Input.h"
+#include "gradientbutton/win32/InputConversion.h"
 
 namespace gradientbutton {
 namespace {

@@ -1,8 +1,8 @@
-#include "gradientbutton/win32/Windows1251.h"
+#include "text/win32/Windows1251.h"
 
 #include <gtest/gtest.h>
 
-using gradientbutton::DecodeWindows1251;
+using text::DecodeWindows1251;
 
 TEST(Win32Windows1251, EveryByteIsOneCharacterOfTheCyrillicCodePage) {
     struct Case {

@@ -1,8 +1,8 @@
-#include "gradientbutton/win32/Win32FaceText.h"
+#include "gradientbutton/win32/BitmapText.h"
 
 #include <numeric>
 
-#include "gradientbutton/win32/Windows1251.h"
+#include "text/win32/Windows1251.h"
 
 namespace gradientbutton {
 
@@ -10,7 +10,7 @@ COLORREF ColorOf(Pixel pixel) {
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
-Win32FaceText::Win32FaceText(HDC dc, HFONT font) : dc_(dc) {
+BitmapText::BitmapText(HDC dc, HFONT font) : dc_(dc) {
     if (font) {
         previousFont_ = SelectObject(dc_, font);
     }
@@ -18,13 +18,13 @@ Win32FaceText::Win32FaceText(HDC dc, HFONT font) : dc_(dc) {
     SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
 }
 
-Win32FaceText::~Win32FaceText() {
+BitmapText::~BitmapText() {
     if (previousFont_) {
         SelectObject(dc_, previousFont_);
     }
 }
 
-TextExtent Win32FaceText::Extent(std::string_view text) {
+TextExtent BitmapText::Extent(std::string_view text) {
     Decoded(text);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc_, &metrics);
@@ -32,7 +32,7 @@ TextExtent Win32FaceText::Extent(std::string_view text) {
             static_cast<int>(metrics.tmHeight)};
 }
 
-void Win32FaceText::Paint(int x, int y, std::string_view text, Pixel color) {
+void BitmapText::Paint(int x, int y, std::string_view text, Pixel color) {
     const std::wstring& wide = Decoded(text);
     if (wide.empty()) {
         return;
@@ -44,10 +44,10 @@ void Win32FaceText::Paint(int x, int y, std::string_view text, Pixel color) {
     GdiFlush();
 }
 
-const std::wstring& Win32FaceText::Decoded(std::string_view text) {
+const std::wstring& BitmapText::Decoded(std::string_view text) {
     if (text != bytes_ || !decodedOnce_) {
         bytes_.assign(text);
-        decoded_ = DecodeWindows1251(text);
+        decoded_ = text::DecodeWindows1251(text);
         advances_.clear();
         for (const wchar_t character : decoded_) {
             advances_.push_back(Advance(character));
@@ -57,7 +57,7 @@ const std::wstring& Win32FaceText::Decoded(std::string_view text) {
     return decoded_;
 }
 
-int Win32FaceText::Advance(wchar_t character) const {
+int BitmapText::Advance(wchar_t character) const {
     static constexpr MAT2 kIdentity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
     GLYPHMETRICS metrics{};
     if (GetGlyphOutlineW(dc_, character, GGO_BITMAP, &metrics, 0, nullptr, &kIdentity) !=

@@ -20,15 +20,15 @@ class Pressing : public ::testing::Test, public InputDriver {
     void SetUp() override {
         window.resize(300, 80);
         button = new GradientButtonWidget(&window);
-        button->SetBeginColor(kBegin);
-        button->SetEndColor(kEnd);
+        button->Button().SetBeginColor(kBegin);
+        button->Button().SetEndColor(kEnd);
         other = new GradientButtonWidget(&window);
         other->move(0, 40);
         elsewhere.resize(40, 40);
         elsewhere.move(400, 0);
         ASSERT_NO_FATAL_FAILURE(ShowActive(window));
 
-        button->OnClick = [this] {
+        button->Button().OnClick = [this] {
             Log("click");
             if (onClick == OnClickAlso::FocusOther) {
                 other->setFocus();
@@ -36,27 +36,27 @@ class Pressing : public ::testing::Test, public InputDriver {
                 ActivateElsewhere();
             }
         };
-        button->OnEnter = [this] { Log("enter"); };
-        button->OnExit = [this] { Log("exit"); };
-        other->OnEnter = [this] { Log("other enter"); };
-        other->OnExit = [this] { Log("other exit"); };
-        button->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, bool dbl, QPoint) {
+        button->Button().OnEnter = [this] { Log("enter"); };
+        button->Button().OnExit = [this] { Log("exit"); };
+        other->Button().OnEnter = [this] { Log("other enter"); };
+        other->Button().OnExit = [this] { Log("other exit"); };
+        button->Button().OnMouseDown = [this](MouseButton b, Modifiers, bool dbl, Point) {
             Log("mousedown " + Name(b) + (dbl ? " double" : ""));
         };
-        button->OnMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers, bool, QPoint) {
+        button->Button().OnMouseUp = [this](MouseButton b, Modifiers, bool, Point) {
             Log("mouseup " + Name(b));
         };
-        button->OnKeyDown = [this](int key, Qt::KeyboardModifiers) { Log("keydown " + Key(key)); };
-        button->OnKeyUp = [this](int key, Qt::KeyboardModifiers) { Log("keyup " + Key(key)); };
-        button->OnKeyPress = [this](QChar c) {
+        button->Button().OnKeyDown = [this](int key, Modifiers) { Log("keydown " + Key(key)); };
+        button->Button().OnKeyUp = [this](int key, Modifiers) { Log("keyup " + Key(key)); };
+        button->Button().OnKeyPress = [this](char16_t c) {
             Log(std::string("keypress ") + (c == u'\r'   ? "CR"
                                             : c == u'\n' ? "LF"
-                                                         : std::string(1, char(c.unicode()))));
+                                                         : std::string(1, char(c))));
         };
     }
 
-    static std::string Name(Qt::MouseButton b) {
-        return b == Qt::LeftButton ? "left" : b == Qt::RightButton ? "right" : "middle";
+    static std::string Name(MouseButton b) {
+        return b == MouseButton::Left ? "left" : b == MouseButton::Right ? "right" : "middle";
     }
     static std::string Key(int key) {
         return key == Qt::Key_Return ? "Return" : key == Qt::Key_Enter ? "Enter" : "Space";
@@ -67,11 +67,12 @@ class Pressing : public ::testing::Test, public InputDriver {
         if (!button) {
             return "deleted";
         }
-        return std::string(button->Pressed() ? "down" : "up") + (Swapped() ? ",swapped" : "");
+        return std::string(button->Button().Pressed() ? "down" : "up") +
+               (Swapped() ? ",swapped" : "");
     }
-    bool Pressed() const override { return button->Pressed(); }
-    Color BeginColor() const override { return button->BeginColor(); }
-    Color EndColor() const override { return button->EndColor(); }
+    bool Pressed() const override { return button->Button().Pressed(); }
+    Color BeginColor() const override { return button->Button().BeginColor(); }
+    Color EndColor() const override { return button->Button().EndColor(); }
     void Log(const std::string& event) { log.push_back(event + " " + State()); }
 
     std::string Focus() const override {
@@ -95,7 +96,7 @@ class Pressing : public ::testing::Test, public InputDriver {
     void Prepare(const Sequence& sequence) override {
         ASSERT_NO_FATAL_FAILURE(ShowActive(window));
         (sequence.focusFirst == "button" ? button : other)->setFocus();
-        button->SetSwapColors(sequence.swapColors);
+        button->Button().SetSwapColors(sequence.swapColors);
         onClick = sequence.onClick;
         Settle();
     }
@@ -190,7 +191,7 @@ TEST_F(Pressing, ADisabledButtonTakesNoInputAndLooksTheSame) {
         Run(step);
     }
     EXPECT_EQ(log, Events{});
-    EXPECT_FALSE(button->Pressed());
+    EXPECT_FALSE(button->Button().Pressed());
     EXPECT_EQ(Focus(), "other");
     EXPECT_EQ(Face(*button), enabled);
 }
@@ -202,13 +203,13 @@ TEST_F(Pressing, DisablingDuringAPressReleasesWithoutAClick) {
     log.clear();
     button->setEnabled(false);
     EXPECT_EQ(log, Events{"mouseup left up"});
-    EXPECT_FALSE(button->Pressed());
-    EXPECT_EQ(button->BeginColor(), kBegin);
+    EXPECT_FALSE(button->Button().Pressed());
+    EXPECT_EQ(button->Button().BeginColor(), kBegin);
 }
 
 TEST_F(Pressing, AClickHandlerMayDeleteTheButton) {
     GradientButtonWidget* const doomed = button;
-    button->OnClick = [this] { delete std::exchange(button, nullptr); };
+    button->Button().OnClick = [this] { delete std::exchange(button, nullptr); };
     QTest::mousePress(doomed, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(doomed, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(button, nullptr);
@@ -218,9 +219,9 @@ TEST(Pressed, DrawsTheSunkenFrameTheReversedGradientAndTheTextOnePixelUpAndLeft)
     QWidget window;
     auto* button = new GradientButtonWidget(&window);
     button->resize(300, 25);
-    button->SetButtonText("\xC2\xDB\xD5\xCE\xC4");  // "ВЫХОД"
-    button->SetTextStyle(TextStyle::Raised);
-    button->SetTextShadeType(ShadeStyle::Heavy);
+    button->Button().SetButtonText("\xC2\xDB\xD5\xCE\xC4");  // "ВЫХОД"
+    button->Button().SetTextStyle(TextStyle::Raised);
+    button->Button().SetTextShadeType(ShadeStyle::Heavy);
     ASSERT_NO_FATAL_FAILURE(ShowActive(window));
     window.setFocus();
     Settle();
@@ -244,9 +245,9 @@ TEST(Pressed, DrawsTheSunkenFrameTheReversedGradientAndTheTextOnePixelUpAndLeft)
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
 
     // On a flat face the text copies move one pixel up and left.
-    button->SetBeginColor(0x404040);
-    button->SetEndColor(0x404040);
-    button->SetBorderDepth(0);
+    button->Button().SetBeginColor(0x404040);
+    button->Button().SetEndColor(0x404040);
+    button->Button().SetBorderDepth(0);
     window.setFocus();
     Settle();
     auto inner = [](const QImage& image) {

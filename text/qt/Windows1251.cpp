@@ -1,8 +1,8 @@
-#include "gradientbutton/qt/Windows1251.h"
+#include "text/qt/Windows1251.h"
 
 #include "text/Windows1251.h"
 
-namespace gradientbutton {
+namespace text {
 
 QString DecodeWindows1251(std::string_view bytes) {
     QString decoded;
@@ -13,4 +13,4 @@ QString DecodeWindows1251(std::string_view bytes) {
     return decoded;
 }
 
-}  // namespace gradientbutton
+}  // namespace text

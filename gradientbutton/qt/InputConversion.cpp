@@ -1,4 +1,4 @@
-#include "gradientbutton/qt/QtInput.h"
+#include "gradientbutton/qt/InputConversion.h"
 
 namespace gradientbutton {
 namespace {
@@ -57,29 +57,6 @@ KeyInput ToKeyInput(const QKeyEvent& event) {
     input.autoRepeat = event.isAutoRepeat();
     input.modifiers = OwnModifiers(event.modifiers());
     return input;
-}
-
-Qt::MouseButton QtButton(MouseButton button) {
-    for (const ButtonPair& pair : kButtons) {
-        if (button == pair.own) {
-            return pair.qt;
-        }
-    }
-    return Qt::NoButton;
-}
-
-Qt::KeyboardModifiers QtModifiers(Modifiers modifiers) {
-    Qt::KeyboardModifiers qt = Qt::NoModifier;
-    for (const ModifierPair& pair : kModifiers) {
-        if (modifiers & pair.own) {
-            qt |= pair.qt;
-        }
-    }
-    return qt;
-}
-
-QPoint QtPoint(Point point) {
-    return QPoint(point.x, point.y);
 }
 
 }  // namespace gradientbutton

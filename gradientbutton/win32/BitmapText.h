@@ -18,12 +18,12 @@ namespace gradientbutton {
 // gives the same font without antialiasing. GDI's own text widths can be those of the
 // unhinted outline, rounded: under Wine, О, В and Р of the window's font come out a
 // pixel wider, and the captions 5 to 7 pixels.
-class Win32FaceText : public FaceText {
+class BitmapText : public FaceText {
   public:
-    Win32FaceText(HDC dc, HFONT font);
-    ~Win32FaceText() override;
-    Win32FaceText(const Win32FaceText&) = delete;
-    Win32FaceText& operator=(const Win32FaceText&) = delete;
+    BitmapText(HDC dc, HFONT font);
+    ~BitmapText() override;
+    BitmapText(const BitmapText&) = delete;
+    BitmapText& operator=(const BitmapText&) = delete;
 
     TextExtent Extent(std::string_view text) override;
     void Paint(int x, int y, std::string_view text, Pixel color) override;

@@ -1,8 +1,8 @@
-#include "gradientbutton/qt/Windows1251.h"
+#include "text/qt/Windows1251.h"
 
 #include <gtest/gtest.h>
 
-using gradientbutton::DecodeWindows1251;
+using text::DecodeWindows1251;
 
 TEST(DecodeWindows1251, MapsEveryCyrillicLetterAndKeepsAscii) {
     // The 64 letters from 0xC0 are U+0410 to U+044F in order.

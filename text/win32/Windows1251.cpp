@@ -1,8 +1,8 @@
-#include "gradientbutton/win32/Windows1251.h"
+#include "text/win32/Windows1251.h"
 
 #include "text/Windows1251.h"
 
-namespace gradientbutton {
+namespace text {
 
 std::wstring DecodeWindows1251(std::string_view bytes) {
     // Every byte of the code page is one UTF-16 unit.
@@ -14,4 +14,4 @@ std::wstring DecodeWindows1251(std::string_view bytes) {
     return decoded;
 }
 
-}  // namespace gradientbutton
+}  // namespace text

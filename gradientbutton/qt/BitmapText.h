@@ -12,9 +12,9 @@ namespace gradientbutton {
 
 // The button's text by Qt on a FaceBitmap, in the bitmap's font. The text is decoded from
 // Windows-1251 once per paint.
-class QtFaceText : public FaceText {
+class BitmapText : public FaceText {
   public:
-    explicit QtFaceText(FaceBitmap& bitmap) : bitmap_(bitmap) {}
+    explicit BitmapText(FaceBitmap& bitmap) : bitmap_(bitmap) {}
 
     TextExtent Extent(std::string_view text) override;
     void Paint(int x, int y, std::string_view text, Pixel color) override;
