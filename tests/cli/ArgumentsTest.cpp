@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/ArgumentsDescription.h"
 #include "cli/Arguments.h"
+#include "cli/ArgumentsDescription.h"
 
 TEST(Arguments, UnderstandsEveryCommandAndOption) {
     struct Case {

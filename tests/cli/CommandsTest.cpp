@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "ReadOnly.h"
+#include "cli/Arguments.h"
 #include "cli/CliFixture.h"
 #include "cli/FileMode.h"
 #include "cli/FitWarnings.h"
-#include "ReadOnly.h"
-#include "cli/Arguments.h"
 #include "platform/FsPath.h"
 
 namespace fs = std::filesystem;

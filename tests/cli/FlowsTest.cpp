@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "ReadOnly.h"
+#include "bench/SettingsFixture.h"
 #include "cli/CliFixture.h"
 #include "cli/FileMode.h"
 #include "cli/PatchText.h"
-#include "ReadOnly.h"
-#include "bench/SettingsFixture.h"
 #include "profile/ProfileDocument.h"
 #include "switcher/ControlsReplacement.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gradientbutton/PixelImage.h"
 #include "gradientbutton/Gradient.h"
+#include "gradientbutton/PixelImage.h"
 #include "gradientbutton/SystemColors.h"
 
 using namespace gradientbutton;

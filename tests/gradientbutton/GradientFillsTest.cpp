@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "gradientbutton/PixelImage.h"
 #include "gradientbutton/MulDiv.h"
+#include "gradientbutton/PixelImage.h"
 
 using namespace gradientbutton;
 

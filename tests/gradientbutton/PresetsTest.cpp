@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "gradientbutton/PresetCases.h"
 #include "gradientbutton/EnteredControl.h"
 #include "gradientbutton/GradientButton.h"
+#include "gradientbutton/PresetCases.h"
 
 using namespace gradientbutton;
 

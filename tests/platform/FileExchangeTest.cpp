@@ -6,10 +6,10 @@
 #include <map>
 #include <string>
 
-#include "platform/FileTestSupport.h"
 #include "ReadOnly.h"
 #include "TempDir.h"
 #include "platform/FileExchange.h"
+#include "platform/FileTestSupport.h"
 #include "platform/TestHook.h"
 
 namespace fs = std::filesystem;

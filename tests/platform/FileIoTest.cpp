@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileTestSupport.h"
 #include "ReadOnly.h"
 #include "TempDir.h"
+#include "platform/FileTestSupport.h"
 #include "platform/TestHook.h"
 
 namespace fs = std::filesystem;

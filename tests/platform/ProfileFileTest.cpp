@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "FileIdentity.h"
-#include "platform/FileTestSupport.h"
 #include "ReadOnly.h"
 #include "TempDir.h"
+#include "platform/FileTestSupport.h"
 #include "platform/TestHook.h"
 #include "profile/ProfileDocument.h"
 #include "profile/Samples.h"

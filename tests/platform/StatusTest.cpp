@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/FileTestSupport.h"
 #include "ReadOnly.h"
 #include "TempDir.h"
 #include "platform/FileIo.h"
+#include "platform/FileTestSupport.h"
 #include "platform/FsPath.h"
 #include "platform/ProfileFile.h"
 #include "platform/SystemError.h"

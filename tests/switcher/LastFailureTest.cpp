@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "switcher/Fixtures.h"
 #include "ReadOnly.h"
-#include "switcher/RecordingPrompter.h"
-#include "switcher/SampleTree.h"
 #include "platform/FsPath.h"
 #include "platform/SystemError.h"
 #include "platform/TestHook.h"
+#include "switcher/Fixtures.h"
+#include "switcher/RecordingPrompter.h"
+#include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
 
 namespace fs = std::filesystem;

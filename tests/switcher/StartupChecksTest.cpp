@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "switcher/RecordingPrompter.h"
-#include "switcher/SampleTree.h"
 #include "platform/FsPath.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
+#include "switcher/RecordingPrompter.h"
+#include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
 
 namespace fs = std::filesystem;

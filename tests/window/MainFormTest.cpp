@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "window/CountingBeeper.h"
-#include "window/FakeFormView.h"
 #include "ReadOnly.h"
 #include "platform/FsPath.h"
 #include "switcher/Messages.h"
 #include "text/Windows1251.h"
+#include "window/CountingBeeper.h"
+#include "window/FakeFormView.h"
 #include "window/FormFiles.h"
 #include "window/FurtherSetCaption.h"
 #include "window/WindowTexts.h"

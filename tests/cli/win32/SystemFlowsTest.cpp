@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "cli/CliFixture.h"
 #include "cli/Arguments.h"
+#include "cli/CliFixture.h"
 #include "platform/FsPath.h"
 #include "platform/SimulatorProcess.h"
 #include "win32/HeldOpen.h"

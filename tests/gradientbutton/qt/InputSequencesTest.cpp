@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "gradientbutton/qt/ButtonTestSupport.h"
 #include "gradientbutton/InputSequences.h"
+#include "gradientbutton/qt/ButtonTestSupport.h"
 
 using namespace gradientbutton;
 using namespace button_inputs;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gradientbutton/qt/ButtonTestSupport.h"
 #include "gradientbutton/PresetCases.h"
+#include "gradientbutton/qt/ButtonTestSupport.h"
 
 using namespace gradientbutton;
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "gradientbutton/InputSequences.h"
 #include "gradientbutton/EnteredControl.h"
+#include "gradientbutton/InputSequences.h"
 #include "gradientbutton/win32/GradientButtonWindow.h"
 
 using namespace gradientbutton;

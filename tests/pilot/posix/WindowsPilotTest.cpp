@@ -27,9 +27,9 @@
 #include <thread>
 #include <vector>
 
-#include "cli/CliProcess.h"
 #include "TempDir.h"
 #include "bench/SettingsFixture.h"
+#include "cli/CliProcess.h"
 #include "platform/SimulatorProcess.h"
 #include "switcher/Fixtures.h"
 

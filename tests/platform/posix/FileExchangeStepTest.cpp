@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FileTestSupport.h"
 #include "TempDir.h"
 #include "platform/FileExchange.h"
+#include "platform/FileTestSupport.h"
 #include "platform/TestHook.h"
 
 namespace fs = std::filesystem;

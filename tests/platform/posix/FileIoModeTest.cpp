@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FileTestSupport.h"
 #include "TempDir.h"
 #include "platform/FileIo.h"
+#include "platform/FileTestSupport.h"
 #include "posix/Unprivileged.h"
 
 namespace fs = std::filesystem;

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/PathPartsCases.h"
 #include "TempDir.h"
+#include "platform/PathPartsCases.h"
 
 TEST(PathParts, OnlySlashesSeparateAndTheRootStaysRoot) {
     ExpectPathParts({

@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/FileTestSupport.h"
 #include "ReadOnly.h"
 #include "TempDir.h"
 #include "platform/FileIo.h"
+#include "platform/FileTestSupport.h"
 #include "platform/SystemError.h"
 #include "platform/win32/Utf16.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileTestSupport.h"
 #include "TempDir.h"
 #include "platform/FileExchange.h"
 #include "platform/FileIo.h"
+#include "platform/FileTestSupport.h"
 #include "platform/TestHook.h"
 #include "platform/win32/Utf16.h"
 #include "win32/KillRequest.h"

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/FileTestSupport.h"
 #include "TempDir.h"
 #include "platform/FileExchange.h"
 #include "platform/FileIo.h"
+#include "platform/FileTestSupport.h"
 #include "platform/SystemError.h"
 #include "win32/HeldOpen.h"
 

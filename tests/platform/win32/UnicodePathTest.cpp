@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FileTestSupport.h"
 #include "TempDir.h"
 #include "platform/Existence.h"
 #include "platform/FileExchange.h"
 #include "platform/FileIo.h"
+#include "platform/FileTestSupport.h"
 #include "platform/FsPath.h"
 #include "platform/ProfileFile.h"
 #include "platform/win32/Utf16.h"

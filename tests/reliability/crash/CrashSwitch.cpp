@@ -26,10 +26,10 @@
 #include <fstream>
 #include <string>
 
-#include "reliability/crash/ChildSetup.h"
 #include "platform/FsPath.h"
 #include "platform/TestHook.h"
 #include "reliability/CauseReport.h"
+#include "reliability/crash/ChildSetup.h"
 #include "switcher/Switcher.h"
 
 namespace {

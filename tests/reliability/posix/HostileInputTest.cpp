@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "posix/Unprivileged.h"
 #include "reliability/HostileInputs.h"
 #include "reliability/posix/SwitchInChild.h"
-#include "posix/Unprivileged.h"
 
 // Hostile files handed to a switch, as the settings file and as the control set:
 // each is either handled (the switch runs through and the result is what a

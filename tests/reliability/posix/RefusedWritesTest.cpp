@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "reliability/posix/SwitchInChild.h"
 #include "posix/Unprivileged.h"
+#include "reliability/posix/SwitchInChild.h"
 #include "switcher/Fixtures.h"
 
 // A switch on a full disk, on a read-only settings file or folder, and on a

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "reliability/win32/SwitchInChild.h"
 #include "platform/win32/Utf16.h"
+#include "reliability/win32/SwitchInChild.h"
 #include "win32/CommandLine.h"
 #include "win32/KillRequest.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "reliability/HostileInputs.h"
 #include "ReadOnly.h"
-#include "reliability/win32/SwitchInChild.h"
 #include "platform/FsPath.h"
+#include "reliability/HostileInputs.h"
+#include "reliability/win32/SwitchInChild.h"
 #include "win32/HeldOpen.h"
 
 // Hostile files handed to a switch, as the settings file and as the control set:

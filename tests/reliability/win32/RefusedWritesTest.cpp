@@ -9,8 +9,8 @@
 #include <string>
 
 #include "ReadOnly.h"
-#include "reliability/win32/SwitchInChild.h"
 #include "platform/FsPath.h"
+#include "reliability/win32/SwitchInChild.h"
 #include "switcher/Fixtures.h"
 #include "win32/HeldOpen.h"
 

@@ -2,10 +2,10 @@
 // table that the Windows button is held to as well.
 #include <gtest/gtest.h>
 
-#include "window/qt/WindowFixture.h"
 #include "gradientbutton/qt/FaceBitmap.h"
 #include "text/qt/Windows1251.h"
 #include "window/CaptionExtents.h"
+#include "window/qt/WindowFixture.h"
 
 using namespace gradientbutton;
 using text::DecodeWindows1251;

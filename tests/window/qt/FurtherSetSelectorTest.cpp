@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "window/qt/WindowFixture.h"
 #include "switcher/Messages.h"
 #include "window/CountingBeeper.h"
+#include "window/qt/WindowFixture.h"
 
 namespace {
 

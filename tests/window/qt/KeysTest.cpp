@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "window/qt/WindowFixture.h"
 #include "window/WindowTexts.h"
+#include "window/qt/WindowFixture.h"
 
 using gradientbutton::Color;
 using gradientbutton::GradientButtonWidget;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "window/qt/WindowFixture.h"
 #include "text/Windows1251.h"
 #include "text/qt/Windows1251.h"
+#include "window/qt/WindowFixture.h"
 
 using namespace gradientbutton;
 using text::DecodeWindows1251;

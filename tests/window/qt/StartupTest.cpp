@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "window/qt/WindowFixture.h"
 #include "switcher/Messages.h"
 #include "switcher/posix/UserReg.h"
 #include "window/WindowTexts.h"
 #include "window/qt/Application.h"
+#include "window/qt/WindowFixture.h"
 
 using switcher::Message;
 using text::DecodeWindows1251;

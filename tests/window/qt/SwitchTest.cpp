@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "window/qt/StandInWine.h"
-#include "window/qt/WindowFixture.h"
 #include "switcher/Messages.h"
 #include "switcher/SimulatorStartRecord.h"
 #include "window/qt/Application.h"
+#include "window/qt/StandInWine.h"
+#include "window/qt/WindowFixture.h"
 
 using gradientbutton::GradientButtonWidget;
 using switcher::Message;

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "window/qt/BoxCloser.h"
 #include "gradientbutton/qt/GradientButtonWidget.h"
 #include "switcher/Fixtures.h"
 #include "switcher/Prompter.h"
 #include "switcher/SampleTree.h"
 #include "text/qt/Windows1251.h"
 #include "window/FormFiles.h"
+#include "window/qt/BoxCloser.h"
 #include "window/qt/MainWindow.h"
 
 using window::FormButton;

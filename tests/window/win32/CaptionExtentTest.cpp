@@ -2,11 +2,11 @@
 // the window's font added from the program's resources: the same as Qt's on Linux.
 #include <gtest/gtest.h>
 
-#include "window/CaptionExtents.h"
 #include "gradientbutton/win32/BitmapText.h"
 #include "gradientbutton/win32/FaceBitmap.h"
 #include "platform/win32/Utf16.h"
 #include "text/win32/Windows1251.h"
+#include "window/CaptionExtents.h"
 #include "window/win32/WindowFont.h"
 
 using namespace gradientbutton;
