@@ -8,9 +8,10 @@ write_bmp() {
     local pad=$(((4 - width * 3 % 4) % 4))
     local size=$(((width * 3 + pad) * height))
     le() { # VALUE BYTES: the value as little-endian bytes
-        local value=$1 bytes=$2 i
+        local value=$1 bytes=$2 i byte
         for ((i = 0; i < bytes; i++)); do
-            printf "\\x$(printf %02x $(((value >> (8 * i)) & 255)))"
+            printf -v byte %02x $(((value >> (8 * i)) & 255))
+            printf "\\x$byte"
         done
     }
     {
@@ -18,13 +19,12 @@ write_bmp() {
         le $((54 + size)) 4; le 0 4; le 54 4
         le 40 4; le "$width" 4; le "$height" 4; le 1 2; le 24 2; le 0 4; le "$size" 4
         le 3780 4; le 3780 4; le 0 4; le 0 4
-        local pixel padding="" y
-        pixel=$(printf '\\x%02x\\x%02x\\x%02x' "$blue" "$green" "$red")
-        for ((y = 0; y < pad; y++)); do padding+='\x00'; done
-        for ((y = 0; y < height; y++)); do
-            printf "$pixel%.0s" $(seq "$width")
-            printf "$padding"
-        done
+        # One row as printf's escapes, printed once a row: no program is started.
+        local pixel row="" i
+        printf -v pixel '\\x%02x\\x%02x\\x%02x' "$blue" "$green" "$red"
+        for ((i = 0; i < width; i++)); do row+=$pixel; done
+        for ((i = 0; i < pad; i++)); do row+='\x00'; done
+        for ((i = 0; i < height; i++)); do printf "$row"; done
     } >"$file"
 }
 

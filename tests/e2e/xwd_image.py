@@ -92,13 +92,14 @@ def _shift(mask):
 
 
 def _rgb_row(line, width, pixel_bytes, byte_order, masks):
-    # The usual case, a 24-bit screen with 32-bit pixels stored least significant
-    # byte first, is a matter of picking bytes; anything else goes pixel by pixel.
-    if pixel_bytes == 4 and byte_order == 0 and masks == (0xFF0000, 0xFF00, 0xFF):
+    # The usual cases, a 24-bit screen with 24- or 32-bit pixels stored least
+    # significant byte first (Xvfb's screen, and its windows), are a matter of picking
+    # bytes; anything else goes pixel by pixel.
+    if byte_order == 0 and masks == (0xFF0000, 0xFF00, 0xFF):
         rgb = bytearray(width * 3)
-        rgb[0::3] = line[2::4]
-        rgb[1::3] = line[1::4]
-        rgb[2::3] = line[0::4]
+        rgb[0::3] = line[2::pixel_bytes]
+        rgb[1::3] = line[1::pixel_bytes]
+        rgb[2::3] = line[0::pixel_bytes]
         return rgb
     order = "little" if byte_order == 0 else "big"
     shifts = [_shift(mask) for mask in masks]
