@@ -14,8 +14,8 @@
 # The tests' own code is compiled without optimization: it is tables, fixtures and assertions, whose
 # optimization costs much of the build's time and gains the tests nothing; what they
 # test keeps the build's optimization. Their most used headers are precompiled: once for
-# all programs without Qt (test-headers), once per Qt program (Qt's macros for the tests
-# name the program's folder, so no two Qt programs can share them).
+# all programs without Qt (test-headers), once per Qt program of more than two sources (Qt's
+# macros for the tests name the program's folder, so no two Qt programs can share them).
 set(REDAZO_TEST_HEADERS <gtest/gtest.h> <algorithm> <filesystem> <functional> <map> <memory>
                         <optional> <string> <string_view> <vector>)
 set(REDAZO_TEST_QT_HEADERS <QApplication> <QImage> <QTest> <QWidget>)
@@ -32,10 +32,14 @@ function(redazo_test_program name)
   target_link_libraries(test-${name} PRIVATE ${arg_LIBRARIES} test-support GTest::gtest
                         GTest::gtest_main)
   redazo_test_code(test-${name})
+  list(LENGTH arg_SOURCES shared)
   if(arg_QT)
     target_link_libraries(test-${name} PRIVATE Qt6::Widgets Qt6::Test)
-    target_precompile_headers(test-${name} PRIVATE ${REDAZO_TEST_HEADERS}
-                              ${REDAZO_TEST_QT_HEADERS})
+    # Qt's headers compiled once pay off over several sources only.
+    if(shared GREATER 2)
+      target_precompile_headers(test-${name} PRIVATE ${REDAZO_TEST_HEADERS}
+                                ${REDAZO_TEST_QT_HEADERS})
+    endif()
   else()
     target_precompile_headers(test-${name} REUSE_FROM test-headers)
   endif()
@@ -58,10 +62,11 @@ function(redazo_test_program name)
   endif()
 endfunction()
 
-# A target of the tests' own code: our warnings, and no optimization.
+# A target of the tests' own code: our warnings, no optimization, and of the debugging
+# information only the lines, which is what a failure's backtrace needs.
 function(redazo_test_code target)
   redazo_warnings(${target})
-  target_compile_options(${target} PRIVATE -O0)
+  target_compile_options(${target} PRIVATE -O0 $<$<CONFIG:RelWithDebInfo>:-g1>)
 endfunction()
 
 # The program whose precompiled headers the test programs without Qt reuse. It is a
