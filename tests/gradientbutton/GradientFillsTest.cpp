@@ -195,11 +195,18 @@ TEST(GradientFills, EqualColoursGiveAFlatFaceInEveryStyle) {
           GradientStyle::Rectangle, GradientStyle::VertCenter, GradientStyle::HorzCenter}) {
         for (auto [width, height] : {std::pair{100, 25}, std::pair{297, 37}, std::pair{700, 520}}) {
             const PixelImage face = Filled(style, width, height, 0x3366CC, 0x3366CC);
+            const gradientbutton::Pixel flat = FromBgr(0x3366CC);
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
-                    ASSERT_EQ(Rgb(face.At(x, y)), Rgb(FromBgr(0x3366CC)))
-                        << "style " << int(style) << " " << width << "x" << height << " at " << x
-                        << "," << y;
+                    // The readable colours are written only for a pixel that differs: there
+                    // are 2.3 million pixels.
+                    const gradientbutton::Pixel pixel = face.At(x, y);
+                    if (Red(pixel) != Red(flat) || Green(pixel) != Green(flat) ||
+                        Blue(pixel) != Blue(flat)) {
+                        ASSERT_EQ(Rgb(pixel), Rgb(flat))
+                            << "style " << int(style) << " " << width << "x" << height << " at "
+                            << x << "," << y;
+                    }
                 }
             }
         }
