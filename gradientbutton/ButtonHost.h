@@ -1,8 +1,11 @@
 #pragma once
 
+#include "gradientbutton/ButtonInput.h"
+
 namespace gradientbutton {
 
 class EnteredControl;
+struct PopupMenu;
 
 // What the gradient button needs of its toolkit: the window or widget that shows it
 // implements this, and hands its inputs to the button (GradientButton).
@@ -29,6 +32,11 @@ class ButtonHost {
     // left button until its release (or the press is cancelled).
     virtual void CaptureMouse() = 0;
     virtual void ReleaseMouse() = 0;
+
+    // Shows `menu` at `at`, in the button's pixels, and returns when it has closed: the
+    // index of the item chosen, or -1 when none was (Esc, a click elsewhere). The menu
+    // takes the keyboard while it is open, but the focus stays with the button.
+    virtual int ShowPopupMenu(const PopupMenu& menu, Point at) = 0;
 
     // Gives the button's font the size of a colour preset, in points, and the face
     // `face` where it is not null.

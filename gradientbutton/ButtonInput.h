@@ -36,6 +36,7 @@ struct KeyInput {
     int code = 0;
     bool enter = false;
     bool autoRepeat = false;  // a repeated key-down (key-up) of a key held down
+    bool menu = false;        // the menu key, or F10 with Shift: opens the popup menu
     Modifiers modifiers = kNoModifier;
 };
 

@@ -218,7 +218,14 @@ void GradientButton::MouseUp(const MouseInput& input) {
         ReleaseSteps(true);
     }
     if (OnMouseUp) {
+        const std::weak_ptr<const bool> alive = alive_;
         OnMouseUp(input.button, input.modifiers, false, input.position);
+        if (alive.expired()) {
+            return;
+        }
+    }
+    if (input.button == MouseButton::Right) {
+        OpenPopupMenu(input.position);
     }
 }
 
@@ -241,7 +248,15 @@ void GradientButton::KeyDown(const KeyInput& input) {
         pressedByKey_ = pressed_;
     }
     if (OnKeyDown) {
+        const std::weak_ptr<const bool> alive = alive_;
         OnKeyDown(input.code, input.modifiers);
+        if (alive.expired()) {
+            return;
+        }
+    }
+    // From the keyboard the menu opens below the button.
+    if (input.menu && Focused()) {
+        OpenPopupMenu(Point{0, host_.Height()});
     }
 }
 
@@ -269,6 +284,35 @@ void GradientButton::KeyUp(const KeyInput& input) {
     }
     if (OnKeyUp) {
         OnKeyUp(input.code, input.modifiers);
+    }
+}
+
+// The popup menu.
+
+void GradientButton::OpenPopupMenu(Point at) {
+    if (!popupMenu_) {
+        return;
+    }
+    const std::weak_ptr<const bool> alive = alive_;
+    if (popupMenu_->OnPopup) {
+        popupMenu_->OnPopup();
+        if (alive.expired() || !popupMenu_) {
+            return;
+        }
+    }
+    if (popupMenu_->items.empty()) {
+        return;
+    }
+    const int chosen = host_.ShowPopupMenu(*popupMenu_, at);
+    if (alive.expired() || !popupMenu_ || chosen < 0 ||
+        static_cast<std::size_t>(chosen) >= popupMenu_->items.size()) {
+        return;
+    }
+    // A copy: the command may change the menu or destroy the button.
+    const std::function<void()> command =
+        popupMenu_->items[static_cast<std::size_t>(chosen)].onClick;
+    if (command) {
+        command();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "gradientbutton/Color.h"
 #include "gradientbutton/FaceText.h"
 #include "gradientbutton/PixelCanvas.h"
+#include "gradientbutton/PopupMenu.h"
 
 namespace gradientbutton {
 
@@ -76,6 +77,20 @@ class GradientButton {
     Color FontColor() const { return fontColor_; }
     void SetFontColor(Color value);
 
+    // The menu that a right-click or the menu key opens, or null for none; not owned. It
+    // opens when the right button comes up over the button, after OnMouseDown and
+    // OnMouseUp, and on the menu key or Shift+F10 while the button has the focus, after
+    // OnKeyDown; it neither presses the button nor moves the focus. The item chosen runs
+    // once the menu has closed.
+    gradientbutton::PopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(gradientbutton::PopupMenu* value) { popupMenu_ = value; }
+    // The hint shown while the pointer rests on the button, when ShowHint is true and the
+    // hint is not empty: a Windows-1251 byte string. Neither repaints.
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& value) { hint_ = value; }
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool value) { showHint_ = value; }
+
     // A number for the owner's own use; the button does not look at it.
     int Tag() const { return tag_; }
     void SetTag(int value) { tag_ = value; }
@@ -90,6 +105,9 @@ class GradientButton {
 
     // Raises OnClick, if assigned.
     void Click();
+    // Opens PopupMenu, if there is one with items, at `at` in the button's pixels: runs its
+    // OnPopup, shows it, then runs the chosen item's onClick.
+    void OpenPopupMenu(Point at);
 
     // The button's events. OnEnter and OnExit follow the focus moving between the controls
     // of the window: the window losing and regaining the activation raises neither.
@@ -180,6 +198,9 @@ class GradientButton {
     std::string buttonText_;
     Color fontColor_ = kSystemWindowText;
     int tag_ = 0;
+    gradientbutton::PopupMenu* popupMenu_ = nullptr;
+    std::string hint_;
+    bool showHint_ = false;
     bool designing_ = false;
     bool pressed_ = false;
     bool mouseCaptured_ = false;  // the left button went down on the button and is still down

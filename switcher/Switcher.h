@@ -43,6 +43,7 @@ enum class SwitchResult {
     Failed,            // the switch failed (its message was shown)
     SetInForce,        // the set is in force, there is no simulator to start ("готово" shown)
     SimulatorStarted,  // the set is in force and the simulator was started: the program ends
+    Busy,              // nothing was done: another switch of the folder runs (0x012 was shown)
 };
 
 // The control-set switching core: the start-up checks, the switch itself and the switch
@@ -78,6 +79,19 @@ class Switcher {
     SwitchResult b_secondaryClick();
     // `furtherSet` is the further-set button's Tag at the moment of the click.
     SwitchResult b_anotherClick(int furtherSet);
+
+    // The commands of the buttons' popup menus. Each shows its own messages, the outcome
+    // included, and leaves the window as it is.
+    //
+    // Saves the controls sections of "fs9.cfg" as set `number`; true when the set was
+    // written.
+    bool SaveControlSet(int number);
+    // Saves them as the lowest set from 3 to 10 that has no file; its number when written.
+    std::optional<int> SaveAsNewSet();
+    // Tells whether set `number` would be applied in full.
+    void CheckControlSet(int number);
+    // Exchanges "fs9.cfg" and "fs9.backup", undoing the last switch.
+    void RestoreBackup();
 
     // Why the last ApplyControlSet failed, naming the file and the reason
     // ("<folder>/fs9.cfg: read-only"); empty when nothing failed. A backup that

@@ -53,6 +53,7 @@ void MainForm::Follow(switcher::SwitchResult result) {
     switch (result) {
         case switcher::SwitchResult::SimulatorRunning:
         case switcher::SwitchResult::Failed:
+        case switcher::SwitchResult::Busy:
             break;
         case switcher::SwitchResult::SetInForce:
             view_.Focus(FormButton::Quit);

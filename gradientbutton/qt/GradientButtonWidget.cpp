@@ -145,6 +145,10 @@ void GradientButtonWidget::CaptureMouse() {}
 
 void GradientButtonWidget::ReleaseMouse() {}
 
+int GradientButtonWidget::ShowPopupMenu(const PopupMenu&, Point) {
+    return -1;
+}
+
 void GradientButtonWidget::SetPresetFont(int pointSize, const char* face) {
     QFont font = Font();
     font.setPointSize(pointSize);

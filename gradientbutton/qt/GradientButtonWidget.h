@@ -60,6 +60,7 @@ class GradientButtonWidget : public QWidget, private ButtonHost {
     EnteredControl& Entered() override;
     void CaptureMouse() override;
     void ReleaseMouse() override;
+    int ShowPopupMenu(const PopupMenu& menu, Point at) override;
     void SetPresetFont(int pointSize, const char* face) override;
 
     GradientButton button_{*this};

@@ -239,6 +239,10 @@ void GradientButtonWindow::ReleaseMouse() {
     }
 }
 
+int GradientButtonWindow::ShowPopupMenu(const PopupMenu&, Point) {
+    return -1;
+}
+
 void GradientButtonWindow::SetPresetFont(int pointSize, const char* face) {
     LOGFONTW font{};
     if (!font_ || !GetObjectW(font_, sizeof(font), &font)) {

@@ -57,6 +57,7 @@ class GradientButtonWindow : private ButtonHost {
     EnteredControl& Entered() override { return entered_; }
     void CaptureMouse() override;
     void ReleaseMouse() override;
+    int ShowPopupMenu(const PopupMenu& menu, Point at) override;
     void SetPresetFont(int pointSize, const char* face) override;
 
     HWND window_;

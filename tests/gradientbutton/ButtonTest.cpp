@@ -28,6 +28,7 @@ class RecordingHost : public ButtonHost {
     EnteredControl& Entered() override { return window_; }
     void CaptureMouse() override { log_.push_back("capture"); }
     void ReleaseMouse() override { log_.push_back("release capture"); }
+    int ShowPopupMenu(const PopupMenu&, Point) override { return -1; }
     void SetPresetFont(int, const char*) override {}
 
     bool focused = false;

@@ -24,6 +24,7 @@ class FontHost : public ButtonHost {
     EnteredControl& Entered() override { return entered_; }
     void CaptureMouse() override {}
     void ReleaseMouse() override {}
+    int ShowPopupMenu(const PopupMenu&, Point) override { return -1; }
     void SetPresetFont(int pointSize, const char* face) override {
         fontPointSize = pointSize;
         fontFace = face ? std::optional<std::string>(face) : std::nullopt;

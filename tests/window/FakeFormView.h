@@ -87,6 +87,9 @@ class FakeFormView : public window::FormView {
         gradientbutton::EnteredControl& Entered() override { return entered_; }
         void CaptureMouse() override {}
         void ReleaseMouse() override {}
+        int ShowPopupMenu(const gradientbutton::PopupMenu&, gradientbutton::Point) override {
+            return -1;
+        }
         void SetPresetFont(int, const char*) override {}
 
         bool focused = false;

@@ -33,6 +33,7 @@ class FixedHost : public ButtonHost {
     EnteredControl& Entered() override { return entered_; }
     void CaptureMouse() override {}
     void ReleaseMouse() override {}
+    int ShowPopupMenu(const PopupMenu&, Point) override { return -1; }
     void SetPresetFont(int, const char*) override {}
 
     bool focused = false;
