@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/win32/Utf16.h"
-#include "reliability/win32/SwitchInChild.h"
+#include "reliability/win32/ChildWithin.h"
 #include "win32/CommandLine.h"
 #include "win32/KillRequest.h"
 

@@ -10,6 +10,7 @@
 #include "reliability/CauseReport.h"
 #include "reliability/ChildProcess.h"
 #include "reliability/ChildRegistry.h"
+#include "reliability/win32/ChildWithin.h"
 #include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
 
@@ -42,11 +43,6 @@ inline RefusedWrites FullDiskFrom(int write) {
 inline RefusedWrites RefusingFolders() {
     return {"replace.tempfile-created", 1, EACCES};
 }
-
-// RunChild with a time limit; `timedOut` says whether the child had to be ended.
-ChildEnd RunChildWithin(const std::string& program, const std::vector<std::string>& arguments,
-                        const std::vector<std::pair<std::string, std::string>>& variables,
-                        unsigned long milliseconds, bool* timedOut);
 
 inline SwitchOutcome SwitchInChild(const SampleTree& tree, int set, switcher::Answer answer,
                                    const RefusedWrites& refused = {},
