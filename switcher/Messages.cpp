@@ -51,8 +51,15 @@ constexpr std::string_view kSimulatorRunning = text::Windows1251<
     "Внимание! Симулятор уже запущен. При выходе он перезапишет файл «fs9.cfg», и "
     "переключение будет потеряно.\n"
     "Закройте симулятор и попробуйте снова.">;
-constexpr std::string_view kErrorTitle = text::Windows1251<"ошибка (код 0x00">;
-constexpr std::string_view kWarningTitle = text::Windows1251<"предупреждение (код 0x00">;
+constexpr std::string_view kSimulatorRunningOnSave = text::Windows1251<
+    "Внимание! Симулятор запущен: своё управление он запишет в «fs9.cfg» только при "
+    "выходе.\n"
+    "Закройте симулятор и попробуйте снова.">;
+constexpr std::string_view kBusy = text::Windows1251<
+    "Внимание! Сейчас выполняется другое переключение.\n"
+    "Дождитесь его окончания и попробуйте снова.">;
+constexpr std::string_view kErrorTitle = text::Windows1251<"ошибка (код ">;
+constexpr std::string_view kWarningTitle = text::Windows1251<"предупреждение (код ">;
 constexpr std::string_view kReadyTitle = text::Windows1251<"готово">;
 
 Message Make(std::string_view text, std::string_view title, MessageKind kind) {
@@ -63,11 +70,18 @@ Message Make(std::string_view text, std::string_view title, MessageKind kind) {
     return message;
 }
 
+// A code as the table of messages writes it: "0x" and three hexadecimal digits, "0x00A".
+std::string CodeText(int code) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    return std::string("0x") + kDigits[(code >> 8) & 0xF] + kDigits[(code >> 4) & 0xF] +
+           kDigits[code & 0xF];
+}
+
 std::string ErrorTitle(int code) {
-    return std::string(kErrorTitle) + NumberText(code) + ")";
+    return std::string(kErrorTitle) + CodeText(code) + ")";
 }
 std::string WarningTitle(int code) {
-    return std::string(kWarningTitle) + NumberText(code) + ")";
+    return std::string(kWarningTitle) + CodeText(code) + ")";
 }
 
 }  // namespace
@@ -77,37 +91,45 @@ std::string NumberText(int number) {
 }
 
 Message RegistryErrorMessage() {
-    return Make(kRegistryError, ErrorTitle(1), MessageKind::Error);
+    return Make(kRegistryError, ErrorTitle(0x001), MessageKind::Error);
 }
 
 Message SettingsMissingMessage() {
-    return Make(kSettingsMissing, ErrorTitle(2), MessageKind::Error);
+    return Make(kSettingsMissing, ErrorTitle(0x002), MessageKind::Error);
 }
 
 Message SimulatorMissingMessage() {
-    return Make(kSimulatorMissing, WarningTitle(3), MessageKind::Warning);
+    return Make(kSimulatorMissing, WarningTitle(0x003), MessageKind::Warning);
 }
 
 Message BackupQuestion() {
-    return Make(kBackupQuestion, WarningTitle(4), MessageKind::Question);
+    return Make(kBackupQuestion, WarningTitle(0x004), MessageKind::Question);
 }
 
 Message PrimarySetMissingMessage() {
-    return Make(kPrimarySetMissing, ErrorTitle(5), MessageKind::Error);
+    return Make(kPrimarySetMissing, ErrorTitle(0x005), MessageKind::Error);
 }
 
 Message SecondarySetMissingMessage() {
-    return Make(kSecondarySetMissing, ErrorTitle(6), MessageKind::Error);
+    return Make(kSecondarySetMissing, ErrorTitle(0x006), MessageKind::Error);
 }
 
 Message SimulatorRunningMessage() {
-    return Make(kSimulatorRunning, WarningTitle(9), MessageKind::Warning);
+    return Make(kSimulatorRunning, WarningTitle(0x009), MessageKind::Warning);
+}
+
+Message SimulatorRunningOnSaveMessage() {
+    return Make(kSimulatorRunningOnSave, WarningTitle(0x00A), MessageKind::Warning);
+}
+
+Message BusyMessage() {
+    return Make(kBusy, WarningTitle(0x012), MessageKind::Warning);
 }
 
 Message SwitchFailedMessage(int set) {
     const std::string text =
         std::string(kFailurePrefix) + NumberText(set) + std::string(kFailureSuffix);
-    return Make(text, ErrorTitle(set == 1 ? 7 : 8), MessageKind::Error);
+    return Make(text, ErrorTitle(set == 1 ? 0x007 : 0x008), MessageKind::Error);
 }
 
 Message ReadyMessage(int set) {

@@ -6,7 +6,8 @@
 
 namespace switcher {
 
-// Every message the switching core shows, with its Windows-1251 text and title.
+// Every message the switching core shows, with its Windows-1251 text and title. Titles
+// carry the code in hexadecimal with three digits: "ошибка (код 0x00A)".
 
 // The decimal text of a set number, "1" to "10": no sign, no leading zero.
 std::string NumberText(int number);
@@ -23,5 +24,10 @@ Message SwitchFailedMessage(int set);
 Message SimulatorRunningMessage();
 // "готово": the set is in place and the simulator is ready to be started.
 Message ReadyMessage(int set);
+// 0x00A: the simulator runs: it writes its controls into "fs9.cfg" only when it closes, so
+// they cannot be saved yet.
+Message SimulatorRunningOnSaveMessage();
+// 0x012: another switch, save or restore of the settings folder is under way.
+Message BusyMessage();
 
 }  // namespace switcher

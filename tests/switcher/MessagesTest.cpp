@@ -80,6 +80,14 @@ TEST(Messages, HaveTheirExactBytesTitlesAndKinds) {
         {ReadyMessage(10),
          "Установлены настройки управления под номером 10.\nСимулятор готов к запуску.", "готово",
          MessageKind::Information, 75},
+        {SimulatorRunningOnSaveMessage(),
+         "Внимание! Симулятор запущен: своё управление он запишет в «fs9.cfg» только при "
+         "выходе.\nЗакройте симулятор и попробуйте снова.",
+         "предупреждение (код 0x00A)", MessageKind::Warning, 125},
+        {BusyMessage(),
+         "Внимание! Сейчас выполняется другое переключение.\n"
+         "Дождитесь его окончания и попробуйте снова.",
+         "предупреждение (код 0x012)", MessageKind::Warning, 93},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title + " " + c.text.substr(0, c.text.find('\n')));
@@ -88,6 +96,15 @@ TEST(Messages, HaveTheirExactBytesTitlesAndKinds) {
         EXPECT_EQ(c.message.kind, c.kind);
         EXPECT_EQ(c.message.text.size(), c.bytes);
     }
+}
+
+// The code in a title is hexadecimal with three digits, capital letters: 0x00A, not the
+// decimal 0x0010.
+TEST(Messages, TitlesWriteTheCodeInHexadecimal) {
+    EXPECT_EQ(SimulatorRunningOnSaveMessage().title,
+              text::Windows1251<"предупреждение (код 0x00A)">);
+    EXPECT_EQ(BusyMessage().title, text::Windows1251<"предупреждение (код 0x012)">);
+    EXPECT_EQ(SimulatorRunningMessage().title, text::Windows1251<"предупреждение (код 0x009)">);
 }
 
 TEST(Messages, AreSingleByteTextsOfTheExpectedLength) {
