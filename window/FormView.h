@@ -18,6 +18,8 @@ class FormView {
     virtual gradientbutton::GradientButton& Button(FormButton button) = 0;
     // Switches a button off: it takes no input any more, and Tab passes over it.
     virtual void SwitchOff(FormButton button) = 0;
+    // Switches a button that was switched off on again.
+    virtual void SwitchOn(FormButton button) = 0;
     // Moves the keyboard focus to a button.
     virtual void Focus(FormButton button) = 0;
     // Shows a message box (see switcher::Message) and returns when the user has closed

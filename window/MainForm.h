@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "gradientbutton/PopupMenu.h"
 #include "switcher/Prompter.h"
 #include "switcher/Switcher.h"
 #include "window/Beeper.h"
@@ -71,6 +72,15 @@ class MainForm : private switcher::Prompter {
     // Moves the further-set number by `step` when that set's file exists, else beeps.
     void StepFurtherSet(int step);
 
+    // The buttons' popup menus and hints (MainFormMenus.cpp): each set button's menu saves
+    // or checks its set, the exit button's restores the backup or saves a new set.
+    void AttachMenus();
+    // The set a set button stands for: 1, 2, or the further set its Tag names.
+    int SetNumberOf(FormButton button);
+    void SaveAsNewSet();
+    // Switches the further-set row on, when it was off, and shows set `number` there.
+    void ShowFurtherSet(int number);
+
     // The switching core's messages, in the toolkit's message boxes.
     switcher::Answer ShowMessage(const switcher::Message& message) override;
 
@@ -78,6 +88,11 @@ class MainForm : private switcher::Prompter {
     HandlerRunner runner_;
     std::shared_ptr<Beeper> beeper_;
     switcher::Switcher core_;
+    // The menus the buttons open; the buttons keep pointers to them.
+    gradientbutton::PopupMenu primaryMenu_;
+    gradientbutton::PopupMenu secondaryMenu_;
+    gradientbutton::PopupMenu furtherSetMenu_;
+    gradientbutton::PopupMenu quitMenu_;
 };
 
 // A button's three events as its toolkit offers them.

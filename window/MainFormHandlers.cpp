@@ -5,7 +5,10 @@
 namespace window {
 
 void MainForm::FormCreate() {
-    runner_.Run([this] { Follow(core_.FormCreate()); });
+    runner_.Run([this] {
+        AttachMenus();
+        Follow(core_.FormCreate());
+    });
 }
 
 void MainForm::FormShow() {

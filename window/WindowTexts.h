@@ -37,6 +37,22 @@ inline constexpr std::string_view kNoText = text::Windows1251<"Нет">;
 inline constexpr std::string_view kShowDetailsText = text::Windows1251<"Подробнее">;
 inline constexpr std::string_view kHideDetailsText = text::Windows1251<"Скрыть подробности">;
 
+// The buttons' popup menus. A set button's menu names its set: the number follows the
+// text of each item (see SetMenuItems).
+inline constexpr std::string_view kSaveSetItem =
+    text::Windows1251<"Сохранить текущее управление FS9 в набор ">;
+inline constexpr std::string_view kCheckSetItem = text::Windows1251<"Проверить набор ">;
+inline constexpr std::string_view kRestoreItem =
+    text::Windows1251<"Вернуть управление из «fs9.backup»">;
+inline constexpr std::string_view kSaveAsNewSetItem =
+    text::Windows1251<"Сохранить текущее управление FS9 как новый набор">;
+
+// The hints shown while the pointer rests on a button that has a menu.
+inline constexpr std::string_view kSetHint =
+    text::Windows1251<"Правая кнопка мыши: сохранить или проверить набор">;
+inline constexpr std::string_view kQuitHint =
+    text::Windows1251<"Правая кнопка мыши: вернуть прежнее управление или сохранить новый набор">;
+
 // The window's caption and the application's name.
 inline constexpr std::string_view kApplicationTitle = "Redazo";
 

@@ -22,7 +22,7 @@ class FakeFormView : public window::FormView {
     FakeFormView() {
         for (const window::ButtonLayout& layout : window::kFormButtons) {
             Slot& slot = slots_[Index(layout.button)];
-            slot.host = std::make_unique<Host>(entered_);
+            slot.host = std::make_unique<Host>(entered_, menus);
             slot.button = std::make_unique<gradientbutton::GradientButton>(*slot.host);
             window::ApplyLayout(*slot.button, layout);
         }
@@ -42,6 +42,10 @@ class FakeFormView : public window::FormView {
     void SwitchOff(window::FormButton button) override {
         slots_[Index(button)].on = false;
         log.push_back(std::string("off ") + window::LayoutOf(button).name);
+    }
+    void SwitchOn(window::FormButton button) override {
+        slots_[Index(button)].on = true;
+        log.push_back(std::string("on ") + window::LayoutOf(button).name);
     }
     void Focus(window::FormButton button) override {
         log.push_back(std::string("focus ") + window::LayoutOf(button).name);
@@ -69,16 +73,39 @@ class FakeFormView : public window::FormView {
     bool On(window::FormButton button) const { return slots_[Index(button)].on; }
     bool Focused(window::FormButton button) const { return slots_[Index(button)].host->focused; }
 
-    // What the form did to the window, in order: "box <title>", "off <button>",
-    // "focus <button>".
+    // The popup menus the buttons showed, each as its items' texts, and the item the
+    // user chooses in every one (-1: none, as Esc).
+    struct Menus {
+        std::vector<std::vector<std::string>> shown;
+        int choice = -1;
+    };
+    // A right-click on `button`: down and up over it, as the user makes it.
+    void RightClick(window::FormButton button) {
+        gradientbutton::MouseInput input;
+        input.button = gradientbutton::MouseButton::Right;
+        input.position = {5, 5};
+        Button(button).MouseDown(input, false);
+        Button(button).MouseUp(input);
+    }
+    // Chooses item `item` of the menu of `button`, opened by a right-click.
+    void ChooseFromMenu(window::FormButton button, int item) {
+        menus.choice = item;
+        RightClick(button);
+        menus.choice = -1;
+    }
+
+    // What the form did to the window, in order: "box <title>", "off <button>", "on
+    // <button>", "focus <button>".
     std::vector<std::string> log;
     std::vector<switcher::Message> boxes;
     switcher::Answer answer = switcher::Answer::No;
+    Menus menus;
 
   private:
     class Host : public gradientbutton::ButtonHost {
       public:
-        explicit Host(gradientbutton::EnteredControl& entered) : entered_(entered) {}
+        Host(gradientbutton::EnteredControl& entered, Menus& menus)
+            : entered_(entered), menus_(menus) {}
         int Width() const override { return 100; }
         int Height() const override { return 25; }
         void Repaint() override {}
@@ -87,8 +114,13 @@ class FakeFormView : public window::FormView {
         gradientbutton::EnteredControl& Entered() override { return entered_; }
         void CaptureMouse() override {}
         void ReleaseMouse() override {}
-        int ShowPopupMenu(const gradientbutton::PopupMenu&, gradientbutton::Point) override {
-            return -1;
+        int ShowPopupMenu(const gradientbutton::PopupMenu& menu, gradientbutton::Point) override {
+            std::vector<std::string> texts;
+            for (const gradientbutton::MenuItem& item : menu.items) {
+                texts.push_back(item.text);
+            }
+            menus_.shown.push_back(std::move(texts));
+            return menus_.choice;
         }
         void SetPresetFont(int, const char*) override {}
 
@@ -96,6 +128,7 @@ class FakeFormView : public window::FormView {
 
       private:
         gradientbutton::EnteredControl& entered_;
+        Menus& menus_;
     };
     struct Slot {
         std::unique_ptr<Host> host;

@@ -142,6 +142,10 @@ void MainWindow::SwitchOff(FormButton button) {
     ButtonOf(button)->setEnabled(false);
 }
 
+void MainWindow::SwitchOn(FormButton button) {
+    ButtonOf(button)->setEnabled(true);
+}
+
 void MainWindow::Focus(FormButton button) {
     ButtonOf(button)->setFocus(Qt::OtherFocusReason);
 }

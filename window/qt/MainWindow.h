@@ -67,6 +67,7 @@ class MainWindow : public QWidget, private FormView {
     // FormView
     gradientbutton::GradientButton& Button(FormButton button) override;
     void SwitchOff(FormButton button) override;
+    void SwitchOn(FormButton button) override;
     void Focus(FormButton button) override;
     switcher::Answer ShowMessage(const switcher::Message& message) override;
 

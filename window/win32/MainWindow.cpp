@@ -280,6 +280,10 @@ void MainWindow::SwitchOff(FormButton button) {
     }
 }
 
+void MainWindow::SwitchOn(FormButton button) {
+    EnableWindow(ButtonOf(button)->Window(), TRUE);
+}
+
 void MainWindow::Focus(FormButton button) {
     const HWND window = ButtonOf(button)->Window();
     focus_ = window;
