@@ -4,6 +4,10 @@
 
 #include "platform/FailureKind.h"
 
+namespace platform {
+class Status;
+}  // namespace platform
+
 namespace switcher {
 
 using platform::FailureKind;
@@ -17,5 +21,8 @@ struct FailureCause {
     FailureKind kind = FailureKind::Other;
     std::string systemError;
 };
+
+// The cause of a failed platform operation: its file, kind and system error.
+FailureCause CauseOf(const platform::Status& status);
 
 }  // namespace switcher

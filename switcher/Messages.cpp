@@ -58,6 +58,51 @@ constexpr std::string_view kSimulatorRunningOnSave = text::Windows1251<
 constexpr std::string_view kBusy = text::Windows1251<
     "Внимание! Сейчас выполняется другое переключение.\n"
     "Дождитесь его окончания и попробуйте снова.">;
+constexpr std::string_view kNoControlsSections = text::Windows1251<
+    "Внимание! В файле «fs9.cfg» нет разделов управления.\n"
+    "Настройте управление в симуляторе, закройте его и попробуйте снова.">;
+constexpr std::string_view kNoFreeSet = text::Windows1251<
+    "Внимание! Наборы с 3 по 10 уже есть.\n"
+    "Замените один из них через меню его кнопки.">;
+constexpr std::string_view kNoBackup =
+    text::Windows1251<"Внимание! Файл «fs9.backup» не найден: переключений ещё не было.">;
+constexpr std::string_view kRestoreFailed = text::Windows1251<
+    "Внимание! Не удалось вернуть управление из «fs9.backup».\n"
+    "Файлы остались прежними.">;
+constexpr std::string_view kRestored = text::Windows1251<
+    "Управление возвращено из «fs9.backup».\n"
+    "Повторите, чтобы отменить.">;
+// The texts about set N: the pieces around "«N.cfg»".
+constexpr std::string_view kSetOpen = text::Windows1251<"«">;
+constexpr std::string_view kSetClose = text::Windows1251<".cfg»">;
+constexpr std::string_view kSetWarning = text::Windows1251<"Внимание! Набор ">;
+constexpr std::string_view kSetExists = text::Windows1251<
+    " уже есть.\n"
+    "Заменить его управлением из «fs9.cfg»?">;
+constexpr std::string_view kSaveFailed = text::Windows1251<"Внимание! Не удалось сохранить набор ">;
+constexpr std::string_view kSaveFailedEnd = text::Windows1251<".\nНабор остался прежним.">;
+constexpr std::string_view kSet = text::Windows1251<"Набор ">;
+constexpr std::string_view kSaved = text::Windows1251<" сохранён: разделов управления — ">;
+constexpr std::string_view kNotKept = text::Windows1251<
+    "\nСтрок, которые при переключении не вернутся в прежнем виде (повторы ключей, "
+    "комментарии), — ">;
+constexpr std::string_view kFits = text::Windows1251<" будет применён полностью.">;
+constexpr std::string_view kDoesNotFit = text::Windows1251<" будет применён не полностью:">;
+constexpr std::string_view kMissingSection = text::Windows1251<"\n— раздела [">;
+constexpr std::string_view kMissingSectionEnd = text::Windows1251<
+    "] нет в «fs9.cfg»: устройство не было подключено, когда симулятор запускался в последний "
+    "раз">;
+constexpr std::string_view kLookAlike = text::Windows1251<"\n— [">;
+constexpr std::string_view kLookAlikeEnd = text::Windows1251<
+    "] не раздел управления: их имена начинаются с JOYSTICK, KEYBOARD или CONTROLS "
+    "заглавными буквами">;
+constexpr std::string_view kReplacesNone =
+    text::Windows1251<"\n— набор не меняет ни одного раздела управления">;
+constexpr std::string_view kSetUnreadable =
+    text::Windows1251<"Внимание! Не удалось прочитать набор ">;
+constexpr std::string_view kSettingsUnreadable =
+    text::Windows1251<"Внимание! Не удалось прочитать файл «fs9.cfg»: набор ">;
+constexpr std::string_view kNotChecked = text::Windows1251<" не проверен.">;
 constexpr std::string_view kErrorTitle = text::Windows1251<"ошибка (код ">;
 constexpr std::string_view kWarningTitle = text::Windows1251<"предупреждение (код ">;
 constexpr std::string_view kReadyTitle = text::Windows1251<"готово">;
@@ -82,6 +127,21 @@ std::string ErrorTitle(int code) {
 }
 std::string WarningTitle(int code) {
     return std::string(kWarningTitle) + CodeText(code) + ")";
+}
+
+Message WithCause(Message message, FailureCause cause) {
+    message.cause = std::move(cause);
+    return message;
+}
+
+// "«N.cfg»".
+std::string SetName(int set) {
+    return std::string(kSetOpen) + NumberText(set) + std::string(kSetClose);
+}
+
+// `before`, the set's name, then `after`.
+std::string AboutSet(std::string_view before, int set, std::string_view after) {
+    return std::string(before) + SetName(set) + std::string(after);
 }
 
 }  // namespace
@@ -124,6 +184,75 @@ Message SimulatorRunningOnSaveMessage() {
 
 Message BusyMessage() {
     return Make(kBusy, WarningTitle(0x012), MessageKind::Warning);
+}
+
+Message NoControlsSectionsMessage() {
+    return Make(kNoControlsSections, ErrorTitle(0x00B), MessageKind::Error);
+}
+
+Message ReplaceSetQuestion(int set) {
+    return Make(AboutSet(kSetWarning, set, kSetExists), WarningTitle(0x00C), MessageKind::Question);
+}
+
+Message SaveFailedMessage(int set, FailureCause cause) {
+    return WithCause(
+        Make(AboutSet(kSaveFailed, set, kSaveFailedEnd), ErrorTitle(0x00D), MessageKind::Error),
+        std::move(cause));
+}
+
+Message SetSavedMessage(int set, size_t sections, size_t linesNotKept) {
+    std::string text = AboutSet(kSet, set, kSaved) + std::to_string(sections) + ".";
+    if (linesNotKept > 0) {
+        text += std::string(kNotKept) + std::to_string(linesNotKept) + ".";
+    }
+    return Make(text, kReadyTitle, MessageKind::Information);
+}
+
+Message NoFreeSetMessage() {
+    return Make(kNoFreeSet, ErrorTitle(0x014), MessageKind::Error);
+}
+
+Message SetFitsMessage(int set) {
+    return Make(AboutSet(kSet, set, kFits), kReadyTitle, MessageKind::Information);
+}
+
+Message SetDoesNotFitMessage(int set, const SetFit& fit) {
+    std::string text = AboutSet(kSetWarning, set, kDoesNotFit);
+    // The names are the set file's own bytes, in its code page as the texts are.
+    for (const std::string& section : fit.missing) {
+        text += std::string(kMissingSection) + section + std::string(kMissingSectionEnd);
+    }
+    for (const std::string& section : fit.lookAlikes) {
+        text += std::string(kLookAlike) + section + std::string(kLookAlikeEnd);
+    }
+    if (fit.replacesNone) {
+        text += kReplacesNone;
+    }
+    return Make(text, WarningTitle(0x00E), MessageKind::Warning);
+}
+
+Message SetUnreadableMessage(int set, FailureCause cause) {
+    return WithCause(
+        Make(AboutSet(kSetUnreadable, set, "."), ErrorTitle(0x00F), MessageKind::Error),
+        std::move(cause));
+}
+
+Message SettingsUnreadableOnCheckMessage(int set, FailureCause cause) {
+    return WithCause(Make(AboutSet(kSettingsUnreadable, set, kNotChecked), ErrorTitle(0x015),
+                          MessageKind::Error),
+                     std::move(cause));
+}
+
+Message NoBackupMessage() {
+    return Make(kNoBackup, ErrorTitle(0x010), MessageKind::Error);
+}
+
+Message RestoreFailedMessage(FailureCause cause) {
+    return WithCause(Make(kRestoreFailed, ErrorTitle(0x011), MessageKind::Error), std::move(cause));
+}
+
+Message RestoredMessage() {
+    return Make(kRestored, kReadyTitle, MessageKind::Information);
 }
 
 Message SwitchFailedMessage(int set) {

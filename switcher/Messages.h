@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
+#include "switcher/FailureCause.h"
 #include "switcher/Prompter.h"
+#include "switcher/SetFit.h"
 
 namespace switcher {
 
@@ -29,5 +32,34 @@ Message ReadyMessage(int set);
 Message SimulatorRunningOnSaveMessage();
 // 0x012: another switch, save or restore of the settings folder is under way.
 Message BusyMessage();
+
+// The commands of the buttons' menus. Boxes with a cause tell it in their details.
+//
+// 0x00B: "fs9.cfg" has no controls section to save.
+Message NoControlsSectionsMessage();
+// 0x00C: set `set` is there already: replace it with the controls of "fs9.cfg"? (No
+// preselected.)
+Message ReplaceSetQuestion(int set);
+// 0x00D: set `set` could not be saved (it stays as it was).
+Message SaveFailedMessage(int set, FailureCause cause);
+// "готово": set `set` was saved with `sections` controls sections; `linesNotKept` of their
+// lines a switch will not give back as they stand (a second line when there are any).
+Message SetSavedMessage(int set, std::size_t sections, std::size_t linesNotKept);
+// 0x014: sets 3 to 10 are all there: no number for a new one.
+Message NoFreeSetMessage();
+// "готово": a switch applies set `set` in full.
+Message SetFitsMessage(int set);
+// 0x00E: what of set `set` a switch leaves out, a line each (see SetFit).
+Message SetDoesNotFitMessage(int set, const SetFit& fit);
+// 0x00F: set `set` is missing, cannot be read or is no text file.
+Message SetUnreadableMessage(int set, FailureCause cause);
+// 0x015: "fs9.cfg" cannot be read (or is no settings text), so set `set` was not checked.
+Message SettingsUnreadableOnCheckMessage(int set, FailureCause cause);
+// 0x010: there is no "fs9.backup": no switch was made yet.
+Message NoBackupMessage();
+// 0x011: "fs9.cfg" and "fs9.backup" could not be exchanged (both stay as they were).
+Message RestoreFailedMessage(FailureCause cause);
+// "готово": "fs9.cfg" and "fs9.backup" were exchanged; doing it again undoes it.
+Message RestoredMessage();
 
 }  // namespace switcher

@@ -8,7 +8,6 @@
 #include "platform/SimulatorLaunch.h"
 #include "platform/SimulatorProcess.h"
 #include "platform/Status.h"
-#include "platform/SystemError.h"
 #include "switcher/Messages.h"
 
 // The switcher's start-up checks, its switch commands and what it keeps of a failure; the
@@ -98,8 +97,7 @@ std::optional<int> Switcher::RunningSimulator() const {
 
 void Switcher::Fail(const platform::Status& status) {
     lastFailure_ = status.message();
-    lastCause_ =
-        FailureCause{status.path(), status.kind(), platform::SystemErrorName(status.systemError())};
+    lastCause_ = CauseOf(status);
 }
 
 void Switcher::Fail(const std::string& file, FailureKind kind, std::string failure) {

@@ -88,6 +88,39 @@ TEST(Messages, HaveTheirExactBytesTitlesAndKinds) {
          "Внимание! Сейчас выполняется другое переключение.\n"
          "Дождитесь его окончания и попробуйте снова.",
          "предупреждение (код 0x012)", MessageKind::Warning, 93},
+        {NoControlsSectionsMessage(),
+         "Внимание! В файле «fs9.cfg» нет разделов управления.\nНастройте управление в "
+         "симуляторе, закройте его и попробуйте снова.",
+         "ошибка (код 0x00B)", MessageKind::Error, 120},
+        {ReplaceSetQuestion(3),
+         "Внимание! Набор «3.cfg» уже есть.\nЗаменить его управлением из «fs9.cfg»?",
+         "предупреждение (код 0x00C)", MessageKind::Question, 72},
+        {SaveFailedMessage(10, {}),
+         "Внимание! Не удалось сохранить набор «10.cfg».\nНабор остался прежним.",
+         "ошибка (код 0x00D)", MessageKind::Error, 69},
+        {SetSavedMessage(2, 4, 0), "Набор «2.cfg» сохранён: разделов управления — 4.", "готово",
+         MessageKind::Information, 48},
+        {SetSavedMessage(7, 12, 3),
+         "Набор «7.cfg» сохранён: разделов управления — 12.\nСтрок, которые при переключении не "
+         "вернутся в прежнем виде (повторы ключей, комментарии), — 3.",
+         "готово", MessageKind::Information, 144},
+        {NoFreeSetMessage(),
+         "Внимание! Наборы с 3 по 10 уже есть.\nЗамените один из них через меню его кнопки.",
+         "ошибка (код 0x014)", MessageKind::Error, 80},
+        {SetFitsMessage(1), "Набор «1.cfg» будет применён полностью.", "готово",
+         MessageKind::Information, 39},
+        {SetUnreadableMessage(4, {}), "Внимание! Не удалось прочитать набор «4.cfg».",
+         "ошибка (код 0x00F)", MessageKind::Error, 45},
+        {SettingsUnreadableOnCheckMessage(4, {}),
+         "Внимание! Не удалось прочитать файл «fs9.cfg»: набор «4.cfg» не проверен.",
+         "ошибка (код 0x015)", MessageKind::Error, 73},
+        {NoBackupMessage(), "Внимание! Файл «fs9.backup» не найден: переключений ещё не было.",
+         "ошибка (код 0x010)", MessageKind::Error, 64},
+        {RestoreFailedMessage({}),
+         "Внимание! Не удалось вернуть управление из «fs9.backup».\nФайлы остались прежними.",
+         "ошибка (код 0x011)", MessageKind::Error, 81},
+        {RestoredMessage(), "Управление возвращено из «fs9.backup».\nПовторите, чтобы отменить.",
+         "готово", MessageKind::Information, 65},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title + " " + c.text.substr(0, c.text.find('\n')));
@@ -95,6 +128,56 @@ TEST(Messages, HaveTheirExactBytesTitlesAndKinds) {
         EXPECT_EQ(std::optional(c.message.title), text::Windows1251FromUtf8(c.title));
         EXPECT_EQ(c.message.kind, c.kind);
         EXPECT_EQ(c.message.text.size(), c.bytes);
+    }
+}
+
+// One line a problem, in the order the switch meets them: the sections "fs9.cfg" lacks,
+// then the look-alikes, then a set that changes nothing. The names are the set's own
+// bytes, already in the code page.
+TEST(Messages, SetDoesNotFitNamesEachProblemOnALine) {
+    SetFit fit;
+    fit.missing = {"JOYSTICK_MAIN.1", "KEYBOARD_" + std::string(text::Windows1251<"Пилот">)};
+    fit.lookAlikes = {"Keyboard_Slew"};
+    fit.replacesNone = true;
+
+    const Message message = SetDoesNotFitMessage(9, fit);
+
+    EXPECT_EQ(std::optional(message.text),
+              text::Windows1251FromUtf8(
+                  "Внимание! Набор «9.cfg» будет применён не полностью:\n"
+                  "— раздела [JOYSTICK_MAIN.1] нет в «fs9.cfg»: устройство не было подключено, "
+                  "когда симулятор запускался в последний раз\n"
+                  "— раздела [KEYBOARD_Пилот] нет в «fs9.cfg»: устройство не было подключено, "
+                  "когда симулятор запускался в последний раз\n"
+                  "— [Keyboard_Slew] не раздел управления: их имена начинаются с JOYSTICK, "
+                  "KEYBOARD или CONTROLS заглавными буквами\n"
+                  "— набор не меняет ни одного раздела управления"));
+    EXPECT_EQ(message.title, text::Windows1251<"предупреждение (код 0x00E)">);
+    EXPECT_EQ(message.kind, MessageKind::Warning);
+    EXPECT_FALSE(message.cause.has_value());
+
+    SetFit none;
+    none.replacesNone = true;
+    EXPECT_EQ(std::optional(SetDoesNotFitMessage(2, none).text),
+              text::Windows1251FromUtf8("Внимание! Набор «2.cfg» будет применён не полностью:\n"
+                                        "— набор не меняет ни одного раздела управления"));
+}
+
+// The boxes of a failure carry its cause for their details; the others carry none.
+TEST(Messages, FailuresCarryTheirCause) {
+    const FailureCause cause{"/x/3.cfg", FailureKind::ReadOnly, "EACCES"};
+    for (const Message& message :
+         {SaveFailedMessage(3, cause), SetUnreadableMessage(3, cause),
+          SettingsUnreadableOnCheckMessage(3, cause), RestoreFailedMessage(cause)}) {
+        SCOPED_TRACE(message.title);
+        ASSERT_TRUE(message.cause.has_value());
+        EXPECT_EQ(message.cause->file, "/x/3.cfg");
+        EXPECT_EQ(message.cause->kind, FailureKind::ReadOnly);
+        EXPECT_EQ(message.cause->systemError, "EACCES");
+    }
+    for (const Message& message : {NoControlsSectionsMessage(), ReplaceSetQuestion(3),
+                                   NoBackupMessage(), NoFreeSetMessage(), BusyMessage()}) {
+        EXPECT_FALSE(message.cause.has_value()) << message.title;
     }
 }
 
