@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "gradientbutton/qt/ButtonHint.h"
+#include "gradientbutton/qt/ButtonMenu.h"
 #include "gradientbutton/qt/InputConversion.h"
 #include "gradientbutton/qt/WindowEnteredControl.h"
 
@@ -27,6 +29,10 @@ GradientButtonWidget::GradientButtonWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     SetTabStop(true);
+    // The button opens its own menu (PopupMenu), once: Qt's context-menu events, from the
+    // right button or the menu key, neither reach it nor go on to the window, and every
+    // right-button press and release comes to mousePressEvent and mouseReleaseEvent.
+    setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 GradientButtonWidget::~GradientButtonWidget() = default;
@@ -94,7 +100,7 @@ void GradientButtonWidget::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    if (!key.enter) {
+    if (!key.enter && !key.menu) {
         QWidget::keyPressEvent(event);  // not ours: the window may want it
     }
 }
@@ -114,6 +120,10 @@ void GradientButtonWidget::keyReleaseEvent(QKeyEvent* event) {
 bool GradientButtonWidget::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate) {
         button_.CancelMousePress();
+    }
+    if (event->type() == QEvent::ToolTip) {
+        ShowButtonHint(*this, button_, static_cast<const QHelpEvent&>(*event));
+        return true;
     }
     return QWidget::event(event);
 }
@@ -145,8 +155,8 @@ void GradientButtonWidget::CaptureMouse() {}
 
 void GradientButtonWidget::ReleaseMouse() {}
 
-int GradientButtonWidget::ShowPopupMenu(const PopupMenu&, Point) {
-    return -1;
+int GradientButtonWidget::ShowPopupMenu(const PopupMenu& menu, Point at) {
+    return ExecButtonMenu(*this, menu, mapToGlobal(QPoint(at.x, at.y)));
 }
 
 void GradientButtonWidget::SetPresetFont(int pointSize, const char* face) {

@@ -13,7 +13,8 @@ namespace gradientbutton {
 // GradientButton, reached through Button() (see there for the properties and the
 // events); the widget shows it: it hands the button Qt's mouse, key and focus events,
 // composes the face on its ButtonFace and copies it to the screen in one piece. The
-// background is never erased.
+// background is never erased. Its PopupMenu opens as a QMenu (ButtonMenu), its Hint shows
+// as a tooltip (ButtonHint).
 //
 // The font, the tab stop and the name are the widget's own.
 class GradientButtonWidget : public QWidget, private ButtonHost {

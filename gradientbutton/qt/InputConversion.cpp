@@ -56,6 +56,11 @@ KeyInput ToKeyInput(const QKeyEvent& event) {
     input.enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     input.autoRepeat = event.isAutoRepeat();
     input.modifiers = OwnModifiers(event.modifiers());
+    // The menu key, and F10 with Shift alone, which Qt does not turn into a context menu
+    // itself.
+    input.menu = event.key() == Qt::Key_Menu ||
+                 (event.key() == Qt::Key_F10 &&
+                  (input.modifiers & (kShift | kControl | kAlt | kMeta)) == kShift);
     return input;
 }
 
