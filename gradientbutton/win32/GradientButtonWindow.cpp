@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "gradientbutton/win32/ButtonMenu.h"
 #include "gradientbutton/win32/InputConversion.h"
 
 namespace gradientbutton {
@@ -143,6 +144,16 @@ LRESULT GradientButtonWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
                 button_.CancelMousePress();
             }
             return 0;  // the face looks the same enabled or disabled: no repaint
+        case WM_CONTEXTMENU:
+            // The button opens its menu from the right button's release and from the keys
+            // itself; the system's own request, whatever made it, opens nothing more and
+            // does not go on to the window.
+            return 0;
+        case WM_NOTIFY:
+            if (hint_.Answer(*reinterpret_cast<NMHDR*>(lParam))) {
+                return 0;
+            }
+            break;
         default:
             if (HandleMouse(message, wParam, lParam) || HandleKey(message, wParam, lParam)) {
                 return 0;
@@ -184,16 +195,36 @@ bool GradientButtonWindow::HandleMouse(UINT message, WPARAM wParam, LPARAM lPara
     return false;
 }
 
+// The menu key and Shift+F10 (a system key: WM_SYSKEYDOWN) open the menu through the
+// button; neither they nor their release reach the default procedure, which would ask for
+// a context menu or the window's menu bar once more. Other system keys (Alt with a key, F10)
+// stay the system's.
 bool GradientButtonWindow::HandleKey(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_KEYDOWN:
-            button_.KeyDown(ToKeyInput(wParam, lParam, true));
+        case WM_SYSKEYDOWN: {
+            const KeyInput key = ToKeyInput(wParam, lParam, true);
+            if (message == WM_SYSKEYDOWN && !key.menu) {
+                return false;
+            }
+            if (key.menu) {
+                menuKey_ = wParam;
+            }
+            button_.KeyDown(key);
             return true;
+        }
         case WM_CHAR:
             // UTF-16 units, "\r" for Enter (each repeat of a held key brings one more).
             button_.Character(static_cast<char16_t>(wParam));
             return true;
         case WM_KEYUP:
+        case WM_SYSKEYUP:
+            if (message == WM_SYSKEYUP && wParam != menuKey_) {
+                return false;
+            }
+            if (wParam == menuKey_) {
+                menuKey_ = 0;
+            }
             button_.KeyUp(ToKeyInput(wParam, lParam, false));
             return true;
         default:
@@ -239,8 +270,11 @@ void GradientButtonWindow::ReleaseMouse() {
     }
 }
 
-int GradientButtonWindow::ShowPopupMenu(const PopupMenu&, Point) {
-    return -1;
+int GradientButtonWindow::ShowPopupMenu(const PopupMenu& menu, Point at) {
+    POINT screen{at.x, at.y};
+    ClientToScreen(window_, &screen);
+    hint_.Hide();
+    return TrackButtonMenu(window_, menu, screen);
 }
 
 void GradientButtonWindow::SetPresetFont(int pointSize, const char* face) {

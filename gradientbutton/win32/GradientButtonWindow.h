@@ -6,6 +6,7 @@
 #include "gradientbutton/EnteredControl.h"
 #include "gradientbutton/GradientButton.h"
 #include "gradientbutton/win32/ButtonFace.h"
+#include "gradientbutton/win32/ButtonHint.h"
 
 namespace gradientbutton {
 
@@ -13,7 +14,8 @@ namespace gradientbutton {
 // does lives in its GradientButton, reached through Button() (see there for the properties
 // and the events); the window shows it: it hands the button the mouse, key and focus
 // messages, composes the face on its ButtonFace and copies it to the screen in one BitBlt.
-// The background is never erased.
+// The background is never erased. Its PopupMenu opens as a Win32 popup menu (ButtonMenu),
+// its Hint shows in a tooltip control (ButtonHint).
 //
 // The font (the one given with WM_SETFONT, not owned, or the window's own after a colour
 // preset), the tab stop and the control id are the window's own.
@@ -34,6 +36,8 @@ class GradientButtonWindow : private ButtonHost {
     static GradientButtonWindow* FromWindow(HWND window);
 
     HWND Window() const { return window_; }
+    // The tooltip control of the hint; null when the system could not make one.
+    HWND HintWindow() const { return hint_.Window(); }
     GradientButton& Button() { return button_; }
     const GradientButton& Button() const { return button_; }
 
@@ -66,6 +70,8 @@ class GradientButtonWindow : private ButtonHost {
     ButtonFace face_;
     HFONT font_ = nullptr;       // the text's font
     HFONT ownedFont_ = nullptr;  // made for a colour preset
+    ButtonHint hint_{window_, button_};
+    WPARAM menuKey_ = 0;  // the key that opened the menu, until it comes up
 };
 
 }  // namespace gradientbutton
