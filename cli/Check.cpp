@@ -1,12 +1,12 @@
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
 #include "cli/FitProblems.h"
-#include "cli/SwitchPreview.h"
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
 #include "platform/ProfileFile.h"
 #include "profile/ProfileDocument.h"
 #include "switcher/Folders.h"
+#include "switcher/SwitchPreview.h"
 
 namespace cli {
 
@@ -23,7 +23,7 @@ std::string Problems(const std::string& settingsFile, const std::string& setting
     if (!controlSet.Writable()) {
         return "cannot be applied: " + file + ": " + controlSet.Reason();
     }
-    const SwitchPreview preview = PreviewSwitch(settingsText, controlSet);
+    const switcher::SwitchPreview preview = switcher::PreviewSwitch(settingsText, controlSet);
     if (!preview.refusal.empty()) {
         return "cannot be applied: " + settingsFile + ": " + preview.refusal;
     }

@@ -5,7 +5,6 @@
 #include "cli/ExitCode.h"
 #include "cli/FitProblems.h"
 #include "cli/Pager.h"
-#include "cli/SwitchPreview.h"
 #include "cli/UnifiedDiff.h"
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
@@ -13,6 +12,7 @@
 #include "profile/ProfileDocument.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
+#include "switcher/SwitchPreview.h"
 
 namespace cli {
 
@@ -57,7 +57,7 @@ int Diff(Session& session, const Arguments& arguments, Output& output) {
                      " cannot be applied: " + setFile + ": " + controlSet.Reason());
         return failed;
     }
-    const SwitchPreview preview = PreviewSwitch(before, controlSet);
+    const switcher::SwitchPreview preview = switcher::PreviewSwitch(before, controlSet);
     if (!preview.refusal.empty()) {
         output.Error("set " + switcher::NumberText(arguments.set) +
                      " cannot be applied: " + settingsFile + ": " + preview.refusal);

@@ -1,12 +1,12 @@
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
 #include "cli/FitProblems.h"
-#include "cli/SwitchPreview.h"
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
 #include "platform/ProfileFile.h"
 #include "profile/ProfileDocument.h"
 #include "switcher/Folders.h"
+#include "switcher/SwitchPreview.h"
 
 namespace cli {
 
@@ -30,7 +30,7 @@ int List(Session& session, Output& output) {
             status = kFailed;
             continue;
         }
-        const SwitchPreview preview = PreviewSwitch(settings, controlSet);
+        const switcher::SwitchPreview preview = switcher::PreviewSwitch(settings, controlSet);
         output.out << set << " sections=" << preview.summary.sections
                    << " keys=" << preview.summary.keys << " changed=" << preview.changedKeys
                    << " picture="

@@ -1,14 +1,52 @@
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
-#include "cli/SavedSet.h"
 #include "cli/UnifiedDiff.h"
 #include "cli/VisibleText.h"
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
+#include "switcher/SavedSet.h"
 
 namespace cli {
+
+namespace {
+
+const char* EndingName(std::string_view ending) {
+    return ending == "\r\n" ? "CR LF" : ending == "\n" ? "LF" : "CR";
+}
+
+// What a switch makes of the line, in words.
+std::string WhyText(const switcher::LineNotKept& line) {
+    using Why = switcher::LineNotKept::Why;
+    switch (line.why) {
+        case Why::SectionWithoutKeys:
+            return "a section without keys: a switch drops this line";
+        case Why::Blank:
+            return "a blank line: a switch drops it";
+        case Why::Comment:
+            return "a comment among the keys: a switch drops it";
+        case Why::NotAKey:
+            return "not a key line: a switch drops it";
+        case Why::RepeatedKey:
+            return "repeats the key of line " + std::to_string(line.firstOfKey) +
+                   ": a switch writes the key once";
+        case Why::NotWrittenBack:
+            return "a switch does not write it back";
+        case Why::WrittenOtherwise: {
+            std::string text = "a switch writes it as \"";
+            AppendVisible(text, line.writtenAs);
+            return text + '"';
+        }
+        case Why::OtherEnding:
+            return std::string("a switch ends it with ") + EndingName(line.ending);
+        case Why::Changed:
+            break;
+    }
+    return "a switch changes it";
+}
+
+}  // namespace
 
 int Save(Session& session, const Arguments& arguments, Output& output) {
     const std::string number = switcher::NumberText(arguments.set);
@@ -24,7 +62,7 @@ int Save(Session& session, const Arguments& arguments, Output& output) {
     if (RefuseWhileSimulatorRuns(session, arguments, output)) {
         return kSimulatorRunning;
     }
-    const SavedSet saved = MakeSavedSet(settings);
+    const switcher::SavedSet saved = switcher::MakeSavedSet(settings);
     if (!saved.refusal.empty()) {
         output.Error("set " + number + " not saved: " + settingsFile + ": " + saved.refusal);
         return kFailed;
@@ -70,10 +108,10 @@ int Save(Session& session, const Arguments& arguments, Output& output) {
                        (saved.notKept.size() == 1
                             ? " line of " + settingsFile + " as it stands:"
                             : " lines of " + settingsFile + " as they stand:"));
-        for (const LineNotKept& line : saved.notKept) {
+        for (const switcher::LineNotKept& line : saved.notKept) {
             std::string text = "line " + std::to_string(line.number) + " \"";
             AppendVisible(text, line.text);
-            output.Warning(text + "\": " + line.why);
+            output.Warning(text + "\": " + WhyText(line));
         }
     }
     return kDone;

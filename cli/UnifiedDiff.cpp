@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/LineDiff.h"
 #include "cli/VisibleText.h"
 #include "profile/ProfileSyntax.h"
+#include "switcher/LineDiff.h"
 
 namespace cli {
 
@@ -150,7 +150,7 @@ std::string UnifiedDiff(std::string_view before, std::string_view after,
     for (const Line& line : b) {
         bWhole.push_back(line.whole);
     }
-    const LineEdits edits = DiffLines(aWhole, bWhole);
+    const switcher::LineEdits edits = switcher::DiffLines(aWhole, bWhole);
 
     // The edit script: deletions of a change before its insertions.
     std::vector<Step> steps;

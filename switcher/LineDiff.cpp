@@ -1,10 +1,10 @@
-#include "cli/LineDiff.h"
+#include "switcher/LineDiff.h"
 
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
-namespace cli {
+namespace switcher {
 
 namespace {
 
@@ -147,4 +147,4 @@ LineEdits DiffLines(const std::vector<std::string_view>& before,
     return edits;
 }
 
-}  // namespace cli
+}  // namespace switcher

@@ -1,10 +1,10 @@
-#include "cli/SwitchPreview.h"
+#include "switcher/SwitchPreview.h"
 
 #include <map>
 
 #include "switcher/WriteProbe.h"
 
-namespace cli {
+namespace switcher {
 
 namespace {
 
@@ -38,19 +38,19 @@ SwitchPreview PreviewSwitch(const std::string& settingsText,
     SwitchPreview preview;
     const profile::ProfileDocument original = profile::ProfileDocument::Parse(settingsText);
     profile::ProfileDocument settings = profile::ProfileDocument::Parse(settingsText);
-    switcher::LeaveProbeDone(settings);
-    preview.summary = switcher::ReplaceControlsSections(settings, controlSet);
+    LeaveProbeDone(settings);
+    preview.summary = ReplaceControlsSections(settings, controlSet);
     if (!settings.Writable()) {
         preview.refusal = settings.Reason();
     }
     preview.after = settings.Text();
 
     // The sections the replacement took over.
-    for (const std::string& section : switcher::SectionsToReplace(original, controlSet)) {
+    for (const std::string& section : SectionsToReplace(original, controlSet)) {
         preview.changedKeys += ChangedKeys(KeysOf(original, section), KeysOf(settings, section));
     }
-    preview.fit = switcher::FitOf(original, controlSet);
+    preview.fit = FitOf(original, controlSet);
     return preview;
 }
 
-}  // namespace cli
+}  // namespace switcher

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace switcher {
 
 // Which lines a shortest edit script from `before` to `after` deletes and inserts.
 struct LineEdits {
@@ -16,4 +16,4 @@ struct LineEdits {
 LineEdits DiffLines(const std::vector<std::string_view>& before,
                     const std::vector<std::string_view>& after);
 
-}  // namespace cli
+}  // namespace switcher

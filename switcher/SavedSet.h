@@ -1,21 +1,38 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace switcher {
 
 // A line of "fs9.cfg" that applying the saved set will not give back as it
 // stands, since a switch writes each key as "key=value" with the value
 // trimmed, keeps one line of keys that repeat and drops other lines among the
 // keys.
 struct LineNotKept {
+    // What a switch makes of the line.
+    enum class Why {
+        SectionWithoutKeys,  // the line of a section without keys: dropped
+        Blank,               // a blank line among the keys: dropped
+        Comment,             // a comment among the keys: dropped
+        NotAKey,             // a line without "=" among the keys: dropped
+        RepeatedKey,         // its key came before, on line `firstOfKey`: written once
+        NotWrittenBack,      // a key a switch does not write back
+        WrittenOtherwise,    // the key is written back as `writtenAs`
+        OtherEnding,         // the line is written back ending with `ending`
+        Changed,             // any other change (a switch changes nothing outside the sections)
+    };
+
     size_t number = 0;  // in fs9.cfg, counted from 1
     std::string text;   // without its ending
-    std::string why;    // what a switch makes of it
+    Why why = Why::Changed;
+    size_t firstOfKey = 0;  // RepeatedKey: the line where the key first stands
+    std::string writtenAs;  // WrittenOtherwise: the line as a switch writes it
+    std::string ending;     // OtherEnding: the ending a switch gives it ("\r\n", "\n", "\r")
 };
 
-// The control set that `redazo-cli save` makes of "fs9.cfg".
+// The control set that saving "fs9.cfg" makes.
 struct SavedSet {
     std::string refusal;                // why fs9.cfg cannot be saved from; empty when it can
     std::string text;                   // the set file's bytes
@@ -32,4 +49,4 @@ struct SavedSet {
 // is not a settings file a switch would rewrite (UTF-16, NUL bytes).
 SavedSet MakeSavedSet(const std::string& settingsText);
 
-}  // namespace cli
+}  // namespace switcher

@@ -1,17 +1,16 @@
-#include "cli/SavedSet.h"
+#include "switcher/SavedSet.h"
 
 #include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
 
-#include "cli/LineDiff.h"
-#include "cli/VisibleText.h"
 #include "profile/ProfileDocument.h"
 #include "profile/ProfileSyntax.h"
 #include "switcher/ControlsReplacement.h"
+#include "switcher/LineDiff.h"
 
-namespace cli {
+namespace switcher {
 
 namespace {
 
@@ -29,34 +28,29 @@ std::vector<std::string_view> WholeLines(std::string_view text) {
     return lines;
 }
 
-const char* EndingName(std::string_view ending) {
-    return ending == "\r\n" ? "CR LF" : ending == "\n" ? "LF" : "CR";
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    AppendVisible(quoted, text);
-    return quoted + '"';
-}
-
 std::string_view KeyOf(std::string_view content) {
     return profile::KeyOf(content, profile::ClassifyLine(content).equals);
 }
 
 // What a switch makes of line `at` of a saved section, given the settings as
-// the switch leaves them.
-std::string WhyNotKept(const std::vector<ProfileDocument::TextLine>& lines, size_t at,
-                       const std::string& section, const ProfileDocument& after) {
+// the switch leaves them: the reason, and what goes with it, into `notKept`.
+void WhyNotKept(const std::vector<ProfileDocument::TextLine>& lines, size_t at,
+                const std::string& section, const ProfileDocument& after, LineNotKept& notKept) {
+    using Why = LineNotKept::Why;
     const ProfileDocument::TextLine& line = lines[at];
     switch (line.kind) {
         case LineKind::Section:
-            return "a section without keys: a switch drops this line";
+            notKept.why = Why::SectionWithoutKeys;
+            return;
         case LineKind::Blank:
-            return "a blank line: a switch drops it";
+            notKept.why = Why::Blank;
+            return;
         case LineKind::Comment:
-            return "a comment among the keys: a switch drops it";
+            notKept.why = Why::Comment;
+            return;
         case LineKind::Other:
-            return "not a key line: a switch drops it";
+            notKept.why = Why::NotAKey;
+            return;
         case LineKind::Key:
             break;
     }
@@ -64,19 +58,24 @@ std::string WhyNotKept(const std::vector<ProfileDocument::TextLine>& lines, size
     for (size_t i = 0; i < at; ++i) {
         if (lines[i].kind == LineKind::Key &&
             profile::EqualsIgnoringAsciiCase(KeyOf(lines[i].content), key)) {
-            return "repeats the key of line " + std::to_string(lines[i].number) +
-                   ": a switch writes the key once";
+            notKept.why = Why::RepeatedKey;
+            notKept.firstOfKey = lines[i].number;
+            return;
         }
     }
     const std::optional<std::string> value = after.Value(section, key);
     if (!value) {
-        return "a switch does not write it back";
+        notKept.why = Why::NotWrittenBack;
+        return;
     }
-    const std::string written = std::string(key) + "=" + *value;
+    std::string written = std::string(key) + "=" + *value;
     if (written != line.content) {
-        return "a switch writes it as " + Quoted(written);
+        notKept.why = Why::WrittenOtherwise;
+        notKept.writtenAs = std::move(written);
+        return;
     }
-    return std::string("a switch ends it with ") + EndingName(after.LineEnding());
+    notKept.why = Why::OtherEnding;
+    notKept.ending = after.LineEnding();
 }
 
 }  // namespace
@@ -94,7 +93,7 @@ SavedSet MakeSavedSet(const std::string& settingsText) {
     std::vector<std::vector<ProfileDocument::TextLine>> sectionLines;
     std::map<size_t, std::pair<size_t, size_t>> placed;
     for (const std::string& name : settings.SectionNames()) {
-        if (!switcher::IsControlsSection(name)) {
+        if (!IsControlsSection(name)) {
             continue;
         }
         std::vector<ProfileDocument::TextLine> lines = settings.ParsedSectionLines(name);
@@ -113,7 +112,7 @@ SavedSet MakeSavedSet(const std::string& settingsText) {
     // The set applied to fs9.cfg as it is: whatever a switch to another set
     // wrote there before, the sections come out the same.
     ProfileDocument after = ProfileDocument::Parse(settingsText);
-    switcher::ReplaceControlsSections(after, ProfileDocument::Parse(saved.text));
+    ReplaceControlsSections(after, ProfileDocument::Parse(saved.text));
     const std::string afterText = after.Text();
     const std::vector<std::string_view> before = WholeLines(settingsText);
     const LineEdits edits = DiffLines(before, WholeLines(afterText));
@@ -127,15 +126,15 @@ SavedSet MakeSavedSet(const std::string& settingsText) {
         if (found == placed.end()) {
             // Not reached: a switch changes nothing outside the sections it replaces.
             line.text = before[i].substr(0, before[i].find_first_of("\r\n"));
-            line.why = "a switch changes it";
+            line.why = LineNotKept::Why::Changed;
         } else {
             const auto [section, at] = found->second;
             line.text = sectionLines[section][at].content;
-            line.why = WhyNotKept(sectionLines[section], at, saved.sections[section], after);
+            WhyNotKept(sectionLines[section], at, saved.sections[section], after, line);
         }
         saved.notKept.push_back(std::move(line));
     }
     return saved;
 }
 
-}  // namespace cli
+}  // namespace switcher

@@ -6,20 +6,20 @@
 #include "switcher/ControlsReplacement.h"
 #include "switcher/SetFit.h"
 
-namespace cli {
+namespace switcher {
 
 // What a switch would make of "fs9.cfg", worked out in memory along the same
 // road as the switch itself: the write probe leaves [IO] TEST=Done, then every
 // controls section the set also has is replaced by the set's.
 struct SwitchPreview {
-    std::string after;                     // fs9.cfg as the switch would leave it
-    switcher::ReplacementSummary summary;  // sections replaced, key lines written
-    int changedKeys = 0;   // keys of those sections added, removed or given a new value
-    std::string refusal;   // why fs9.cfg could not be rewritten; empty when it can
-    switcher::SetFit fit;  // what of the set the switch leaves out
+    std::string after;           // fs9.cfg as the switch would leave it
+    ReplacementSummary summary;  // sections replaced, key lines written
+    int changedKeys = 0;         // keys of those sections added, removed or given a new value
+    std::string refusal;         // why fs9.cfg could not be rewritten; empty when it can
+    SetFit fit;                  // what of the set the switch leaves out
 };
 
 SwitchPreview PreviewSwitch(const std::string& settingsText,
                             const profile::ProfileDocument& controlSet);
 
-}  // namespace cli
+}  // namespace switcher
