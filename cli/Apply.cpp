@@ -1,10 +1,12 @@
 #include <cerrno>
 
+#include "cli/AnotherSwitch.h"
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
 #include "cli/FitProblems.h"
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
+#include "platform/FolderLock.h"
 #include "platform/PathResolver.h"
 #include "platform/SimulatorLaunch.h"
 #include "switcher/Folders.h"
@@ -33,6 +35,13 @@ int Apply(Session& session, const Arguments& arguments, Output& output) {
             output.Error(platform::Status::FromErrno(ENOENT, needed).message());
             return kFailed;
         }
+    }
+    // The turn is kept to the end, the simulator's start included: a switch that waited
+    // for it then finds the simulator this one started.
+    platform::FolderLock turn;
+    if (!session.Core().TakeTurn(turn)) {
+        SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
+        return kAnotherSwitch;
     }
     if (RefuseWhileSimulatorRuns(session, arguments, output)) {
         return kSimulatorRunning;

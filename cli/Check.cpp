@@ -3,10 +3,8 @@
 #include "cli/FitProblems.h"
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
-#include "platform/ProfileFile.h"
-#include "profile/ProfileDocument.h"
 #include "switcher/Folders.h"
-#include "switcher/SwitchPreview.h"
+#include "switcher/SetCheck.h"
 
 namespace cli {
 
@@ -16,19 +14,17 @@ namespace {
 // of `settingsText`, in one line; empty when nothing does.
 std::string Problems(const std::string& settingsFile, const std::string& settingsText,
                      const std::string& file) {
-    profile::ProfileDocument controlSet;
-    if (const platform::Status read = platform::LoadProfile(file, controlSet); !read) {
-        return "cannot be applied: " + read.message();
-    }
-    if (!controlSet.Writable()) {
-        return "cannot be applied: " + file + ": " + controlSet.Reason();
-    }
-    const switcher::SwitchPreview preview = switcher::PreviewSwitch(settingsText, controlSet);
-    if (!preview.refusal.empty()) {
-        return "cannot be applied: " + settingsFile + ": " + preview.refusal;
+    const switcher::SetCheck check = switcher::CheckSet(settingsFile, settingsText, file);
+    switch (check.result) {
+        case switcher::SetCheck::Result::SetUnreadable:
+        case switcher::SetCheck::Result::SettingsRefused:
+            return "cannot be applied: " + check.failure.message();
+        case switcher::SetCheck::Result::Fits:
+        case switcher::SetCheck::Result::DoesNotFit:
+            break;
     }
     std::string line;
-    for (const std::string& problem : FitProblems(preview.fit)) {
+    for (const std::string& problem : FitProblems(check.fit)) {
         line += (line.empty() ? "" : "; ") + problem;
     }
     return line;

@@ -26,5 +26,7 @@ int Save(Session& session, const Arguments& arguments, Output& output);
 // session's prefix, on Linux) and --force was not given: the command must then stop with
 // exit status 3.
 bool RefuseWhileSimulatorRuns(Session& session, const Arguments& arguments, Output& output);
+// Says why: simulator process `simulator` runs.
+void SaySimulatorRuns(Session& session, int simulator, Output& output);
 
 }  // namespace cli

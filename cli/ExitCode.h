@@ -8,6 +8,7 @@ enum ExitCode : int {
     kFailed = 1,            // the switch or another step failed; diff --exit-code: a change
     kUsage = 2,             // the command line is wrong; diff --exit-code: it failed
     kSimulatorRunning = 3,  // apply, restore or save refused while the simulator runs
+    kAnotherSwitch = 3,     // apply, restore or save gave up waiting for another switch
 };
 
 }  // namespace cli

@@ -11,12 +11,16 @@ bool RefuseWhileSimulatorRuns(Session& session, const Arguments& arguments, Outp
     if (!simulator) {
         return false;
     }
+    SaySimulatorRuns(session, *simulator, output);
+    return true;
+}
+
+void SaySimulatorRuns(Session& session, int simulator, Output& output) {
     // On Windows there is no prefix to name.
     const std::string where = session.Prefix().empty() ? "" : " in " + session.Prefix();
-    output.Error("the simulator is running" + where + " (process " + std::to_string(*simulator) +
+    output.Error("the simulator is running" + where + " (process " + std::to_string(simulator) +
                  "); it rewrites fs9.cfg when it closes, which would undo this. "
                  "Close it first, or use --force");
-    return true;
 }
 
 }  // namespace cli

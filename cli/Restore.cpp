@@ -1,21 +1,29 @@
+#include "cli/AnotherSwitch.h"
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
-#include "platform/FileExchange.h"
 #include "switcher/Folders.h"
 
 namespace cli {
 
 int Restore(Session& session, const Arguments& arguments, Output& output) {
-    if (RefuseWhileSimulatorRuns(session, arguments, output)) {
-        return kSimulatorRunning;
+    using Result = switcher::RestoreOutcome::Result;
+    const switcher::RestoreOutcome outcome = session.Core().ExchangeWithBackup(arguments.force);
+    switch (outcome.result) {
+        case Result::Restored:
+            break;
+        case Result::Busy:
+            SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
+            return kAnotherSwitch;
+        case Result::SimulatorRunning:
+            SaySimulatorRuns(session, outcome.simulator, output);
+            return kSimulatorRunning;
+        case Result::NoBackup:
+        case Result::Failed:
+            output.Error("cannot restore: " + outcome.failure.message());
+            return kFailed;
     }
-    const std::string settings = switcher::SettingsFile(session.Folders());
-    const std::string backup = switcher::BackupFile(session.Folders());
-    if (const platform::Status swapped = platform::ExchangeFiles(settings, backup); !swapped) {
-        output.Error("cannot restore: " + swapped.message());
-        return kFailed;
-    }
-    output.out << "swapped: " << settings << " <-> " << backup << '\n';
+    output.out << "swapped: " << switcher::SettingsFile(session.Folders()) << " <-> "
+               << switcher::BackupFile(session.Folders()) << '\n';
     return kDone;
 }
 

@@ -21,7 +21,7 @@ int Run(const std::vector<std::string>& arguments, Output& output,
         return kUsage;
     }
 
-    Session session(a, invocation);
+    Session session(a, invocation, output);
     std::string error;
     std::string warning;
     const bool opened = session.Open(error, warning);

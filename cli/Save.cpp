@@ -1,9 +1,8 @@
+#include "cli/AnotherSwitch.h"
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
 #include "cli/UnifiedDiff.h"
 #include "cli/VisibleText.h"
-#include "platform/Existence.h"
-#include "platform/FileIo.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
 #include "switcher/SavedSet.h"
@@ -49,55 +48,50 @@ std::string WhyText(const switcher::LineNotKept& line) {
 }  // namespace
 
 int Save(Session& session, const Arguments& arguments, Output& output) {
+    using Result = switcher::SaveOutcome::Result;
     const std::string number = switcher::NumberText(arguments.set);
     const std::string settingsFile = switcher::SettingsFile(session.Folders());
     const std::string setFile = switcher::ControlSetFile(session.Folders(), arguments.set);
 
-    std::string settings;
-    if (const platform::Status read = platform::ReadWholeFile(settingsFile, settings); !read) {
-        output.Error(read.message());
-        return kFailed;
-    }
-    // While the simulator runs, the controls on its screen are not yet those on disk.
-    if (RefuseWhileSimulatorRuns(session, arguments, output)) {
-        return kSimulatorRunning;
-    }
-    const switcher::SavedSet saved = switcher::MakeSavedSet(settings);
-    if (!saved.refusal.empty()) {
-        output.Error("set " + number + " not saved: " + settingsFile + ": " + saved.refusal);
-        return kFailed;
-    }
-    if (saved.sections.empty()) {
-        output.Error("set " + number + " not saved: " + settingsFile +
-                     " has no controls sections (names beginning with JOYSTICK, KEYBOARD "
-                     "or CONTROLS)");
-        return kFailed;
-    }
-
-    const std::string& programDir = session.Folders().ProgramDir;
-    if (!platform::Exists(programDir)) {
-        output.Error("set " + number + " not saved: the folder " + programDir + " does not exist");
-        return kFailed;
-    }
-    const bool replacing = platform::Exists(setFile);
-    std::string old;
-    if (replacing) {
-        if (!arguments.force) {
+    switcher::SaveOptions options;
+    options.evenWhileSimulatorRuns = arguments.force;
+    options.replace = [&arguments](int) { return arguments.force; };
+    const switcher::SaveOutcome outcome = session.Core().SaveSet(arguments.set, options);
+    const switcher::SavedSet& saved = outcome.saved;
+    switch (outcome.result) {
+        case Result::Saved:
+            break;
+        case Result::NoFreeSet:  // not reached: the number is given
+            output.Error("set " + number + " not saved: sets 3 to 10 all exist");
+            return kFailed;
+        case Result::Busy:
+            SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
+            return kAnotherSwitch;
+        case Result::SimulatorRunning:
+            SaySimulatorRuns(session, outcome.simulator, output);
+            return kSimulatorRunning;
+        case Result::SettingsUnreadable:
+            output.Error(outcome.failure.message());
+            return kFailed;
+        case Result::NoControlsSections:
+            output.Error("set " + number + " not saved: " + settingsFile +
+                         " has no controls sections (names beginning with JOYSTICK, KEYBOARD "
+                         "or CONTROLS)");
+            return kFailed;
+        case Result::NoProgramFolder:
+            output.Error("set " + number + " not saved: the folder " +
+                         session.Folders().ProgramDir + " does not exist");
+            return kFailed;
+        case Result::Kept:
             output.Error(setFile + " already exists; --force replaces it and shows what changes");
             return kFailed;
-        }
-        if (const platform::Status read = platform::ReadWholeFile(setFile, old); !read) {
-            output.Error("set " + number + " not saved: " + read.message());
+        case Result::SettingsRefused:
+        case Result::Failed:
+            output.Error("set " + number + " not saved: " + outcome.failure.message());
             return kFailed;
-        }
     }
-    if (const platform::Status written = platform::ReplaceFileSafely(setFile, saved.text, 0644);
-        !written) {
-        output.Error("set " + number + " not saved: " + written.message());
-        return kFailed;
-    }
-    if (replacing) {
-        output.out << UnifiedDiff(old, saved.text, setFile + " (before)",
+    if (outcome.replaced) {
+        output.out << UnifiedDiff(*outcome.replaced, saved.text, setFile + " (before)",
                                   setFile + " (saved from " + settingsFile + ")", DiffStyle{});
     }
     output.out << "saved: " << settingsFile << " -> " << setFile << '\n';

@@ -1,6 +1,7 @@
 #include "cli/Session.h"
 
 #include <filesystem>
+#include "cli/AnotherSwitch.h"
 
 #include "platform/AppData.h"
 #include "platform/FsPath.h"
@@ -37,10 +38,18 @@ std::string AbsoluteFolder(const std::string& path) {
     return absolute;
 }
 
-Session::Session(const Arguments& arguments, const switcher::Invocation& invocation)
+Session::Session(const Arguments& arguments, const switcher::Invocation& invocation, Output& output)
     : answers_(arguments.withoutBackup ? switcher::Answer::Yes : switcher::Answer::No),
       prefixChoice_(ChoosePrefix(arguments, invocation)),
-      core_(answers_, EnvironmentOf(arguments, prefixChoice_)) {}
+      core_(answers_, EnvironmentOf(arguments, prefixChoice_)),
+      output_(output) {
+    SetPatience(kPatience);
+}
+
+void Session::SetPatience(std::chrono::milliseconds patience) {
+    patience_ = patience;
+    core_.SetPatience(patience, [this] { SayWaiting(Folders().SettingsDir, output_); });
+}
 
 bool Session::Open(std::string& error, std::string& warning) {
     const switcher::StartupResult created = core_.FormCreate();

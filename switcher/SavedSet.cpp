@@ -85,6 +85,7 @@ SavedSet MakeSavedSet(const std::string& settingsText) {
     const ProfileDocument settings = ProfileDocument::Parse(settingsText);
     if (!settings.Writable()) {
         saved.refusal = settings.Reason();
+        saved.refusalKind = settings.ReasonKind();
         return saved;
     }
     const std::string& ending = settings.LineEnding();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "profile/ProfileDocument.h"
+
 namespace switcher {
 
 // A line of "fs9.cfg" that applying the saved set will not give back as it
@@ -34,7 +36,8 @@ struct LineNotKept {
 
 // The control set that saving "fs9.cfg" makes.
 struct SavedSet {
-    std::string refusal;                // why fs9.cfg cannot be saved from; empty when it can
+    std::string refusal;  // why fs9.cfg cannot be saved from; empty when it can
+    profile::Refusal refusalKind = profile::Refusal::None;
     std::string text;                   // the set file's bytes
     std::vector<std::string> sections;  // the controls sections in it, in file order
     std::vector<LineNotKept> notKept;   // in file order

@@ -21,6 +21,9 @@ struct SetFit {
     // The set has no controls section that the settings file also has: a
     // switch to it replaces nothing.
     bool replacesNone = false;
+
+    // Nothing of the set is left out.
+    bool Full() const { return missing.empty() && lookAlikes.empty() && !replacesNone; }
 };
 
 SetFit FitOf(const profile::ProfileDocument& settings, const profile::ProfileDocument& controlSet);

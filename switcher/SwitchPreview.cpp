@@ -42,6 +42,7 @@ SwitchPreview PreviewSwitch(const std::string& settingsText,
     preview.summary = ReplaceControlsSections(settings, controlSet);
     if (!settings.Writable()) {
         preview.refusal = settings.Reason();
+        preview.refusalKind = settings.ReasonKind();
     }
     preview.after = settings.Text();
 

@@ -16,7 +16,8 @@ struct SwitchPreview {
     ReplacementSummary summary;  // sections replaced, key lines written
     int changedKeys = 0;         // keys of those sections added, removed or given a new value
     std::string refusal;         // why fs9.cfg could not be rewritten; empty when it can
-    SetFit fit;                  // what of the set the switch leaves out
+    profile::Refusal refusalKind = profile::Refusal::None;
+    SetFit fit;  // what of the set the switch leaves out
 };
 
 SwitchPreview PreviewSwitch(const std::string& settingsText,

@@ -5,6 +5,7 @@
 
 #include "platform/AppData.h"
 #include "platform/Existence.h"
+#include "platform/FolderLock.h"
 #include "platform/SimulatorLaunch.h"
 #include "platform/SimulatorProcess.h"
 #include "platform/Status.h"
@@ -64,6 +65,12 @@ SwitchResult Switcher::b_anotherClick(int furtherSet) {
 }
 
 SwitchResult Switcher::RunSwitchCommand(int number) {
+    // The turn is kept to the end: the simulator's start, and the backup question, included.
+    platform::FolderLock turn;
+    if (!TakeTurn(turn)) {
+        prompter_.ShowMessage(BusyMessage());
+        return SwitchResult::Busy;
+    }
     // Nothing is written or started while the simulator runs: it would write its own
     // settings over the switch when it closes, and a second one would be started.
     if (RunningSimulator()) {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "switcher/BackupExchange.h"
 #include "switcher/FailureCause.h"
 #include "switcher/Folders.h"
 #include "switcher/Prompter.h"
+#include "switcher/SetSaving.h"
 
 namespace platform {
+class FolderLock;
 class Status;
 }  // namespace platform
 
@@ -93,6 +98,31 @@ class Switcher {
     // Exchanges "fs9.cfg" and "fs9.backup", undoing the last switch.
     void RestoreBackup();
 
+    // What those commands and redazo-cli's save and restore do, reported instead of shown.
+    //
+    // Saves the controls sections of "fs9.cfg", each line as it stands (MakeSavedSet), as
+    // set `number`, the file replaced whole. "fs9.cfg" is read before the simulator is
+    // looked for, and both checks come before the set's own.
+    SaveOutcome SaveSet(int number, const SaveOptions& options);
+    // The same as the lowest set from 3 to 10 that has no file, chosen in the turn.
+    SaveOutcome SaveNewSet(const SaveOptions& options);
+    // Exchanges "fs9.cfg" and "fs9.backup" (platform::ExchangeFiles), unless the simulator
+    // runs or there is no backup.
+    RestoreOutcome ExchangeWithBackup(bool evenWhileSimulatorRuns);
+
+    // Switches, saves and restores of one settings folder run one at a time, across
+    // processes: each takes the folder's turn (platform::FolderLock) before it looks for a
+    // running simulator and keeps it to its end, the simulator's start and its questions
+    // included.
+    //
+    // How long to wait for a turn that another holds (at first none, as the window does
+    // not wait), and what to call, once, when the wait begins.
+    void SetPatience(std::chrono::milliseconds patience, std::function<void()> onWait = {});
+    // Takes the turn of the settings folder into `turn`, waiting as SetPatience says. False
+    // when another kept it all that time. A lock that cannot be made (no such folder) is
+    // no reason to stop: true, with `turn` not held, and the work then meets what is wrong.
+    bool TakeTurn(platform::FolderLock& turn);
+
     // Why the last ApplyControlSet failed, naming the file and the reason
     // ("<folder>/fs9.cfg: read-only"); empty when nothing failed. A backup that
     // could not be made is told here too when the user went on without it.
@@ -106,6 +136,10 @@ class Switcher {
 
   private:
     SwitchResult RunSwitchCommand(int number);
+    // Options of the window's saves: the pilot is asked before a set is replaced (0x00C).
+    SaveOptions AskingSaveOptions();
+    // SaveSet with the turn held.
+    SaveOutcome SaveInTurn(int number, const SaveOptions& options);
     // Keeps why the switch failed.
     void Fail(const platform::Status& status);
     // A failure of `file` that is no system error: `failure` is its English line.
@@ -116,6 +150,8 @@ class Switcher {
     Folders folders_;
     std::string lastFailure_;
     std::optional<FailureCause> lastCause_;
+    std::chrono::milliseconds patience_{0};
+    std::function<void()> onWait_;
 };
 
 }  // namespace switcher
