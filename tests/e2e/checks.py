@@ -88,3 +88,40 @@ def expect_unchanged(tree, before, what="the files"):
     for name in ("settings", "splash"):
         if after[name] != before[name]:
             raise Failure(f"{name} changed, but {what} should have left it alone")
+
+
+def controls_sections_text(data):
+    """The controls sections of a settings file as a saved set holds them: each with its
+    header and every line after it, byte for byte, in file order; a last line without an
+    ending gets the file's."""
+    lines = data.splitlines(keepends=True)
+    ending = b"\r\n" if b"\r\n" in data else b"\n"
+    kept, keeping, seen = [], False, set()
+    for line in lines:
+        stripped = line.strip()
+        if stripped.startswith(b"[") and b"]" in stripped:
+            name = stripped[1:stripped.index(b"]")].decode("latin-1")
+            keeping = name.startswith(CONTROLS_PREFIXES) and name.upper() not in seen
+            seen.add(name.upper())
+        if keeping:
+            kept.append(line if line.endswith((b"\n", b"\r")) else line + ending)
+    return b"".join(kept)
+
+
+def expect_saved(session, number):
+    """Set `number` holds exactly the controls sections of fs9.cfg, as `redazo-cli save`
+    makes it on a twin tree laid out alike."""
+    tree = session.tree
+    saved = open(tree.set_file(number), "rb").read()
+    settings = open(tree.settings, "rb").read()
+    if saved != controls_sections_text(settings):
+        raise Failure(f"{number}.cfg is not the controls sections of fs9.cfg")
+    twin = session.lay_out_twin()
+    done = subprocess.run([twin.cli, "save", str(number), "--force"],
+                          env=dict(session.env, WINEPREFIX=twin.prefix), capture_output=True,
+                          timeout=60)
+    if done.returncode != 0:
+        raise Failure(f"redazo-cli save {number} failed on the twin tree: "
+                      f"{done.stderr.decode(errors='replace')}")
+    if open(twin.set_file(number), "rb").read() != saved:
+        raise Failure(f"{number}.cfg differs from what redazo-cli save {number} makes")

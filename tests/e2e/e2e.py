@@ -281,6 +281,55 @@ def refused_step(s):
     end_with_escape(s, main)
 
 
+def menu_save(s):
+    """The alternative button's menu by the right mouse button, its first item by the
+    keyboard: 2.cfg exists, so question 0x00C; Yes saves fs9.cfg's controls into it."""
+    main = start_past_warning(s)
+    settings = open(s.tree.settings, "rb").read()
+    s.right_click(main, "secondary")
+    s.shot("menu")
+    s.menu_keys("Down", "Return")
+    # From "Нет", the preselected answer, back to "Да" (the details button comes after "Нет").
+    s.answer("0x00C", "question 0x00C", "shift+Tab", "space")
+    s.answer(READY, "saved box", "Return")
+    checks.expect_saved(s, 2)
+    if open(s.tree.settings, "rb").read() != settings:
+        raise Failure("saving a set changed fs9.cfg")
+    s.expect_running()
+    end_with_escape(s, main)
+
+
+def menu_check(s):
+    """A set with a section of a device fs9.cfg does not know: its check warns (0x00E)."""
+    with open(s.tree.set_file(2), "ab") as out:
+        out.write(b"[JOYSTICK_UNPLUGGED]\r\nAXIS_X=1\r\n")
+    before = s.tree.snapshot()
+    main = start_past_warning(s)
+    s.right_click(main, "secondary")
+    s.menu_keys("Down", "Down", "Return")
+    s.answer("0x00E", "warning 0x00E", "Return")
+    checks.expect_unchanged(s.tree, before, "a check")
+    s.expect_running()
+    end_with_escape(s, main)
+
+
+def menu_restore(s):
+    """A switch, then the exit button's first item: fs9.cfg is again as it was before the
+    switch, byte for byte, and the program goes on."""
+    before = s.tree.snapshot()
+    main = start_past_warning(s)
+    s.click(main, "primary")
+    s.answer(READY, "ready box", "Return")
+    s.right_click(main, "quit")
+    s.shot("menu")
+    s.menu_keys("Down", "Return")
+    s.answer(READY, "restored box", "Return")
+    if open(s.tree.settings, "rb").read() != before["settings"]:
+        raise Failure("fs9.cfg is not the settings file as it was before the switch")
+    s.expect_running()
+    end_with_escape(s, main)
+
+
 def package_switch(s):
     """The Windows package unpacked into a fresh FS9 folder, as its README tells the
     pilot: one Redazo folder with the programs, the font licence and README.txt; the
@@ -323,6 +372,9 @@ SCENARIOS = {
     "about-box": about_box,
     "tab-walk": tab_walk,
     "refused-step": refused_step,
+    "menu-save-set2": menu_save,
+    "menu-check": menu_check,
+    "menu-restore": menu_restore,
 }
 WINDOWS_SCENARIOS = dict(SCENARIOS, **{"package-switch-set2": package_switch})
 

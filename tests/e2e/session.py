@@ -245,6 +245,25 @@ class Session:
         self.xdotool("mousemove", "--window", window, str(left + width // 2),
                      str(top + height // 2), "click", "1")
 
+    def right_click(self, window, button):
+        """A right-click on a button: its menu opens where the pointer is. Waits until the
+        menu shows below and right of the pointer; returns the screen's picture of it."""
+        left, top, width, height = BUTTONS[button]
+        x, y = left + width // 2, top + height // 2
+        origin = self.geometry(window)
+        if origin is None:
+            raise Failure("the main window has gone")
+        below = (origin[0] + x + 6, origin[1] + y + 6, 40, 12)
+        before = self.grab().region(*below)
+        self.xdotool("mousemove", "--window", window, str(x), str(y), "click", "3")
+        return self.wait_picture("root", lambda image: image.region(*below) != before,
+                                 f"the menu of {button}")
+
+    def menu_keys(self, *keys):
+        """Keys for the menu that is open: it holds the keyboard, whichever window has the
+        focus."""
+        self.xdotool("key", "--clearmodifiers", *keys)
+
     def main_window(self):
         return self.wait_window("^Redazo$", "main window")
 
