@@ -2,6 +2,8 @@
 // opens which menu, naming which set, and what the form does after each item.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,6 +109,101 @@ TEST_F(FormTest, TheButtonsWithAMenuHintAtIt) {
         EXPECT_EQ(button.Hint(), W(c.hint));
         EXPECT_EQ(button.ShowHint(), *c.hint != '\0');
     }
+}
+
+// Each item runs its command on the set of its button, shows the core's boxes, and leaves
+// the window open with the focus where it was.
+TEST(FormMenuItems, EachItemWorksOnItsButtonsSetAndLeavesTheWindowAsItWas) {
+    using switcher::Answer;
+    struct Case {
+        const char* what;
+        FormButton button;
+        int item;
+        Answer answer;                    // to a question
+        std::vector<std::string> titles;  // of the boxes shown
+        int changedSet;                   // the set file written; 0 for none
+    };
+    const std::string ready = switcher::ReadyMessage(1).title;
+    const Case cases[] = {
+        {"save 1, replace", FormButton::Primary, 0, Answer::Yes,
+         {switcher::ReplaceSetQuestion(1).title, ready}, 1},
+        {"save 1, keep", FormButton::Primary, 0, Answer::No,
+         {switcher::ReplaceSetQuestion(1).title}, 0},
+        {"save 2, replace", FormButton::Secondary, 0, Answer::Yes,
+         {switcher::ReplaceSetQuestion(2).title, ready}, 2},
+        {"check 2: a section fs9.cfg lacks", FormButton::Secondary, 1, Answer::No,
+         {switcher::SetDoesNotFitMessage(2, {}).title}, 0},
+        {"check 3: fits", FormButton::FurtherSet, 1, Answer::No, {ready}, 0},
+        {"save 3, replace", FormButton::FurtherSet, 0, Answer::Yes,
+         {switcher::ReplaceSetQuestion(3).title, ready}, 3},
+        {"restore without a backup", FormButton::Quit, 0, Answer::No,
+         {switcher::NoBackupMessage().title}, 0},
+        {"save as a new set", FormButton::Quit, 1, Answer::No, {ready}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SampleTree tree;
+        LayOut(tree, {});
+        FakeFormView view;
+        const auto form = WiredForm(view, tree.Environment(), std::make_shared<CountingBeeper>());
+        form->FormCreate();
+        form->FormShow();
+        view.MoveFocus(FormButton::Primary);
+        view.log.clear();
+        std::vector<std::string> sets;
+        for (int set = 1; set <= 4; ++set) {
+            sets.push_back(std::filesystem::exists(tree.Set(set)) ? ReadBytes(tree.Set(set)) : "");
+        }
+        const std::string settings = ReadBytes(tree.Settings());
+
+        view.answer = c.answer;
+        view.ChooseFromMenu(c.button, c.item);
+
+        std::vector<std::string> titles;
+        for (const switcher::Message& box : view.boxes) {
+            titles.push_back(box.title);
+        }
+        EXPECT_EQ(titles, c.titles);
+        for (int set = 1; set <= 4; ++set) {
+            const std::string now =
+                std::filesystem::exists(tree.Set(set)) ? ReadBytes(tree.Set(set)) : "";
+            EXPECT_EQ(now != sets[set - 1], set == c.changedSet) << set << ".cfg";
+        }
+        EXPECT_EQ(ReadBytes(tree.Settings()), settings);
+        EXPECT_TRUE(view.Focused(FormButton::Primary));
+        EXPECT_FALSE(form->EndRequested());
+    }
+}
+
+TEST_F(FormTest, ANewSetIsShownByTheFurtherSetRowSwitchedOnWhenItWasOff) {
+    Start({.set3 = false});
+    ASSERT_FALSE(view.On(FormButton::FurtherSet));
+
+    view.ChooseFromMenu(FormButton::Quit, 1);
+
+    EXPECT_EQ(view.log, (std::vector<std::string>{Box(switcher::ReadyMessage(1)), "on b_less",
+                                                  "on b_another", "on b_more"}));
+    EXPECT_TRUE(std::filesystem::exists(tree.Set(3)));
+    EXPECT_TRUE(view.On(FormButton::Less));
+    EXPECT_TRUE(view.On(FormButton::FurtherSet));
+    EXPECT_TRUE(view.On(FormButton::More));
+    EXPECT_EQ(view.Button(FormButton::FurtherSet).Tag(), 3);
+    EXPECT_EQ(view.Button(FormButton::FurtherSet).ButtonText(), window::FurtherSetCaption(3));
+    EXPECT_TRUE(view.Focused(FormButton::Primary));
+}
+
+TEST_F(FormTest, NoNewSetLeavesTheFurtherSetRowAsItWas) {
+    Start();
+    for (int set = 4; set <= 10; ++set) {
+        WriteBytes(tree.Set(set), "[KEYBOARD_MAIN]\nA=SET\n");
+    }
+    Step(">");
+
+    view.ChooseFromMenu(FormButton::Quit, 1);
+
+    EXPECT_EQ(view.log, std::vector<std::string>{Box(switcher::NoFreeSetMessage())});
+    EXPECT_EQ(view.Button(FormButton::FurtherSet).Tag(), 4);
+    EXPECT_EQ(view.Button(FormButton::FurtherSet).ButtonText(), window::FurtherSetCaption(4));
 }
 
 }  // namespace
