@@ -125,19 +125,43 @@ TEST(FormMenuItems, EachItemWorksOnItsButtonsSetAndLeavesTheWindowAsItWas) {
     };
     const std::string ready = switcher::ReadyMessage(1).title;
     const Case cases[] = {
-        {"save 1, replace", FormButton::Primary, 0, Answer::Yes,
-         {switcher::ReplaceSetQuestion(1).title, ready}, 1},
-        {"save 1, keep", FormButton::Primary, 0, Answer::No,
-         {switcher::ReplaceSetQuestion(1).title}, 0},
-        {"save 2, replace", FormButton::Secondary, 0, Answer::Yes,
-         {switcher::ReplaceSetQuestion(2).title, ready}, 2},
-        {"check 2: a section fs9.cfg lacks", FormButton::Secondary, 1, Answer::No,
-         {switcher::SetDoesNotFitMessage(2, {}).title}, 0},
+        {"save 1, replace",
+         FormButton::Primary,
+         0,
+         Answer::Yes,
+         {switcher::ReplaceSetQuestion(1).title, ready},
+         1},
+        {"save 1, keep",
+         FormButton::Primary,
+         0,
+         Answer::No,
+         {switcher::ReplaceSetQuestion(1).title},
+         0},
+        {"save 2, replace",
+         FormButton::Secondary,
+         0,
+         Answer::Yes,
+         {switcher::ReplaceSetQuestion(2).title, ready},
+         2},
+        {"check 2: a section fs9.cfg lacks",
+         FormButton::Secondary,
+         1,
+         Answer::No,
+         {switcher::SetDoesNotFitMessage(2, {}).title},
+         0},
         {"check 3: fits", FormButton::FurtherSet, 1, Answer::No, {ready}, 0},
-        {"save 3, replace", FormButton::FurtherSet, 0, Answer::Yes,
-         {switcher::ReplaceSetQuestion(3).title, ready}, 3},
-        {"restore without a backup", FormButton::Quit, 0, Answer::No,
-         {switcher::NoBackupMessage().title}, 0},
+        {"save 3, replace",
+         FormButton::FurtherSet,
+         0,
+         Answer::Yes,
+         {switcher::ReplaceSetQuestion(3).title, ready},
+         3},
+        {"restore without a backup",
+         FormButton::Quit,
+         0,
+         Answer::No,
+         {switcher::NoBackupMessage().title},
+         0},
         {"save as a new set", FormButton::Quit, 1, Answer::No, {ready}, 4},
     };
     for (const Case& c : cases) {
@@ -149,7 +173,7 @@ TEST(FormMenuItems, EachItemWorksOnItsButtonsSetAndLeavesTheWindowAsItWas) {
         form->FormCreate();
         form->FormShow();
         view.MoveFocus(FormButton::Primary);
-        view.log.clear();
+        view.boxes.clear();
         std::vector<std::string> sets;
         for (int set = 1; set <= 4; ++set) {
             sets.push_back(std::filesystem::exists(tree.Set(set)) ? ReadBytes(tree.Set(set)) : "");
