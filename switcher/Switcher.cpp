@@ -65,27 +65,48 @@ SwitchResult Switcher::b_anotherClick(int furtherSet) {
 }
 
 SwitchResult Switcher::RunSwitchCommand(int number) {
-    // The turn is kept to the end: the simulator's start, and the backup question, included.
+    // The outcome is shown once the turn is let go: a box the pilot leaves open keeps no
+    // other switch waiting.
+    const SwitchResult result = SwitchInTurn(number);
+    switch (result) {
+        case SwitchResult::Busy:
+            prompter_.ShowMessage(BusyMessage());
+            break;
+        case SwitchResult::SimulatorRunning:
+            prompter_.ShowMessage(SimulatorRunningMessage());
+            break;
+        case SwitchResult::Failed: {
+            Message failed = SwitchFailedMessage(number);
+            failed.cause = lastCause_;
+            prompter_.ShowMessage(failed);
+            break;
+        }
+        case SwitchResult::SetInForce:
+            prompter_.ShowMessage(ReadyMessage(number));
+            break;
+        case SwitchResult::SimulatorStarted:
+            break;
+    }
+    return result;
+}
+
+SwitchResult Switcher::SwitchInTurn(int number) {
+    // The turn is kept to the end of the work: the backup question and the simulator's
+    // start included, so that a switch that comes next finds the simulator started.
     platform::FolderLock turn;
     if (!TakeTurn(turn)) {
-        prompter_.ShowMessage(BusyMessage());
         return SwitchResult::Busy;
     }
     // Nothing is written or started while the simulator runs: it would write its own
     // settings over the switch when it closes, and a second one would be started.
     if (RunningSimulator()) {
-        prompter_.ShowMessage(SimulatorRunningMessage());
         return SwitchResult::SimulatorRunning;
     }
     if (!ApplyControlSet(number)) {
-        Message failed = SwitchFailedMessage(number);
-        failed.cause = lastCause_;
-        prompter_.ShowMessage(failed);
         return SwitchResult::Failed;
     }
     const std::string simulator = SimulatorFile(folders_);
     if (!platform::Exists(simulator)) {
-        prompter_.ShowMessage(ReadyMessage(number));
         return SwitchResult::SetInForce;
     }
     // The program ends whether or not the simulator could be started; a start

@@ -136,6 +136,8 @@ class Switcher {
 
   private:
     SwitchResult RunSwitchCommand(int number);
+    // The switch command's work, in the settings folder's turn; shows no outcome.
+    SwitchResult SwitchInTurn(int number);
     // Options of the window's saves: the pilot is asked before a set is replaced (0x00C).
     SaveOptions AskingSaveOptions();
     // SaveSet with the turn held.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/SimulatorLaunch.h"
+#include "platform/TestHook.h"
 #include "platform/win32/Utf16.h"
 
 namespace platform {
@@ -74,6 +75,7 @@ Status StartSimulator(const std::string& /*prefix*/, const std::string& program)
         shellExecute(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     const intptr_t code = reinterpret_cast<intptr_t>(result);
     if (code > 32) {
+        (void)CallTestHook("simulator.started", program);
         return Status::Ok();
     }
     const Refusal refusal = RefusalOfShell(code);

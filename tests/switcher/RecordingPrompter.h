@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ class RecordingPrompter : public switcher::Prompter {
     switcher::Answer ShowMessage(const switcher::Message& message) override {
         events.push_back("box " + message.title);
         messages.push_back(message);
+        if (onShow) {
+            onShow();
+        }
         return message.kind == switcher::MessageKind::Question ? answer : switcher::Answer::Ok;
     }
 
@@ -51,6 +55,8 @@ class RecordingPrompter : public switcher::Prompter {
     }
 
     switcher::Answer answer = switcher::Answer::No;
+    // Called while each box is open, as the user would act meanwhile.
+    std::function<void()> onShow;
     std::vector<std::string> events;
     std::vector<switcher::Message> messages;
 };
