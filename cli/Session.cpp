@@ -12,12 +12,15 @@ namespace cli {
 
 namespace {
 
-switcher::Environment EnvironmentOf(const Arguments& arguments, const PrefixChoice& prefix) {
+switcher::Environment EnvironmentOf(const Arguments& arguments,
+                                    const switcher::Invocation& invocation,
+                                    const PrefixChoice& prefix) {
     switcher::Environment environment;
-    // Only the folder of the program file counts.
+    // Only the folder of the program file counts: the one it was started in, which is a
+    // link's folder when started by the link's path.
     environment.programFile =
         arguments.programDir.empty()
-            ? platform::ProgramFilePath()
+            ? platform::ProgramFileAsStarted(invocation.argv0)
             : AbsoluteFolder(arguments.programDir) + platform::kPathSeparator + "redazo-cli";
     environment.prefix = prefix.prefix;
     return environment;
@@ -41,7 +44,7 @@ std::string AbsoluteFolder(const std::string& path) {
 Session::Session(const Arguments& arguments, const switcher::Invocation& invocation, Output& output)
     : answers_(arguments.withoutBackup ? switcher::Answer::Yes : switcher::Answer::No),
       prefixChoice_(ChoosePrefix(arguments, invocation)),
-      core_(answers_, EnvironmentOf(arguments, prefixChoice_)),
+      core_(answers_, EnvironmentOf(arguments, invocation, prefixChoice_)),
       output_(output) {
     SetPatience(kPatience);
 }

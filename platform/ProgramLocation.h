@@ -29,4 +29,10 @@ std::string StartedPath(const std::string& argv0, const std::string& currentFold
 // alone, or nothing when it is unknown.
 std::vector<std::string> ProgramPaths(const std::string& argv0);
 
+// The path the program file is known by for its folder (ProgramDir): the first of
+// ProgramPaths(argv0). On Linux a program started through a symbolic link by the link's
+// path (a link in the simulator's folder to an installed program) belongs to the link's
+// folder. Empty when no path is known.
+std::string ProgramFileAsStarted(const std::string& argv0);
+
 }  // namespace platform

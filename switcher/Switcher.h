@@ -29,10 +29,11 @@ struct Invocation {
     std::string argv0;  // the path or name it was started by; may be empty
 };
 
-// The running program's own environment. On Linux its real file (/proc/self/exe),
-// and the Wine prefix it lies in, looked for along the path it was started by and
-// then its real path; when it lies in none, WINEPREFIX, else ~/.wine. On Windows
-// the program file (GetModuleFileNameW) and no prefix.
+// The running program's own environment. On Linux its file as the path it was started
+// by names it (a symbolic link's path stays), else its real file (/proc/self/exe), and
+// the Wine prefix it lies in, looked for along those two paths in turn; when it lies in
+// none, WINEPREFIX, else ~/.wine. On Windows the program file (GetModuleFileNameW) and
+// no prefix.
 Environment CurrentEnvironment(const Invocation& invocation);
 
 // What the start-up checks found; the window acts on it.

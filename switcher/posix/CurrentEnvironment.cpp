@@ -5,8 +5,11 @@
 namespace switcher {
 
 Environment CurrentEnvironment(const Invocation& invocation) {
-    return Environment{platform::ProgramFilePath(),
-                       platform::FindWinePrefix(platform::ProgramPaths(invocation.argv0)).prefix};
+    // The program's folder and its prefix are both taken along the path it was started by
+    // when that names it, so that a link in a simulator's folder works there.
+    const std::vector<std::string> paths = platform::ProgramPaths(invocation.argv0);
+    return Environment{paths.empty() ? std::string() : paths.front(),
+                       platform::FindWinePrefix(paths).prefix};
 }
 
 }  // namespace switcher

@@ -265,17 +265,16 @@ def scenario_entries(home):
     check(len(home.entries()) == 3, f"three entries: {home.entries()}")
 
     # A: the program in ~/.wine; B: the program as named inside its prefix (Redazo finds
-    # the prefix along that path), and the linked folder's program is the one that runs;
-    # C: no prefix around it, so the entry hands on the WINEPREFIX of the install.
+    # the prefix along that path, and works in the folder as the path names it); C: no
+    # prefix around it, so the entry hands on the WINEPREFIX of the install.
     got = where(check_entry(home, a, []), home)
     check(names(got.get("prefix"), os.path.join(home.home, ".wine")), f"A runs in {got}")
-    check(got.get("program-dir") == os.path.realpath(os.path.join(a, "Redazo")), f"A runs {got}")
+    check(got.get("program-dir") == os.path.join(a, "Redazo"), f"A runs {got}")
     got = where(check_entry(home, b, []), home)
-    check(got.get("program-dir") == os.path.realpath(os.path.join(b, "Redazo")),
-          f"B runs {got}")
+    check(got.get("program-dir") == os.path.join(b, "Redazo"), f"B runs {got}")
     got = where(check_entry(home, c, ["env", f"WINEPREFIX={c_prefix}"]), home)
     check(names(got.get("prefix"), c_prefix), f"C runs in {got}")
-    check(got.get("program-dir") == os.path.realpath(os.path.join(c, "Redazo")), f"C runs {got}")
+    check(got.get("program-dir") == os.path.join(c, "Redazo"), f"C runs {got}")
 
     for size, icon in zip(ICON_SIZES, home.icons()):
         with open(icon, "rb") as f, \

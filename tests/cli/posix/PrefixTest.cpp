@@ -120,8 +120,8 @@ TEST(Prefix, WhereNamesTheRuleThatChoseIt) {
 }
 
 // The simulator's folder lies on another disk and is linked into drive_c: the
-// tool started through the link belongs to the prefix, and finds the
-// simulator and the control sets in the real folder.
+// tool started through the link belongs to the prefix and works in the folder as
+// the link names it, where it finds the simulator and the control sets.
 TEST(Prefix, SimulatorFolderLinkedIntoDriveC) {
     CliFixture f;
     TempDir disk;
@@ -130,32 +130,60 @@ TEST(Prefix, SimulatorFolderLinkedIntoDriveC) {
     fs::rename(linked, real);
     fs::create_directory_symlink(real, linked);
     fs::copy_file(REDAZO_CLI_PATH, real + "/Redazo/redazo-cli");
-    const std::string realProgramDir = fs::canonical(real + "/Redazo").string();
     const std::string expected =
-        f.Expand("prefix: {prefix}\nprefix-from: program folder\nprogram-dir: ") + realProgramDir +
-        "\nsimulator-dir: " + fs::canonical(real).string() +
-        f.Expand("\nsettings-dir: {settings-dir}\n");
+        f.Expand("prefix: {prefix}\nprefix-from: program folder\nprogram-dir: ") + linked +
+        "/Redazo\nsimulator-dir: " + linked + f.Expand("\nsettings-dir: {settings-dir}\n");
 
     const CliResult byLink = RunCli({"where"}, {}, f.tree.ProgramDir() + "/redazo-cli");
     EXPECT_EQ(byLink.status, 0) << byLink.err;
     EXPECT_EQ(FolderLines(byLink), expected);
     EXPECT_NE(byLink.out.find("fs9.exe: present"), std::string::npos) << byLink.out;
 
-    // From a shell in the linked folder, which keeps the link's path in PWD.
+    // From a shell in the linked folder, which keeps the link's path in PWD. Files are
+    // named as the folders are; `where` shows where the ones that exist really lie.
     const CliResult fromShell =
         RunCli({"apply", "2"}, {"PWD=" + f.tree.ProgramDir()}, "./redazo-cli", f.tree.ProgramDir());
     EXPECT_EQ(fromShell.status, 0) << fromShell.err;
-    const std::string realUires = fs::canonical(real).string() + "/Uires";
-    EXPECT_EQ(fromShell.out, f.Expand("backup: {backup}\napplied: ") + realProgramDir +
-                                 "/2.cfg -> " + f.tree.Settings() + "\nkept: " + realUires +
-                                 "/dlgsplash.bmp -> " + realUires +
-                                 "/dlgsplash.original.bmp\nsplash: " + realProgramDir +
-                                 "/2.bmp -> " + realUires + "/dlgsplash.bmp\n");
+    const std::string uires = linked + "/Uires";
+    EXPECT_EQ(fromShell.out, f.Expand("backup: {backup}\napplied: ") + linked +
+                                 "/Redazo/2.cfg -> " + f.tree.Settings() + "\nkept: " + uires +
+                                 "/dlgsplash.bmp -> " + uires +
+                                 "/dlgsplash.original.bmp\nsplash: " + linked +
+                                 "/Redazo/2.bmp -> " + uires + "/dlgsplash.bmp\n");
     EXPECT_EQ(ReadBytes(f.tree.Settings()), fixtures::kExpectedAfterSet2);
+    EXPECT_TRUE(fs::exists(real + "/Uires/dlgsplash.original.bmp"));
 
     // Started by its real path it lies in no prefix.
     const CliResult byRealPath =
         RunCli({"where"}, {"HOME=" + disk.path().string()}, real + "/Redazo/redazo-cli");
     EXPECT_EQ(PrefixLines(byRealPath),
               "prefix: " + disk.path().string() + "/.wine\nprefix-from: home folder\n");
+}
+
+// The program installed elsewhere and linked into the simulator's folder, as the Debian
+// package's set-up lays it out: started by the link's path it works in the link's folder
+// and prefix; started by its name alone, in its real folder.
+TEST(Prefix, ProgramLinkedIntoTheSimulatorFolder) {
+    CliFixture f;
+    TempDir installed;
+    const std::string program = installed / "redazo-cli";
+    fs::copy_file(REDAZO_CLI_PATH, program);
+    const std::string link = f.tree.ProgramDir() + "/redazo-cli";
+    fs::create_symlink(program, link);
+
+    const CliResult where = RunCli({"where"}, {}, link);
+    EXPECT_EQ(where.status, 0) << where.err;
+    EXPECT_EQ(FolderLines(where), f.Expand("prefix: {prefix}\nprefix-from: program folder\n"
+                                           "program-dir: {program}\nsimulator-dir: "
+                                           "{simulator-dir}\nsettings-dir: {settings-dir}\n"));
+
+    const CliResult applied = RunCli({"apply", "2"}, {}, link);
+    EXPECT_EQ(applied.status, 0) << applied.err;
+    EXPECT_EQ(ReadBytes(f.tree.Settings()), fixtures::kExpectedAfterSet2);
+
+    // Its first argument a bare name, as when found on PATH.
+    const CliResult byName = RunCli({"where"}, {}, "redazo-cli", installed.path().string());
+    EXPECT_NE(byName.out.find("program-dir: " + fs::canonical(installed.path()).string() + "\n"),
+              std::string::npos)
+        << byName.out << byName.err;
 }
