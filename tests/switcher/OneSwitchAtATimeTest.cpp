@@ -173,13 +173,19 @@ TEST(OneSwitchAtATime, ACommandKeepsItsTurnToItsEnd) {
             const bool busy = TakeTurnOf(lock, p.tree) == FolderLock::Outcome::Busy;
             const bool question =
                 p.prompter.messages.back().kind == switcher::MessageKind::Question;
-            seen.push_back(std::string(question ? "question" : "outcome") +
-                           (busy ? ": busy" : ": free"));
+            // The box's title after the kind, for a failure to tell.
+            seen.push_back(std::string(question ? "question " : "outcome ") +
+                           p.prompter.messages.back().title + (busy ? ": busy" : ": free"));
         };
 
         platform::SetTestHook(tryTurn);
         c.run(p.core);
         platform::SetTestHook(nullptr);
+        if (fs::exists(platform::FsPath(p.tree.Simulator()))) {
+            // The simulator was started: gone once it has recorded how.
+            EXPECT_EQ(simulator.Recorded(),
+                      SimulatorStartRecord::Expected(p.tree, p.tree.Simulator()));
+        }
 
         EXPECT_NE(std::find_if(seen.begin(), seen.end(),
                                [&c](const std::string& moment) {

@@ -42,12 +42,10 @@ HANDLE Inheritable(const std::string& path, DWORD access, DWORD disposition) {
     return handle;
 }
 
-}  // namespace
-
-CliResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                     const std::vector<std::string>& environment,
-                     const std::string& workingFolder) {
-    TempDir scratch;
+// Our environment without WINEPREFIX, PAGER and NO_COLOR, HOME in `home`, and
+// `environment` on top, as an environment block.
+std::wstring ChildEnvironment(const std::vector<std::string>& environment,
+                              const std::string& home) {
     std::vector<std::wstring> env;
     for (std::wstring& entry : OurEnvironment()) {
         const std::wstring name = NameOf(entry);
@@ -55,7 +53,7 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
             env.push_back(std::move(entry));
         }
     }
-    env.push_back(L"HOME=" + platform::Utf8ToWide(scratch / "home"));
+    env.push_back(L"HOME=" + platform::Utf8ToWide(home));
     for (const std::string& entry : environment) {
         const std::wstring wide = platform::Utf8ToWide(entry);
         const std::wstring name = NameOf(wide);
@@ -68,12 +66,26 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
         block.push_back(L'\0');
     }
     block.push_back(L'\0');
+    return block;
+}
 
-    const std::wstring programPath = platform::Utf8ToWide(program);
-    std::wstring commandLine = QuotedArgument(programPath);
+std::wstring CommandLineOf(const std::string& program, const std::vector<std::string>& arguments) {
+    std::wstring commandLine = QuotedArgument(platform::Utf8ToWide(program));
     for (const std::string& argument : arguments) {
         commandLine += L" " + QuotedArgument(platform::Utf8ToWide(argument));
     }
+    return commandLine;
+}
+
+}  // namespace
+
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment,
+                     const std::string& workingFolder) {
+    TempDir scratch;
+    std::wstring block = ChildEnvironment(environment, scratch / "home");
+    const std::wstring programPath = platform::Utf8ToWide(program);
+    std::wstring commandLine = CommandLineOf(program, arguments);
 
     const std::string outPath = scratch / "out";
     const std::string errPath = scratch / "err";
@@ -107,4 +119,121 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
     result.out = ReadBytes(outPath);
     result.err = ReadBytes(errPath);
     return result;
+}
+
+struct RunningProgram::SystemPart {
+    TempDir scratch;
+    HANDLE process = nullptr;
+    HANDLE input = nullptr;
+    HANDLE out = nullptr;
+    HANDLE err = nullptr;
+    int status = -1;
+
+    HANDLE Of(Stream stream) const { return stream == Stream::Out ? out : err; }
+};
+
+namespace {
+
+// A pipe whose end `childEnd` (0 for reading, 1 for writing) the child inherits.
+void MakePipe(HANDLE ends[2], int childEnd) {
+    if (!CreatePipe(&ends[0], &ends[1], nullptr, 0) ||
+        !SetHandleInformation(ends[childEnd], HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT)) {
+        throw std::runtime_error("cannot make a pipe: Windows error " +
+                                 std::to_string(GetLastError()));
+    }
+}
+
+}  // namespace
+
+RunningProgram::RunningProgram(const std::string& program,
+                               const std::vector<std::string>& arguments,
+                               const std::vector<std::string>& environment)
+    : system_(std::make_unique<SystemPart>()) {
+    std::wstring block = ChildEnvironment(environment, system_->scratch / "home");
+    std::wstring commandLine = CommandLineOf(program, arguments);
+    HANDLE in[2], out[2], err[2];
+    MakePipe(in, 0);
+    MakePipe(out, 1);
+    MakePipe(err, 1);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in[0];
+    startup.hStdOutput = out[1];
+    startup.hStdError = err[1];
+    PROCESS_INFORMATION process{};
+    // Only the child's ends are inheritable, and only until they are closed here, so that
+    // no later child gets them.
+    const BOOL started =
+        CreateProcessW(platform::Utf8ToWide(program).c_str(), commandLine.data(), nullptr, nullptr,
+                       TRUE, CREATE_UNICODE_ENVIRONMENT, block.data(), nullptr, &startup, &process);
+    const DWORD startError = GetLastError();
+    CloseHandle(in[0]);
+    CloseHandle(out[1]);
+    CloseHandle(err[1]);
+    system_->input = in[1];
+    system_->out = out[0];
+    system_->err = err[0];
+    if (!started) {
+        throw std::runtime_error("cannot run " + program + ": Windows error " +
+                                 std::to_string(startError));
+    }
+    CloseHandle(process.hThread);
+    system_->process = process.hProcess;
+}
+
+RunningProgram::~RunningProgram() {
+    CloseInput();
+    Wait();
+    CloseHandle(system_->out);
+    CloseHandle(system_->err);
+    if (system_->process) {
+        CloseHandle(system_->process);
+    }
+}
+
+std::string RunningProgram::ReadLine(Stream stream) {
+    std::string line;
+    char c = 0;
+    DWORD got = 0;
+    while (ReadFile(system_->Of(stream), &c, 1, &got, nullptr) && got == 1 && c != '\n') {
+        if (c != '\r') {
+            line += c;
+        }
+    }
+    return line;
+}
+
+std::string RunningProgram::ReadRest(Stream stream) {
+    std::string rest;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(system_->Of(stream), buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        rest.append(buffer, got);
+    }
+    return rest;
+}
+
+void RunningProgram::Write(std::string_view bytes) {
+    DWORD written = 0;
+    WriteFile(system_->input, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+void RunningProgram::CloseInput() {
+    if (system_->input) {
+        CloseHandle(system_->input);
+        system_->input = nullptr;
+    }
+}
+
+int RunningProgram::Wait() {
+    if (system_->process) {
+        WaitForSingleObject(system_->process, INFINITE);
+        DWORD exitCode = 0;
+        system_->status =
+            GetExitCodeProcess(system_->process, &exitCode) ? static_cast<int>(exitCode) : -1;
+        CloseHandle(system_->process);
+        system_->process = nullptr;
+    }
+    return system_->status;
 }

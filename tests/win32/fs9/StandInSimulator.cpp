@@ -6,6 +6,8 @@
 // REDAZO_STAND_IN_READY names, if any), as a running simulator does, until the process that
 // started it ends, and a minute at most: a test that dies leaves nothing behind for long
 // (a process left running would keep Wine's server, and so the end of the tests, waiting).
+// Started with REDAZO_STAND_IN_STARTS naming a file, it first appends its command line
+// to it, a line a start.
 #include <windows.h>
 // windows.h first: the Toolhelp header builds on it.
 #include <tlhelp32.h>
@@ -88,7 +90,27 @@ std::wstring Variable(const wchar_t* name) {
 
 }  // namespace
 
+// Appends the command line and a line break to `starts`.
+int AppendStart(const std::wstring& starts) {
+    const std::string line = Utf8(GetCommandLineW()) + "\n";
+    HANDLE file = CreateFileW(starts.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return 2;
+    }
+    DWORD written = 0;
+    const bool ok =
+        WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr) &&
+        written == line.size();
+    CloseHandle(file);
+    return ok ? 0 : 2;
+}
+
 int wmain() {
+    const std::wstring starts = Variable(L"REDAZO_STAND_IN_STARTS");
+    if (!starts.empty() && AppendStart(starts) != 0) {
+        return 2;
+    }
     const std::wstring record = Variable(L"REDAZO_STAND_IN_RECORD");
     if (!record.empty()) {
         return Record(record);
