@@ -16,7 +16,8 @@ const SystemFace& ThisSystem() {
         "  --color[=WHEN]        diff: colour always, never or auto (on a terminal\n"
         "                        unless NO_COLOR is set or TERM is dumb)\n",
         "  --launch              apply: then start fs9.exe through wine\n",
-        "3 the simulator is running in this prefix.\n",
+        "3 the simulator is running in this prefix, or another\n"
+        "switch, save or restore of the settings folder went on for a minute.\n",
         "diff goes through $PAGER when standard output is a terminal.\n",
     };
     return face;

@@ -14,7 +14,8 @@ const SystemFace& ThisSystem() {
         "  --color[=WHEN]        diff: colour always, never or auto (on a console\n"
         "                        that shows colours, unless NO_COLOR is set)\n",
         "  --launch              apply: then start fs9.exe\n",
-        "3 the simulator is running.\n",
+        "3 the simulator is running, or another switch,\n"
+        "save or restore of the settings folder went on for a minute.\n",
         "There is no --prefix here: it names the Wine prefix of the Linux build.\n",
     };
     return face;
