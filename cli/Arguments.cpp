@@ -33,6 +33,9 @@ std::optional<Command> CommandNamed(std::string_view name) {
     if (name == "save") {
         return Command::Save;
     }
+    if (name == "locate") {
+        return Command::Locate;
+    }
     return std::nullopt;
 }
 
@@ -52,6 +55,8 @@ const char* NameOf(Command command) {
             return "restore";
         case Command::Save:
             return "save";
+        case Command::Locate:
+            return "locate";
         case Command::None:
             break;
     }
@@ -219,6 +224,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             return parsed;
         }
     }
+    if (!a.programDir.empty() && a.command == Command::Locate) {
+        parsed.error = "option --program-dir is not for locate";
+        return parsed;
+    }
     if (colorGiven && a.command != Command::Diff) {
         parsed.error = std::string("option --color is not for ") + NameOf(a.command);
     }
@@ -227,7 +236,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
 
 std::string UsageLine() {
     return std::string("usage: redazo-cli ") + ThisSystem().usageFolders +
-           " (where | list | check | diff N | apply N | save N | restore) [options]";
+           " (where | list | check | diff N | apply N | save N | restore" +
+           ThisSystem().usageLocate + ") [options]";
 }
 
 std::string VersionLine() {
@@ -252,7 +262,8 @@ std::string HelpText() {
            "  restore      swap fs9.cfg and fs9.backup; a second restore undoes the first\n"
            "  save N       make set N of the controls sections of fs9.cfg as they stand\n"
            "               (set them up in the simulator and close it first); an existing\n"
-           "               N.cfg is replaced only with --force, which shows what changes\n"
+           "               N.cfg is replaced only with --force, which shows what changes\n" +
+           system.locateHelp +
            "\n"
            "Options:\n" +
            system.prefixHelp +

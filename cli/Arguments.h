@@ -5,7 +5,7 @@
 
 namespace cli {
 
-enum class Command { None, Where, List, Diff, Apply, Restore, Save, Check };
+enum class Command { None, Where, List, Diff, Apply, Restore, Save, Check, Locate };
 
 enum class ColorMode { Auto, Always, Never };
 
@@ -13,7 +13,7 @@ enum class ColorMode { Auto, Always, Never };
 struct Arguments {
     Command command = Command::None;
     int set = 0;             // diff, apply and save: 1 to 10
-    std::string prefix;      // empty: the program's own, WINEPREFIX or ~/.wine
+    std::string prefix;      // empty: the program's own, WINEPREFIX or ~/.wine (locate: each)
     std::string programDir;  // empty: the folder of this program
     ColorMode color = ColorMode::Auto;
     bool exitCode = false;       // diff: exit 1 when something would change

@@ -13,6 +13,10 @@ namespace cli {
 int Run(const std::vector<std::string>& arguments, Output& output,
         const switcher::Invocation& invocation);
 
+// Finds the simulator's folders in Wine prefixes and prints them; needs no session. On
+// Windows it is not there.
+int Locate(const Arguments& arguments, Output& output);
+
 // The commands, each on an opened session.
 int Where(Session& session, Output& output);
 int List(Session& session, Output& output);

@@ -21,6 +21,10 @@ int Run(const std::vector<std::string>& arguments, Output& output,
         return kUsage;
     }
 
+    if (a.command == Command::Locate) {
+        return Locate(a, output);
+    }
+
     Session session(a, invocation, output);
     std::string error;
     std::string warning;
@@ -51,6 +55,7 @@ int Run(const std::vector<std::string>& arguments, Output& output,
             return Restore(session, a, output);
         case Command::Save:
             return Save(session, a, output);
+        case Command::Locate:
         case Command::None:
             break;
     }

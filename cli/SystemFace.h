@@ -5,7 +5,8 @@ namespace cli {
 // What the command line says differently on each system. On Linux the
 // simulator runs under Wine: the tool works in a Wine prefix (which --prefix
 // may name), starts the simulator through wine, and may show a long diff
-// through a pager. Windows has none of these. Each text is one or more whole
+// through a pager, and finds the simulator's folders in Wine prefixes (locate).
+// Windows has none of these. Each text is one or more whole
 // lines of the help, ending in a line break, or empty.
 struct SystemFace {
     bool prefixOption;         // --prefix DIR is taken
@@ -17,6 +18,8 @@ struct SystemFace {
     const char* launchHelp;    // the option --launch
     const char* runningExit;   // the end of the exit-status sentence: exit status 3
     const char* closingHelp;   // the last lines
+    const char* usageLocate;   // the command `locate` in the usage line: " | locate", or empty
+    const char* locateHelp;    // the command `locate`
 };
 
 // This system's.

@@ -19,6 +19,13 @@ const SystemFace& ThisSystem() {
         "3 the simulator is running in this prefix, or another\n"
         "switch, save or restore of the settings folder went on for a minute.\n",
         "diff goes through $PAGER when standard output is a terminal.\n",
+        " | locate",
+        "  locate       the simulator's folder, for setting Redazo up: in each Wine\n"
+        "               prefix (--prefix, else WINEPREFIX and ~/.wine) the folder that\n"
+        "               FS9's setup recorded in the registry (system.reg), else every\n"
+        "               folder of drive_c holding fs9.exe (links are not followed).\n"
+        "               One found: prints it; several: prints one per line and exits\n"
+        "               with 2; none: says so and exits with 1\n",
     };
     return face;
 }

@@ -17,6 +17,8 @@ const SystemFace& ThisSystem() {
         "3 the simulator is running, or another switch,\n"
         "save or restore of the settings folder went on for a minute.\n",
         "There is no --prefix here: it names the Wine prefix of the Linux build.\n",
+        "",
+        "",
     };
     return face;
 }

@@ -6,7 +6,8 @@
 
 // A compact picture of what was understood, for comparing in tables.
 inline std::string DescribeArguments(const cli::Arguments& a) {
-    const char* names[] = {"none", "where", "list", "diff", "apply", "restore", "save", "check"};
+    const char* names[] = {"none",    "where", "list",  "diff",  "apply",
+                           "restore", "save",  "check", "locate"};
     std::string text = names[static_cast<int>(a.command)];
     if (a.set) {
         text += " " + std::to_string(a.set);

@@ -28,6 +28,7 @@ TEST(Arguments, UnderstandsEveryCommandAndOption) {
         {{"save", "3"}, "save 3"},
         {{"--force", "save", "10", "--program-dir", "/r"}, "save 10 program-dir=/r force"},
         {{"--", "where"}, "where"},
+        {{"locate"}, "locate"},
         {{"--help"}, "none help"},
         {{"apply", "99", "-h"}, "none help"},  // help wins over any mistake
         {{"--version", "bogus"}, "none version"},
@@ -78,6 +79,8 @@ TEST(Arguments, NamesTheProblemOfAWrongCommandLine) {
         {{"restore", "--without-backup"}, "option --without-backup is not for restore"},
         {{"list", "--force"}, "option --force is not for list"},
         {{"where", "--color"}, "option --color is not for where"},
+        {{"locate", "--program-dir", "/r"}, "option --program-dir is not for locate"},
+        {{"locate", "2"}, "unexpected argument '2'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);

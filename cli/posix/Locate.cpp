@@ -1,0 +1,108 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "cli/ExitCode.h"
+#include "cli/Session.h"
+#include "platform/posix/SimulatorSearch.h"
+#include "platform/posix/WinePrefix.h"
+
+namespace cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool SameFolder(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return a == b || fs::equivalent(a, b, error);
+}
+
+void AddOnce(std::vector<std::string>& folders, const std::string& folder) {
+    for (const std::string& known : folders) {
+        if (SameFolder(known, folder)) {
+            return;
+        }
+    }
+    folders.push_back(folder);
+}
+
+// The prefixes to look in when --prefix names none: WINEPREFIX, then ~/.wine.
+//
+// The prefixes that game launchers (Lutris, Bottles, PlayOnLinux) made are to join this
+// list once their records are read here; until then the pilot names such a prefix with
+// --prefix.
+std::vector<std::string> PrefixesToSearch() {
+    const platform::PrefixVariables variables = platform::CurrentPrefixVariables();
+    std::vector<std::string> prefixes;
+    if (!variables.winePrefix.empty()) {
+        AddOnce(prefixes, AbsoluteFolder(variables.winePrefix));
+    }
+    if (!variables.home.empty()) {
+        AddOnce(prefixes, AbsoluteFolder(variables.home + "/.wine"));
+    }
+    return prefixes;
+}
+
+// A Wine prefix has its drive C: or its machine registry at its root.
+bool IsWinePrefix(const std::string& prefix) {
+    std::error_code error;
+    return fs::is_directory(prefix + "/drive_c", error) ||
+           fs::is_regular_file(prefix + "/system.reg", error);
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        text += (text.empty() ? "" : ", ") + item;
+    }
+    return text;
+}
+
+}  // namespace
+
+int Locate(const Arguments& arguments, Output& output) {
+    const std::vector<std::string> prefixes = arguments.prefix.empty()
+                                                  ? PrefixesToSearch()
+                                                  : std::vector{AbsoluteFolder(arguments.prefix)};
+    std::vector<std::string> folders;
+    std::vector<std::string> searched;
+    for (const std::string& prefix : prefixes) {
+        if (!IsWinePrefix(prefix)) {
+            searched.push_back(prefix + " (no Wine prefix: no drive_c)");
+            continue;
+        }
+        const platform::SimulatorSearch search = platform::FindSimulatorFolders(prefix);
+        for (const std::string& note : search.notes) {
+            output.Warning(note);
+        }
+        for (const std::string& folder : search.folders) {
+            AddOnce(folders, folder);
+        }
+        searched.push_back(prefix);
+    }
+
+    for (const std::string& folder : folders) {
+        output.out << folder << '\n';
+    }
+    if (folders.size() == 1) {
+        return kDone;
+    }
+    if (folders.size() > 1) {
+        output.Error(std::to_string(folders.size()) +
+                     " simulator folders found; name the one to use");
+        return kSeveralFound;
+    }
+    if (searched.empty()) {
+        output.Error(
+            "no simulator folder found: no Wine prefix to look in (neither WINEPREFIX "
+            "nor a home folder is known)");
+    } else {
+        output.Error("no simulator folder found (no folder holding fs9.exe) in " +
+                     Joined(searched));
+    }
+    return kFailed;
+}
+
+}  // namespace cli
