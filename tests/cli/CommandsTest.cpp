@@ -62,25 +62,6 @@ const std::string kApplied2 =
     "kept: {splash} -> {original}\n"
     "splash: {program}/2.bmp -> {splash}\n";
 
-// The set that `save` makes of the pilot's fs9.cfg: its controls sections.
-const std::string kSaved =
-    "[CONTROLS]\r\n"
-    "Controls_Default=Standard\r\n"
-    "Controls_Current=Standard\r\n"
-    "\r\n"
-    "[JOYSTICK_MODULE]\r\n"
-    "joysticks_enabled=1\r\n"
-    "\r\n"
-    "[KEYBOARD_MAIN]\r\n"
-    "A=STROBES_TOGGLE,STROBES_TOGGLE\r\n"
-    "B=KOHLSMAN_SET,KOHLSMAN_SET\r\n"
-    "C=NONE\r\n"
-    "\r\n"
-    "[JOYSTICK_MAIN.0]\r\n"
-    "BUTTON_DOWN_00=BRAKES,BRAKES\r\n"
-    "AXIS_EVENT_00=AXIS_AILERONS_SET\r\n"
-    "AXIS_SCALE_00=64\r\n"
-    "\r\n";
 
 // Expected standard error: exact, or, ending in "...", its beginning.
 void ExpectErr(const std::string& actual, const std::string& expected) {
@@ -417,7 +398,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          "saved: {settings} -> {program}/3.cfg\n",
          "",
          [](const SampleTree& t) {
-             EXPECT_EQ(ReadBytes(t.Set(3)), kSaved);
+             EXPECT_EQ(ReadBytes(t.Set(3)), fixtures::kSavedSettings);
              ExpectMode(t.Set(3), 0644);
              EXPECT_EQ(ReadBytes(t.Settings()), kSettings);
          }},
@@ -457,7 +438,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          "saved: {settings} -> {program}/1.cfg\n",
          "",
          [](const SampleTree& t) {
-             EXPECT_EQ(ReadBytes(t.Set(1)), kSaved);
+             EXPECT_EQ(ReadBytes(t.Set(1)), fixtures::kSavedSettings);
              ExpectMode(t.Set(1), 0600);  // a replaced set keeps its mode
          }},
         {"save --force over a read-only set",

@@ -38,6 +38,26 @@ inline const std::string kSettings =
     "[IO]\r\n"
     "TEST=Done\r\n";
 
+// The set saved of kSettings: its controls sections, each line as it stands.
+inline const std::string kSavedSettings =
+    "[CONTROLS]\r\n"
+    "Controls_Default=Standard\r\n"
+    "Controls_Current=Standard\r\n"
+    "\r\n"
+    "[JOYSTICK_MODULE]\r\n"
+    "joysticks_enabled=1\r\n"
+    "\r\n"
+    "[KEYBOARD_MAIN]\r\n"
+    "A=STROBES_TOGGLE,STROBES_TOGGLE\r\n"
+    "B=KOHLSMAN_SET,KOHLSMAN_SET\r\n"
+    "C=NONE\r\n"
+    "\r\n"
+    "[JOYSTICK_MAIN.0]\r\n"
+    "BUTTON_DOWN_00=BRAKES,BRAKES\r\n"
+    "AXIS_EVENT_00=AXIS_AILERONS_SET\r\n"
+    "AXIS_SCALE_00=64\r\n"
+    "\r\n";
+
 // Set 2: two sections to take over (keys in a new order, one key more, one
 // less), one only it has, one whose name differs only in case, and sections
 // that are never read.

@@ -29,25 +29,6 @@ namespace {
 
 const std::string kSet1 = "[KEYBOARD_MAIN]\r\nA=NONE\r\n";
 
-// The controls sections of fixtures::kSettings, each line as it stands.
-const std::string kSavedSettings =
-    "[CONTROLS]\r\n"
-    "Controls_Default=Standard\r\n"
-    "Controls_Current=Standard\r\n"
-    "\r\n"
-    "[JOYSTICK_MODULE]\r\n"
-    "joysticks_enabled=1\r\n"
-    "\r\n"
-    "[KEYBOARD_MAIN]\r\n"
-    "A=STROBES_TOGGLE,STROBES_TOGGLE\r\n"
-    "B=KOHLSMAN_SET,KOHLSMAN_SET\r\n"
-    "C=NONE\r\n"
-    "\r\n"
-    "[JOYSTICK_MAIN.0]\r\n"
-    "BUTTON_DOWN_00=BRAKES,BRAKES\r\n"
-    "AXIS_EVENT_00=AXIS_AILERONS_SET\r\n"
-    "AXIS_SCALE_00=64\r\n"
-    "\r\n";
 
 const std::string kUtf16 = std::string("\xFF\xFE[\0J\0O\0Y\0]\0", 12);
 
@@ -159,7 +140,7 @@ TEST(SetCommands, SaveControlSet) {
          nullptr,
          {switcher::SetSavedMessage(3, 4, 0)},
          std::nullopt,
-         kSavedSettings},
+         fixtures::kSavedSettings},
         {"set 10, and lines a switch will not give back",
          [](SampleTree& t) {
              WriteBytes(t.Settings(),
@@ -178,7 +159,7 @@ TEST(SetCommands, SaveControlSet) {
          nullptr,
          {switcher::ReplaceSetQuestion(2), switcher::SetSavedMessage(2, 4, 0)},
          std::nullopt,
-         kSavedSettings},
+         fixtures::kSavedSettings},
         {"over set 1, No",
          asIs,
          1,
@@ -270,7 +251,7 @@ TEST(SetCommands, SaveAsNewSet) {
         }
         std::map<std::string, std::string> expected = p.Files();
         if (c.saved) {
-            expected[p.tree.Set(*c.saved)] = kSavedSettings;
+            expected[p.tree.Set(*c.saved)] = fixtures::kSavedSettings;
         }
 
         EXPECT_EQ(p.core.SaveAsNewSet(), c.saved);
