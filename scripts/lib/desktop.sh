@@ -1,6 +1,10 @@
-# Redazo's entry in the desktop's application menu, for scripts/install: one freedesktop
-# desktop entry per simulator folder that starts the `redazo` installed there, and the icon
-# in the user's hicolor icon theme, shared by all of them.
+# Redazo's entry in the desktop's application menu, for scripts/install and redazo-setup:
+# one freedesktop desktop entry per simulator folder that starts the `redazo` installed
+# there, and, for scripts/install, the icon in the user's hicolor icon theme, shared by all
+# of them (the Debian package puts it into the system's theme instead).
+
+# The command that uses these functions, for its messages.
+DESKTOP_COMMAND=${DESKTOP_COMMAND:-scripts/install}
 
 # The sizes of the icon, as redazo-artwork makes them into window/resources.
 DESKTOP_ICON_SIZES=(16 24 32 48 64 128 256)
@@ -13,7 +17,7 @@ desktop_data_home() {
     elif [ -n "${HOME:-}" ]; then
         printf '%s\n' "$HOME/.local/share"
     else
-        echo "scripts/install: neither XDG_DATA_HOME nor HOME is set: no place for the menu entry" >&2
+        echo "$DESKTOP_COMMAND: neither XDG_DATA_HOME nor HOME is set: no place for the menu entry" >&2
         return 1
     fi
 }
@@ -96,8 +100,9 @@ desktop_refresh_menus() {
 }
 
 # Adds the menu entry for the simulator folder FOLDER (absolute, as the pilot names it),
-# which starts FOLDER/Redazo/redazo, and the icon from RESOURCES. Sets DESKTOP_ENTRY to the
-# entry's path.
+# which starts FOLDER/Redazo/redazo, and the icon from RESOURCES unless that is empty. Each
+# further argument NAME=VALUE is set in the program's environment by the entry. Sets
+# DESKTOP_ENTRY to the entry's path.
 #
 # Redazo takes the Wine prefix that its program file lies in, so the entry starts just the
 # program. Where the folder lies in no prefix, Redazo takes WINEPREFIX, then ~/.wine: the
@@ -105,23 +110,35 @@ desktop_refresh_menus() {
 # this shell does.
 desktop_install() {
     local folder=$1 resources=$2
-    local data apps program temporary size exec
+    shift 2
+    local data apps program temporary size exec variables=() variable
     data=$(desktop_data_home)
     apps=$data/applications
     program=$folder/Redazo/redazo
     DESKTOP_ENTRY=$apps/$(desktop_entry_name "$folder")
 
-    exec=$(desktop_exec_argument "$program")
     if [ -z "$(desktop_prefix_of "$folder")" ] &&
         [ -z "$(desktop_prefix_of "$(realpath -e -- "$folder")")" ] &&
         [ -n "${WINEPREFIX:-}" ]; then
-        exec="env $(desktop_exec_argument "WINEPREFIX=$(realpath -m -- "$WINEPREFIX")") $exec"
+        variables+=("WINEPREFIX=$(realpath -m -- "$WINEPREFIX")")
     fi
+    variables+=("$@")
+    exec=
+    if [ ${#variables[@]} -gt 0 ]; then
+        exec=env
+        for variable in "${variables[@]}"; do
+            exec+=" $(desktop_exec_argument "$variable")"
+        done
+        exec+=" "
+    fi
+    exec+=$(desktop_exec_argument "$program")
 
-    for size in "${DESKTOP_ICON_SIZES[@]}"; do
-        install -m 0644 -D "$resources/redazo-$size.png" \
-            "$data/icons/hicolor/${size}x${size}/apps/redazo.png"
-    done
+    if [ -n "$resources" ]; then
+        for size in "${DESKTOP_ICON_SIZES[@]}"; do
+            install -m 0644 -D "$resources/redazo-$size.png" \
+                "$data/icons/hicolor/${size}x${size}/apps/redazo.png"
+        done
+    fi
 
     mkdir -p "$apps"
     temporary=$(mktemp "$apps/.redazo-XXXXXX")
@@ -143,11 +160,11 @@ desktop_install() {
     desktop_refresh_menus "$data"
 }
 
-# Takes away the menu entry of FOLDER, and the icon when no other Redazo entry is left.
-# Tells what it did.
+# Takes away the menu entry of FOLDER, and the icon in the user's theme when no other
+# Redazo entry is left. Tells what it did.
 desktop_remove() {
     local folder=$1
-    local data apps entry size others
+    local data apps entry size others icons icon
     data=$(desktop_data_home)
     apps=$data/applications
     entry=$apps/$(desktop_entry_name "$folder")
@@ -158,10 +175,15 @@ desktop_remove() {
         echo "There is no Redazo menu entry for $folder (looked for $entry)."
     fi
     others=$(find "$apps" -maxdepth 1 -name 'redazo-*.desktop' 2>/dev/null | wc -l)
-    if [ "$others" -eq 0 ]; then
-        for size in "${DESKTOP_ICON_SIZES[@]}"; do
-            rm -f "$data/icons/hicolor/${size}x${size}/apps/redazo.png"
-        done
+    icons=()
+    for size in "${DESKTOP_ICON_SIZES[@]}"; do
+        icon=$data/icons/hicolor/${size}x${size}/apps/redazo.png
+        if [ -e "$icon" ]; then icons+=("$icon"); fi
+    done
+    if [ ${#icons[@]} -eq 0 ]; then
+        :
+    elif [ "$others" -eq 0 ]; then
+        rm -f "${icons[@]}"
         echo "Removed Redazo's icon from $data/icons/hicolor"
     else
         echo "Redazo's icon stays: $others other Redazo menu entries use it."

@@ -15,11 +15,12 @@ ensure_packages() {
 }
 
 # What the build and the tests need; desktop-file-utils checks the menu entry that
-# scripts/install writes, and refreshes the menu's cache after it.
+# scripts/install writes, and refreshes the menu's cache after it; dpkg-dev makes the
+# Debian package (dpkg-shlibdeps for its Depends).
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
-    qt6-base-dev fonts-dejavu-core libasound2-dev desktop-file-utils
+    qt6-base-dev fonts-dejavu-core libasound2-dev desktop-file-utils dpkg-dev
 )
 # What scripts/run needs on top to run its demo without a display: a virtual X server,
 # a stand-in for the user's mouse and keyboard, and screenshots.
@@ -28,8 +29,8 @@ RUN_PACKAGES=(xvfb xauth xdotool imagemagick)
 # screenshots, and Python for their driver.
 E2E_PACKAGES=("${RUN_PACKAGES[@]}" x11-apps python3)
 # What .ci/run needs on top: clang with the libFuzzer runtime for the fuzz target,
-# and Valgrind for the memory check of the core tests.
-CI_PACKAGES=(clang libclang-rt-14-dev valgrind)
+# Valgrind for the memory check of the core tests, and lintian for the Debian package.
+CI_PACKAGES=(clang libclang-rt-14-dev valgrind lintian)
 # What the Windows build needs on top: the MinGW-w64 cross compiler with the posix
 # thread model (GoogleTest needs std::mutex), GoogleTest's sources to build it for
 # Windows, and Wine to run the Windows tests. `wine64` alone has no `wine`, `wineboot`
