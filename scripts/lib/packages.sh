@@ -35,5 +35,6 @@ CI_PACKAGES=(clang libclang-rt-14-dev valgrind lintian)
 # thread model (GoogleTest needs std::mutex), GoogleTest's sources to build it for
 # Windows, and Wine to run the Windows tests. `wine64` alone has no `wine`, `wineboot`
 # or `wineserver` command; `wine` brings them. Xvfb: the Windows tests run with an X server
-# of their own, for Wine shows windows only with one.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb)
+# of their own, for Wine shows windows only with one. NSIS (makensis) builds the setup
+# program.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb nsis)

@@ -25,6 +25,7 @@ import zipfile
 import checks
 from session import (SKIP, TAB_ORDER, Failure, Session, inner, stop_signals_raise,
                      text_colours)
+from setup_program import INSTALLED, Wine
 from systems import LinuxSystem, WindowsSystem
 
 WARNING_NO_SIMULATOR = "0x003"
@@ -355,6 +356,30 @@ def package_switch(s):
     switch_ready(2, ["secondary"])(s)
 
 
+def setup_switch(s):
+    """The setup program into a FS9 folder that already holds sets and a picture (from the
+    zip, say), found through FS9's registry value: it leaves those as they were, and the
+    switch to set 2 runs from the folder it installed into."""
+    tree = s.tree
+    for name in ("redazo.exe", "redazo-cli.exe"):
+        os.remove(os.path.join(tree.program_dir, name))
+    tree.add_simulator()
+    sets = {name: open(os.path.join(tree.program_dir, name), "rb").read()
+            for name in os.listdir(tree.program_dir)}
+    wine = Wine(tree.prefix, s.system.environment(s))
+    wine.set_simulator_folder(r"C:\FS9")
+    code = wine.install(s.system.setup())
+    if code != 0:
+        raise Failure(f"the setup program ended with {code}")
+    installed = sorted(os.listdir(tree.program_dir))
+    if installed != sorted(INSTALLED + list(sets)):
+        raise Failure(f"after the setup, C:\\FS9\\Redazo holds {installed}")
+    for name, data in sets.items():
+        if open(os.path.join(tree.program_dir, name), "rb").read() != data:
+            raise Failure(f"the setup program changed {name}")
+    switch_launch(2, ["secondary"])(s)
+
+
 SCENARIOS = {
     "switch-set1-ready": switch_ready(1, ["primary"]),
     "switch-set2-ready": switch_ready(2, ["secondary"]),
@@ -376,7 +401,10 @@ SCENARIOS = {
     "menu-check": menu_check,
     "menu-restore": menu_restore,
 }
-WINDOWS_SCENARIOS = dict(SCENARIOS, **{"package-switch-set2": package_switch})
+WINDOWS_SCENARIOS = dict(SCENARIOS, **{"package-switch-set2": package_switch,
+                                        "setup-switch-set2": setup_switch})
+# The scenarios that are skipped while the Windows build has no setup program.
+SETUP_SCENARIOS = {"setup-switch-set2"}
 
 
 def main():
@@ -408,6 +436,10 @@ def main():
     missing = [tool for tool in system.tools if shutil.which(tool) is None]
     if missing:
         print(f"skipped: {', '.join(missing)} not installed (scripts/test installs them)")
+        return SKIP
+    if args.scenario in SETUP_SCENARIOS and system.setup() is None:
+        print(f"skipped: no Redazo-*-setup.exe in {args.windows_build} (the Windows build "
+              "makes it with makensis: scripts/test installs nsis)")
         return SKIP
     absent = system.missing()
     if absent:

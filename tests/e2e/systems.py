@@ -20,6 +20,7 @@ import time
 import zipfile
 
 from session import WAIT, Failure
+from setup_program import find_setup
 
 
 class Tree:
@@ -162,6 +163,10 @@ class WindowsSystem:
             raise Failure(f"{package} is older than {self.program}; make it again: "
                           "cpack --preset windows")
         return package
+
+    def setup(self):
+        """The setup program the build makes (makensis), or None when it has none."""
+        return find_setup(self.build)
 
     def lay_out(self, session, root):
         """The sample's files in a copy of the build's test prefix, at C:\\FS9 and in the
