@@ -4,11 +4,12 @@ server, driven with real clicks and keys; one scenario per run.
 
     e2e.py --list [--windows-build DIR]
     e2e.py --scenario NAME --program redazo --cli redazo-cli --source-dir SRC --shots DIR
-           [--windows-build DIR]
+           [--windows-build DIR] [--deb FILE]
 
 With --windows-build, the scenario runs redazo.exe of that Windows build under Wine
 instead of the Linux program (which, with redazo-cli, still makes the twin switch that
-the files are compared with); --list then names the scenarios for Windows.
+the files are compared with); --list then names the scenarios for Windows. --deb names
+the Debian package, whose scenario sets Redazo up with the package's own programs.
 
 Screenshots of every step go to DIR/NAME/NN-step.png, with the program's output and
 the X server's log beside them. Exit status: 0 passed, 1 failed (a program missing from
@@ -19,6 +20,7 @@ import argparse
 import os
 import shutil
 import stat
+import subprocess
 import sys
 import zipfile
 
@@ -380,6 +382,43 @@ def setup_switch(s):
     switch_launch(2, ["secondary"])(s)
 
 
+def debian_package_switch(s):
+    """The Debian package unpacked as it installs: its redazo-setup replaces the copies of
+    the programs in the tree's Redazo folder by links to the package's, keeps the sets and
+    adds the menu entry; Redazo started through the link as the entry starts it switches
+    to set 2 and starts the simulator. Through a link to /usr/lib/redazo it would take
+    that folder for its own and end at once, as 1.cfg is not there."""
+    if not os.path.isfile(s.deb):
+        raise Failure(f"no Debian package {s.deb}: cmake --build --preset dev makes it")
+    root = os.path.join(s.temp, "package root")
+    subprocess.run(["dpkg-deb", "-x", s.deb, root], check=True, timeout=60)
+    home = os.path.join(s.temp, "home")
+    os.makedirs(home)
+    env = dict(s.env, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"))
+    env.pop("WINEPREFIX", None)
+    before_sets = {n: open(s.tree.set_file(n), "rb").read() for n in (1, 2, 3, 4)}
+    setup = subprocess.run([os.path.join(root, "usr/bin/redazo-setup"), s.tree.simulator_dir],
+                           env=env, capture_output=True, text=True, timeout=60)
+    with open(os.path.join(s.shots, "redazo-setup.txt"), "w") as out:
+        out.write(setup.stdout + setup.stderr)
+    if setup.returncode != 0:
+        raise Failure(f"redazo-setup: exit {setup.returncode}\n{setup.stdout}{setup.stderr}")
+    for name in ("redazo", "redazo-cli"):
+        link = os.path.join(s.tree.program_dir, name)
+        target = os.path.join(root, "usr/lib/redazo", name)
+        if not os.path.islink(link) or os.readlink(link) != target:
+            raise Failure(f"{link} is not a link to the package's {target}")
+    if any(open(s.tree.set_file(n), "rb").read() != text for n, text in before_sets.items()):
+        raise Failure("redazo-setup changed a control set")
+    applications = os.path.join(home, "data", "applications")
+    entries = os.listdir(applications)
+    entry = open(os.path.join(applications, entries[0])).read() if len(entries) == 1 else ""
+    program = os.path.join(s.tree.program_dir, "redazo")
+    if f'\nExec="{program}"\n' not in entry:
+        raise Failure(f"the menu entries {entries} do not start {program}:\n{entry}")
+    switch_launch(2, ["secondary"])(s)
+
+
 SCENARIOS = {
     "switch-set1-ready": switch_ready(1, ["primary"]),
     "switch-set2-ready": switch_ready(2, ["secondary"]),
@@ -401,6 +440,7 @@ SCENARIOS = {
     "menu-check": menu_check,
     "menu-restore": menu_restore,
 }
+LINUX_SCENARIOS = dict(SCENARIOS, **{"debian-package-switch-set2": debian_package_switch})
 WINDOWS_SCENARIOS = dict(SCENARIOS, **{"package-switch-set2": package_switch,
                                         "setup-switch-set2": setup_switch})
 # The scenarios that are skipped while the Windows build has no setup program.
@@ -416,8 +456,9 @@ def main():
     parser.add_argument("--windows-build")
     parser.add_argument("--source-dir")
     parser.add_argument("--shots")
+    parser.add_argument("--deb")
     args = parser.parse_args()
-    scenarios = WINDOWS_SCENARIOS if args.windows_build else SCENARIOS
+    scenarios = WINDOWS_SCENARIOS if args.windows_build else LINUX_SCENARIOS
     if args.list:
         print(";".join(scenarios))
         return 0
@@ -425,6 +466,9 @@ def main():
         parser.error("--scenario, --program, --cli, --source-dir and --shots are needed")
     if args.scenario not in scenarios:
         parser.error(f"no scenario {args.scenario!r}; they are: {', '.join(scenarios)}")
+    if args.scenario == "debian-package-switch-set2" and not args.deb:
+        print("skipped: this build makes no Debian package (dpkg-dev is missing)")
+        return SKIP
 
     system = LinuxSystem(args.program, args.cli)
     if args.windows_build and not os.path.isdir(args.windows_build):
@@ -450,6 +494,7 @@ def main():
     session = None
     try:
         session = Session(args.scenario, system, args.source_dir, args.shots)
+        session.deb = args.deb
         scenarios[args.scenario](session)
     except Failure as failure:
         print(f"FAILED {args.scenario}: {failure}", file=sys.stderr)

@@ -372,6 +372,7 @@ def scenario_sets(world, args):
     entry = world.entries()
     out = world.setup(folder)
     check(out.count("Kept the link") == 2 and "Saved" not in out, out)
+    check("Renewed the menu entry" in out, out)
     check("Kept the control sets in " + target + ": 1.cfg 2.cfg 3.cfg" in out, out)
     check(sets(folder) == before, "a run again changed the sets")
     check(world.entries() == entry, f"entries after a run again: {world.entries()}")
