@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/Arguments.h"
+#include "cli/Commands.h"
 
 // Windows programs run in no Wine prefix: --prefix is refused in every form,
 // and the help offers it nowhere but says why it is missing.
@@ -25,7 +27,19 @@ TEST(Arguments, RefusesThePrefixOption) {
     EXPECT_EQ(help.find("through wine"), std::string::npos);
     EXPECT_EQ(help.find("PAGER"), std::string::npos);
     EXPECT_NE(help.find("There is no --prefix here"), std::string::npos);
+    EXPECT_EQ(help.find("locate"), std::string::npos);
     EXPECT_EQ(cli::UsageLine(),
               "usage: redazo-cli [--program-dir DIR] (where | list | check | diff N | apply N | "
               "save N | restore) [options]");
+}
+
+// locate looks for the simulator in Wine prefixes: on Windows it says so and does nothing.
+TEST(Arguments, LocateIsNotThereOnWindows) {
+    std::ostringstream out;
+    std::ostringstream err;
+    cli::Output output{out, err};
+    EXPECT_EQ(cli::Run({"locate"}, output, switcher::Invocation{}), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str().rfind("redazo-cli: command locate is not there on Windows", 0), 0u)
+        << err.str();
 }
