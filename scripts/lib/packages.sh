@@ -26,8 +26,9 @@ BUILD_PACKAGES=(
 # a stand-in for the user's mouse and keyboard, and screenshots.
 RUN_PACKAGES=(xvfb xauth xdotool imagemagick)
 # What the end-to-end tests need on top: the same X server and xdotool, xwd for the
-# screenshots, and Python for their driver.
-E2E_PACKAGES=("${RUN_PACKAGES[@]}" x11-apps python3)
+# screenshots, Python for their driver, and the locales' sources, of which the tests of
+# the Windows setup program's pages make Russian and German locales of their own.
+E2E_PACKAGES=("${RUN_PACKAGES[@]}" x11-apps python3 locales)
 # What .ci/run needs on top: clang with the libFuzzer runtime for the fuzz target,
 # Valgrind for the memory check of the core tests, and lintian for the Debian package.
 CI_PACKAGES=(clang libclang-rt-14-dev valgrind lintian)

@@ -7,18 +7,19 @@ entry they leave; one scenario per run.
     setup_scenarios.py --scenario NAME --windows-build DIR --source-dir SRC
 
 Exit status: 0 passed, 1 failed, 77 cannot run here (no Windows build, no setup program
-in it, or no Wine).
+in it, or no Wine; for the pages' language, no X server, xdotool or locale sources).
 """
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 
 from checks import controls_sections_text
-from session import SKIP, Failure, stop_signals_raise
+from session import SKIP, WAIT, Failure, Skip, VirtualDisplay, stop_signals_raise
 from setup_program import (EXIT_NO_SIMULATOR_FOLDER, INSTALLED, START_MENU, UNINSTALL_KEY,
                            Wine, find_setup, read_shortcut, setup_files)
 from systems import appdata_of, copy_prefix, demo_script
@@ -259,6 +260,54 @@ def settings_case(settings=True, sets=None, expected_made=()):
     return run
 
 
+def pages_language(locale, title):
+    """The setup program started by a pilot on a system in the language of `locale` (a
+    glibc locale, made for the test, gives Wine its language): its window is titled
+    `title`, Russian for Russian and English for any other language."""
+    def run(machine, setup):
+        for tool in ("Xvfb", "xdotool", "localedef"):
+            if shutil.which(tool) is None:
+                raise Skip(f"{tool} not installed (scripts/test installs it)")
+        name, charset = locale.split(".")
+        if not os.path.isfile(os.path.join("/usr/share/i18n/locales", name)):
+            raise Skip(f"no sources for the locale {locale} (the package locales holds them; "
+                       "scripts/test installs it)")
+        locales = os.path.join(os.path.dirname(machine.prefix), "locales")
+        os.mkdir(locales)
+        made = subprocess.run(["localedef", "-i", name, "-f", charset,
+                               os.path.join(locales, locale)], capture_output=True, timeout=60)
+        check(made.returncode in (0, 1),  # 1: made, with warnings
+              f"localedef could not make {locale}: "
+              f"{made.stderr.decode(errors='replace').strip()}")
+        machine.lay_out(r"C:\FS9")
+        machine.wine.set_simulator_folder(r"C:\FS9")
+        display = VirtualDisplay(os.path.join(os.path.dirname(machine.prefix), "xvfb.log"))
+        env = dict(machine.wine.env, DISPLAY=display.name, LANG=locale, LOCPATH=locales)
+        env.pop("LC_ALL", None)
+        process = subprocess.Popen(["wine", setup], env=env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                    "^" + re.escape(title) + "$"], env=env,
+                                   capture_output=True, timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            found = None
+        try:
+            if found is None or not found.stdout.split():
+                shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."],
+                                       env=env, capture_output=True, text=True, timeout=WAIT)
+                titles = [subprocess.run(["xdotool", "getwindowname", window], env=env,
+                                         capture_output=True, text=True).stdout.strip()
+                          for window in shown.stdout.split()]
+                raise Failure(f"no window titled {title!r} within {WAIT:.0f} s; shown: "
+                              f"{[t for t in titles if t]}")
+        finally:
+            machine.wine.end()
+            process.wait(timeout=WAIT)
+            display.close()
+    return run
+
+
 SCENARIOS = {
     "install-again-uninstall": install_again_uninstall,
     # Where it installs.
@@ -283,6 +332,9 @@ SCENARIOS = {
     "sets-without-settings": settings_case(settings=False),
     "sets-one-there": settings_case(sets={"1.cfg": PILOTS_SET, "1.bmp": b"BM picture"},
                                     expected_made=(2,)),
+    # Which language its pages speak.
+    "pages-russian": pages_language("ru_RU.UTF-8", "Установка Redazo 1.1"),
+    "pages-german-english": pages_language("de_DE.UTF-8", "Redazo 1.1 Setup"),
 }
 
 
@@ -319,6 +371,9 @@ def main():
             return SKIP
         machine = Machine(temp, args.windows_build, args.source_dir)
         SCENARIOS[args.scenario](machine, setup)
+    except Skip as reason:
+        print(f"skipped: {reason}")
+        return SKIP
     except (Failure, subprocess.SubprocessError) as failure:
         print(f"FAILED {args.scenario}: {failure}", file=sys.stderr)
         return 1
