@@ -1,7 +1,8 @@
 # The Debian package of the Linux programs, redazo_<version>_<architecture>.deb in the
 # build folder, made by packaging/debian/make-deb from the programs as built whenever they
 # or what the package holds change (part of the default build: target `deb`). Its version
-# is the project's with the Debian revision 1; packaging/debian/changelog must name it.
+# is the project's (a native package: Redazo is made for Debian here); packaging/debian/changelog
+# must name it.
 find_program(REDAZO_DPKG_DEB dpkg-deb)
 find_program(REDAZO_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(NOT REDAZO_DPKG_DEB OR NOT REDAZO_DPKG_SHLIBDEPS)
@@ -10,7 +11,7 @@ if(NOT REDAZO_DPKG_DEB OR NOT REDAZO_DPKG_SHLIBDEPS)
 endif()
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE REDAZO_DEB_ARCHITECTURE
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-set(REDAZO_DEB_VERSION ${PROJECT_VERSION}-1)
+set(REDAZO_DEB_VERSION ${PROJECT_VERSION})
 set(REDAZO_DEB
     ${CMAKE_BINARY_DIR}/redazo_${REDAZO_DEB_VERSION}_${REDAZO_DEB_ARCHITECTURE}.deb)
 

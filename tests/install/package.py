@@ -193,11 +193,11 @@ def scenario_contents(world, args):
                                        text=True, check=True).stdout.strip()
     architecture = subprocess.run(["dpkg", "--print-architecture"], capture_output=True,
                                   text=True, check=True).stdout.strip()
-    expected_fields = {"Package": "redazo", "Version": f"{args.version}-1",
+    expected_fields = {"Package": "redazo", "Version": args.version,
                        "Architecture": architecture, "Section": "utils"}
     for field, value in expected_fields.items():
         check(fields[field] == value, f"{field}: {fields[field]!r}, not {value!r}")
-    check(os.path.basename(deb) == f"redazo_{args.version}-1_{architecture}.deb",
+    check(os.path.basename(deb) == f"redazo_{args.version}_{architecture}.deb",
           f"the package's file name {os.path.basename(deb)}")
     depends = [d.split()[0] for d in fields["Depends"].split(", ")]
     for library in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"):
@@ -226,7 +226,7 @@ def scenario_contents(world, args):
         "/usr/share/man/man1/redazo-cli.1.gz": plain,
         "/usr/share/man/man1/redazo-setup.1.gz": plain,
         "/usr/share/doc/redazo/copyright": plain,
-        "/usr/share/doc/redazo/changelog.Debian.gz": plain,
+        "/usr/share/doc/redazo/changelog.gz": plain,
         "/usr/share/lintian/overrides/redazo": plain,
     }
     for size in ICON_SIZES:
@@ -260,8 +260,8 @@ def scenario_contents(world, args):
             check(".debug_" not in sections and ".symtab" not in sections,
                   f"{name} is not stripped")
 
-    changelog = gzip.decompress(read("/usr/share/doc/redazo/changelog.Debian.gz")).decode()
-    check(changelog.startswith(f"redazo ({args.version}-1) "),
+    changelog = gzip.decompress(read("/usr/share/doc/redazo/changelog.gz")).decode()
+    check(changelog.startswith(f"redazo ({args.version}) "),
           f"the changelog begins {changelog.splitlines()[0]!r}")
 
     # The copyright file in Debian's format: Redazo's paragraph, then the font's with
