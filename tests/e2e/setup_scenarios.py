@@ -22,7 +22,7 @@ from checks import controls_sections_text
 from session import SKIP, WAIT, Failure, Skip, VirtualDisplay, stop_signals_raise
 from setup_program import (EXIT_NO_SIMULATOR_FOLDER, INSTALLED, START_MENU, UNINSTALL_KEY,
                            Wine, find_setup, read_shortcut, setup_files)
-from systems import appdata_of, copy_prefix, demo_script
+from systems import appdata_of, copy_prefix, demo_script, wait_record, windows_path
 
 LIMIT = 150  # seconds for a whole scenario; CTest allows a little more
 SIMULATOR = b"MZ stand-in for the simulator\n"
@@ -56,6 +56,7 @@ class Machine:
         self.wine = Wine(self.prefix)
         self.appdata = os.path.join(self.prefix, "drive_c", *appdata_of(self.prefix))
         self.settings = os.path.join(self.appdata, "Microsoft", "FS9", "fs9.cfg")
+        self.simulator = None  # the stand-in simulator, while it runs
 
     def path(self, folder):
         """The Unix path of a Windows path on drive C:."""
@@ -71,6 +72,24 @@ class Machine:
         if simulator:
             write(os.path.join(unix, "fs9.exe"), SIMULATOR)
         return unix
+
+    def run_simulator(self):
+        """Starts the build's stand-in fs9.exe, which runs as the simulator until the
+        scenario's end, and waits until it runs."""
+        folder = os.path.join(os.path.dirname(self.prefix), "running")
+        os.mkdir(folder)
+        program = os.path.join(folder, "fs9.exe")
+        shutil.copyfile(os.path.join(self.build, "tests", "fs9.exe"), program)
+        ready = os.path.join(folder, "ready")
+        env = dict(self.wine.env, REDAZO_STAND_IN_READY=windows_path(ready))
+        self.simulator = subprocess.Popen(["wine", program], env=env, stdin=subprocess.DEVNULL,
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_record(ready, "the stand-in for a running simulator did not start")
+
+    def end(self):
+        self.wine.end()
+        if self.simulator is not None:
+            self.simulator.wait(timeout=WAIT)
 
     def files(self, folder):
         """The names in <folder>\\Redazo, sorted; None when there is no such folder."""
@@ -233,15 +252,18 @@ def folder_case(simulators=(), others=(), values=None, given=None, expected=None
     return run
 
 
-def settings_case(settings=True, sets=None, expected_made=()):
+def settings_case(settings=True, sets=None, running=False, expected_made=()):
     """C:\\FS9 as FS9's registry value, fs9.cfg there or not, the pilot's files `sets`
-    {name: bytes} in C:\\FS9\\Redazo already: a silent setup leaves those as they were and
-    makes the sets `expected_made` of fs9.cfg, and no other."""
+    {name: bytes} in C:\\FS9\\Redazo already, the simulator running or not: a silent
+    setup installs, leaves those as they were and makes the sets `expected_made` of
+    fs9.cfg, and no other."""
     def run(machine, setup):
         folder = r"C:\FS9"
         simulator = machine.lay_out(folder)
         if not settings:
             os.remove(machine.settings)
+        if running:
+            machine.run_simulator()
         redazo = os.path.join(simulator, "Redazo")
         os.makedirs(redazo)
         for name, data in (sets or {}).items():
@@ -332,6 +354,8 @@ SCENARIOS = {
     "sets-without-settings": settings_case(settings=False),
     "sets-one-there": settings_case(sets={"1.cfg": PILOTS_SET, "1.bmp": b"BM picture"},
                                     expected_made=(2,)),
+    # redazo-cli refuses to save while the simulator runs: the setup goes on without sets.
+    "sets-simulator-running": settings_case(running=True),
     # Which language its pages speak.
     "pages-russian": pages_language("ru_RU.UTF-8", "Установка Redazo 1.1"),
     "pages-german-english": pages_language("de_DE.UTF-8", "Redazo 1.1 Setup"),
@@ -379,7 +403,7 @@ def main():
         return 1
     finally:
         if machine is not None:
-            machine.wine.end()
+            machine.end()
         shutil.rmtree(temp, ignore_errors=True)
     print(f"passed {args.scenario}")
     return 0
