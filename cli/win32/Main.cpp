@@ -9,10 +9,12 @@
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
 #include "cli/win32/StandardStream.h"
+#include "platform/win32/SystemLibrariesOnly.h"
 #include "platform/win32/Utf16.h"
 
 // The arguments come as the system has them, in UTF-16; inside they are UTF-8.
 int wmain(int argc, wchar_t** argv) {
+    platform::LoadLibrariesFromSystemOnly();
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         arguments.push_back(platform::WideToUtf8(argv[i]));
