@@ -103,9 +103,12 @@ int Apply(Session& session, const Arguments& arguments, Output& output) {
                      "; the simulator was not started");
         return kFailed;
     }
-    const platform::Status started = platform::StartSimulator(session.Prefix(), simulator);
+    const platform::SimulatorStart start =
+        platform::PlanSimulatorStart(session.Prefix(), simulator);
+    const platform::Status started = platform::StartSimulator(start);
     if (!started) {
-        output.Error("cannot start the simulator: " + started.message());
+        output.Error("cannot start the simulator (" + platform::CommandText(start.command) +
+                     "; from " + start.from + "): " + started.message());
         return kFailed;
     }
     output.out << "started: " << platform::ResolvePath(simulator) << '\n';

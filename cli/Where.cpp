@@ -2,6 +2,7 @@
 #include "cli/ExitCode.h"
 #include "platform/Existence.h"
 #include "platform/PathResolver.h"
+#include "platform/SimulatorLaunch.h"
 #include "switcher/Folders.h"
 
 namespace cli {
@@ -33,6 +34,15 @@ int Where(Session& session, Output& output) {
     FileLine(output, switcher::kSettingsFileName, switcher::SettingsFile(session.Folders()));
     FileLine(output, switcher::kBackupFileName, switcher::BackupFile(session.Folders()));
     FileLine(output, "splash", switcher::SplashPicture(session.Folders()));
+    // How `apply --launch` and the window would start the simulator; when they could not,
+    // why.
+    const platform::SimulatorStart start =
+        platform::PlanSimulatorStart(session.Prefix(), switcher::SimulatorFile(session.Folders()));
+    output.out << "start: " << platform::CommandText(start.command) << '\n';
+    output.out << "start-from: " << start.from << '\n';
+    if (!start.problem) {
+        output.out << "start-problem: " << start.problem.message() << '\n';
+    }
     return kDone;
 }
 

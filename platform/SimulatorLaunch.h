@@ -1,16 +1,56 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Status.h"
 
 namespace platform {
 
-// Starts the simulator's program `program` and returns without waiting for it. On Linux
-// through Wine, in the Wine prefix `prefix`. On Windows through the shell, as a double
-// click does, in this program's current folder (`prefix` is not used); the shell puts
-// the value of an environment variable named between two "%" into the path. Fails when
-// it cannot be started.
+// How the simulator is started: the command and the rule that chose it.
+struct SimulatorStart {
+    // The simulator's program, as the caller named it.
+    std::string program;
+    // The command: the program it runs (its path) and that program's arguments. When the
+    // start cannot be made, what would have been run.
+    std::vector<std::string> command;
+    // The rule that chose it. Linux: "WINE" (the environment variable), "lutris",
+    // "bottles", "playonlinux" (the launcher that made the Wine prefix) or "PATH" (the
+    // `wine` found there); Windows: "shell".
+    std::string from;
+    // Linux: the WINEPREFIX the command is given; empty when it keeps the environment's
+    // own (a launcher's command, which sets its own).
+    std::string winePrefix;
+    // Why the start cannot be made (no Wine, or the Wine the rule names is missing); no
+    // other start is tried then. Ok when it can be tried.
+    Status problem = Status::Ok();
+};
+
+// The command's words joined by spaces, as `redazo-cli where` shows it.
+std::string CommandText(const std::vector<std::string>& command);
+
+// How the simulator's program `program` would be started in the Wine prefix `prefix`.
+//
+// On Linux through Wine, the first that applies: the program the environment variable
+// WINE names (a path, or a name looked up on PATH); else as the launcher that made the
+// prefix starts it, from its own records (Lutris, Bottles, PlayOnLinux): through the
+// launcher's own command where it is installed and can start this program, else with the
+// Wine runner the launcher keeps for the prefix; else the `wine` on PATH. The Wine a rule
+// names must be there: when it is not, the start fails rather than fall back on another
+// Wine, which would update the prefix to its own version.
+//
+// On Windows through the shell, as a double click does, in this program's current folder
+// (`prefix` is not used); the shell puts the value of an environment variable named
+// between two "%" into the path.
+SimulatorStart PlanSimulatorStart(const std::string& prefix, const std::string& program);
+
+// Starts the simulator as `start` says and returns without waiting for it: detached, in
+// this program's current folder, with standard input and output on /dev/null on Linux.
+// Fails with `start.problem`, or when the command cannot be run (its program missing or
+// refused): that is known before it returns.
+Status StartSimulator(const SimulatorStart& start);
+
+// StartSimulator(PlanSimulatorStart(prefix, program)).
 Status StartSimulator(const std::string& prefix, const std::string& program);
 
 }  // namespace platform

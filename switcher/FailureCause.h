@@ -20,6 +20,9 @@ struct FailureCause {
     std::string file;  // UTF-8
     FailureKind kind = FailureKind::Other;
     std::string systemError;
+    // For a command that failed: the command, its words joined by spaces (UTF-8); empty
+    // for the others.
+    std::string command = {};
 };
 
 // The cause of a failed platform operation: its file, kind and system error.

@@ -58,6 +58,9 @@ constexpr std::string_view kSimulatorRunningOnSave = text::Windows1251<
 constexpr std::string_view kBusy = text::Windows1251<
     "Внимание! Сейчас выполняется другое переключение.\n"
     "Дождитесь его окончания и попробуйте снова.">;
+constexpr std::string_view kInForceNotStarted = text::Windows1251<
+    " применён, но запустить симулятор не удалось.\n"
+    "Запустите его сами.">;
 constexpr std::string_view kNoControlsSections = text::Windows1251<
     "Внимание! В файле «fs9.cfg» нет разделов управления.\n"
     "Настройте управление в симуляторе, закройте его и попробуйте снова.">;
@@ -184,6 +187,11 @@ Message SimulatorRunningOnSaveMessage() {
 
 Message BusyMessage() {
     return Make(kBusy, WarningTitle(0x012), MessageKind::Warning);
+}
+
+Message SimulatorNotStartedMessage(int set) {
+    return Make(std::string(kSetWarning) + NumberText(set) + std::string(kInForceNotStarted),
+                WarningTitle(0x013), MessageKind::Warning);
 }
 
 Message NoControlsSectionsMessage() {

@@ -32,6 +32,9 @@ Message ReadyMessage(int set);
 Message SimulatorRunningOnSaveMessage();
 // 0x012: another switch, save or restore of the settings folder is under way.
 Message BusyMessage();
+// 0x013: set `set` is in force, but the simulator could not be started: the pilot starts it.
+// Its cause, given by the caller, tells the command that was tried and why it failed.
+Message SimulatorNotStartedMessage(int set);
 
 // The commands of the buttons' menus. Boxes with a cause tell it in their details.
 //

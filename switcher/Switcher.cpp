@@ -84,6 +84,12 @@ SwitchResult Switcher::RunSwitchCommand(int number) {
         case SwitchResult::SetInForce:
             prompter_.ShowMessage(ReadyMessage(number));
             break;
+        case SwitchResult::SimulatorNotStarted: {
+            Message notStarted = SimulatorNotStartedMessage(number);
+            notStarted.cause = startFailure_;
+            prompter_.ShowMessage(notStarted);
+            break;
+        }
         case SwitchResult::SimulatorStarted:
             break;
     }
@@ -109,12 +115,17 @@ SwitchResult Switcher::SwitchInTurn(int number) {
     if (!platform::Exists(simulator)) {
         return SwitchResult::SetInForce;
     }
-    // The program ends whether or not the simulator could be started; a start
-    // that cannot be made is told on standard error.
-    const platform::Status started = platform::StartSimulator(environment_.prefix, simulator);
+    // The program ends whether or not the simulator could be started; a start that cannot
+    // be made is told, on standard error as well, with the command that was tried.
+    const platform::SimulatorStart start =
+        platform::PlanSimulatorStart(environment_.prefix, simulator);
+    const platform::Status started = platform::StartSimulator(start);
     if (!started) {
         std::cerr << "redazo: cannot start the simulator " << simulator << ": " << started.message()
                   << std::endl;
+        startFailure_ = CauseOf(started);
+        startFailure_.command = platform::CommandText(start.command);
+        return SwitchResult::SimulatorNotStarted;
     }
     return SwitchResult::SimulatorStarted;
 }

@@ -49,7 +49,10 @@ enum class SwitchResult {
     Failed,            // the switch failed (its message was shown)
     SetInForce,        // the set is in force, there is no simulator to start ("готово" shown)
     SimulatorStarted,  // the set is in force and the simulator was started: the program ends
-    Busy,              // nothing was done: another switch of the folder runs (0x012 was shown)
+    // The set is in force but the simulator could not be started (0x013 was shown): the
+    // program ends as after a start.
+    SimulatorNotStarted,
+    Busy,  // nothing was done: another switch of the folder runs (0x012 was shown)
 };
 
 // The control-set switching core: the start-up checks, the switch itself and the switch
@@ -79,8 +82,8 @@ class Switcher {
 
     // The switch commands of the three set buttons. While the simulator runs they
     // say so (0x009) and do nothing else. Otherwise they apply the set, then
-    // report the failure, or start the simulator (the program then ends), or report
-    // that the simulator is ready.
+    // report the failure, or start the simulator (the program then ends; a start that
+    // cannot be made is told by 0x013 first), or report that the simulator is ready.
     SwitchResult b_primaryClick();
     SwitchResult b_secondaryClick();
     // `furtherSet` is the further-set button's Tag at the moment of the click.
@@ -153,6 +156,8 @@ class Switcher {
     Folders folders_;
     std::string lastFailure_;
     std::optional<FailureCause> lastCause_;
+    // Why the simulator could not be started after the last switch, with the command tried.
+    FailureCause startFailure_;
     std::chrono::milliseconds patience_{0};
     std::function<void()> onWait_;
 };

@@ -60,6 +60,10 @@ std::string FailureDetails(const switcher::FailureCause& cause) {
     if (!cause.systemError.empty()) {
         details += " (" + cause.systemError + ")";
     }
+    if (!cause.command.empty()) {
+        details.insert(0, text::Utf8FromWindows1251(text::Windows1251<"Команда запуска: ">) +
+                              cause.command + "\n");
+    }
     return details;
 }
 

@@ -15,7 +15,8 @@ std::string_view ReasonText(switcher::FailureKind kind);
 // the reason in the pilot's words, and the system's error for looking it up:
 // "<file>: файл только для чтения (EACCES)" on Linux,
 // "<file>: файл только для чтения (ERROR_ACCESS_DENIED, 5)" on Windows. Without a system
-// error (a control set that is no text file) the brackets are left out.
+// error (a control set that is no text file) the brackets are left out. A command that
+// failed comes first, on a line of its own: "Команда запуска: wine /fs9/fs9.exe".
 std::string FailureDetails(const switcher::FailureCause& cause);
 
 }  // namespace window

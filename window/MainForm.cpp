@@ -59,6 +59,7 @@ void MainForm::Follow(switcher::SwitchResult result) {
             view_.Focus(FormButton::Quit);
             break;
         case switcher::SwitchResult::SimulatorStarted:
+        case switcher::SwitchResult::SimulatorNotStarted:
             runner_.RequestEnd();
             break;
     }

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
 #include "cli/Session.h"
+#include "platform/posix/LauncherStart.h"
 #include "platform/posix/SimulatorSearch.h"
 #include "platform/posix/WinePrefix.h"
 
@@ -28,11 +29,8 @@ void AddOnce(std::vector<std::string>& folders, const std::string& folder) {
     folders.push_back(folder);
 }
 
-// The prefixes to look in when --prefix names none: WINEPREFIX, then ~/.wine.
-//
-// The prefixes that game launchers (Lutris, Bottles, PlayOnLinux) made are to join this
-// list once their records are read here; until then the pilot names such a prefix with
-// --prefix.
+// The prefixes to look in when --prefix names none: WINEPREFIX, ~/.wine, then those that
+// the game launchers made (Lutris's games', Bottles' bottles, PlayOnLinux's prefixes).
 std::vector<std::string> PrefixesToSearch() {
     const platform::PrefixVariables variables = platform::CurrentPrefixVariables();
     std::vector<std::string> prefixes;
@@ -41,6 +39,9 @@ std::vector<std::string> PrefixesToSearch() {
     }
     if (!variables.home.empty()) {
         AddOnce(prefixes, AbsoluteFolder(variables.home + "/.wine"));
+    }
+    for (const std::string& prefix : platform::LauncherPrefixes(variables.home)) {
+        AddOnce(prefixes, AbsoluteFolder(prefix));
     }
     return prefixes;
 }

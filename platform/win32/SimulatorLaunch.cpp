@@ -63,9 +63,21 @@ ShellExecuteFunction ShellExecuteOfSystem() {
 
 }  // namespace
 
-Status StartSimulator(const std::string& /*prefix*/, const std::string& program) {
+SimulatorStart PlanSimulatorStart(const std::string& /*prefix*/, const std::string& program) {
+    SimulatorStart start;
+    start.program = program;
+    start.command = {program};
+    start.from = "shell";
+    return start;
+}
+
+Status StartSimulator(const SimulatorStart& start) {
+    if (!start.problem) {
+        return start.problem;
+    }
     // As a user's double click does: the default verb, no parameters, this program's
     // current folder, a normal window. There is no owner window.
+    const std::string& program = start.command.front();
     const std::wstring file = Utf8ToWide(program);
     const ShellExecuteFunction shellExecute = ShellExecuteOfSystem();
     if (!shellExecute) {
@@ -75,7 +87,7 @@ Status StartSimulator(const std::string& /*prefix*/, const std::string& program)
         shellExecute(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     const intptr_t code = reinterpret_cast<intptr_t>(result);
     if (code > 32) {
-        (void)CallTestHook("simulator.started", program);
+        (void)CallTestHook("simulator.started", start.program);
         return Status::Ok();
     }
     const Refusal refusal = RefusalOfShell(code);

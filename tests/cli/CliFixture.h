@@ -42,7 +42,8 @@ struct CliFixture {
     // every "/" of it this system's path separator. {prefix-lines} are the
     // lines `where` names the prefix with (none on Windows); {registry} is where
     // the value AppData is read; {right-prefix?} is the question after a
-    // missing value, which only a Wine prefix raises.
+    // missing value, which only a Wine prefix raises; {start-lines} are the lines `where`
+    // ends with, how the simulator would be started.
     std::string Expand(std::string text) const {
         for (char& c : text) {
             c = c == '/' ? platform::kPathSeparator : c;
@@ -50,6 +51,7 @@ struct CliFixture {
         const std::pair<const char*, std::string> names[] = {
             {"{prefix-lines}",
              tree.Prefix().empty() ? "" : "prefix: {prefix}\nprefix-from: --prefix\n"},
+            {"{start-lines}", CliSession::StartLines(tree)},
             {"{right-prefix?}", tree.Prefix().empty() ? "" : " (is this the right Wine prefix?)"},
             {"{registry}", platform::AppDataSource(tree.Prefix())},
             {"{settings-dir}", tree.SettingsDir()},

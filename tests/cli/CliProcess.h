@@ -15,7 +15,7 @@ struct CliResult {
 // Runs `program` as a process, as a pilot's script would: standard output and
 // error into files, no terminal, standard input empty, in `workingFolder` when
 // given, else ours; `program` is also its first argument. The environment is
-// ours without WINEPREFIX, PAGER and NO_COLOR, with HOME in an empty folder,
+// ours without WINEPREFIX, PAGER and NO_COLOR (and WINE on Linux), with HOME in an empty folder,
 // and then `environment` ("NAME=value" entries, later ones winning) on top.
 CliResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                      const std::vector<std::string>& environment, const std::string& workingFolder);

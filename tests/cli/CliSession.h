@@ -32,6 +32,11 @@ class CliSession {
     // Readies the installation for the next run.
     void Prepare();
 
+    // The lines `where` ends with on the installation, started by RunCli: how it would start
+    // the simulator. On Linux, with no WINE and an empty home folder, the `wine` on PATH; on
+    // Windows the shell.
+    static std::string StartLines(const SampleTree& tree);
+
   private:
     struct SystemPart;
     std::unique_ptr<SystemPart> system_;

@@ -54,7 +54,8 @@ const std::string kWherePilot =
     "fs9.exe: present {simulator}\n"
     "fs9.cfg: present {settings}\n"
     "fs9.backup: missing {backup}\n"
-    "splash: present {splash}\n";
+    "splash: present {splash}\n"
+    "{start-lines}";
 
 const std::string kApplied2 =
     "backup: {backup}\n"
@@ -109,7 +110,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          "{prefix-lines}program-dir: {program}\n"
          "simulator-dir: {simulator-dir}\n"
          "settings-dir:\nfs9.exe: present {simulator}\nfs9.cfg: missing /fs9.cfg\n"
-         "fs9.backup: missing /fs9.backup\nsplash: present {splash}\n",
+         "fs9.backup: missing /fs9.backup\nsplash: present {splash}\n{start-lines}",
          appDataError,
          unchanged},
         {"where, no AppData value",
@@ -120,7 +121,7 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          "simulator-dir: {simulator-dir}\n"
          "settings-dir: /Microsoft/FS9\nfs9.exe: present {simulator}\n"
          "fs9.cfg: missing /Microsoft/FS9/fs9.cfg\nfs9.backup: missing /Microsoft/FS9/fs9.backup\n"
-         "splash: present {splash}\n",
+         "splash: present {splash}\n{start-lines}",
          "redazo-cli: warning: the value AppData is not in {registry}{right-prefix?}; the "
          "settings folder is taken as /Microsoft/FS9\n",
          unchanged},

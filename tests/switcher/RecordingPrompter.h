@@ -48,6 +48,9 @@ class RecordingPrompter : public switcher::Prompter {
             case switcher::SwitchResult::SimulatorStarted:
                 events.push_back("simulator started");
                 break;
+            case switcher::SwitchResult::SimulatorNotStarted:
+                events.push_back("simulator not started");
+                break;
             case switcher::SwitchResult::Busy:
                 events.push_back("refused: another switch");
                 break;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TempDir.h"
+#include "switcher/FailureCause.h"
 #include "switcher/SampleTree.h"
 
 // How the tests see the switch start the simulator, for the lifetime of the object. On
@@ -47,8 +48,10 @@ class UnstartableSimulator {
     UnstartableSimulator(const UnstartableSimulator&) = delete;
     UnstartableSimulator& operator=(const UnstartableSimulator&) = delete;
 
-    // Why the switch cannot start it.
+    // Why the switch cannot start it, the kind of that reason, and the command it tried.
     static const char* const kReason;
+    static const switcher::FailureKind kKind;
+    static std::string Command(const SampleTree& tree);
 
   private:
     struct SystemPart;

@@ -164,20 +164,40 @@ TEST(SwitchCommands, StartTheSimulatorFromAnAwkwardFolder) {
     EXPECT_EQ(simulator.Recorded(), SimulatorStartRecord::Expected(tree, program));
 }
 
-TEST(SwitchCommands, EndEvenWhenTheSimulatorCannotStartAndSaySoOnStandardError) {
-    SampleTree tree;
-    WriteBytes(tree.Settings(), "");
-    WriteBytes(tree.Set(1), "");
-    const UnstartableSimulator simulator(tree);
-    RecordingPrompter prompter;
-    switcher::Switcher core(prompter, tree.Environment());
-    prompter.Note(core.FormCreate());
+// A start that cannot be made is shown, after the set is in force, with the command that
+// was tried and why it failed (and said on standard error too); the program then ends as
+// after a start.
+TEST(SwitchCommands, ShowAStartThatCannotBeMadeAndEnd) {
+    for (int set : {1, 2, 7}) {
+        SCOPED_TRACE(set);
+        SampleTree tree;
+        WriteBytes(tree.Settings(), "[KEYBOARD_MAIN]\r\nA=1\r\n");
+        WriteBytes(tree.Set(set), "[KEYBOARD_MAIN]\r\nA=2\r\n");
+        const UnstartableSimulator simulator(tree);
+        RecordingPrompter prompter;
+        switcher::Switcher core(prompter, tree.Environment());
+        prompter.Note(core.FormCreate());
 
-    testing::internal::CaptureStderr();
-    prompter.Note(core.b_primaryClick());
-    const std::string errors = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        prompter.Note(Click(core,
+                            set == 1   ? Command::Primary
+                            : set == 2 ? Command::Secondary
+                                       : Command::Another,
+                            set));
+        const std::string errors = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(prompter.events, std::vector<std::string>{"simulator started"});
-    EXPECT_EQ(errors, "redazo: cannot start the simulator " + tree.Simulator() + ": " +
-                          UnstartableSimulator::kReason + "\n");
+        const switcher::Message expected = switcher::SimulatorNotStartedMessage(set);
+        EXPECT_EQ(prompter.events,
+                  (std::vector<std::string>{Box(expected), "simulator not started"}));
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text, expected.text);
+        EXPECT_EQ(prompter.messages[0].kind, switcher::MessageKind::Warning);
+        ASSERT_TRUE(prompter.messages[0].cause.has_value());
+        EXPECT_EQ(prompter.messages[0].cause->command, UnstartableSimulator::Command(tree));
+        EXPECT_EQ(prompter.messages[0].cause->kind, UnstartableSimulator::kKind);
+        // The set is in force all the same.
+        EXPECT_EQ(ReadBytes(tree.Settings()).rfind("[KEYBOARD_MAIN]\r\nA=2\r\n", 0), 0u);
+        EXPECT_EQ(errors, "redazo: cannot start the simulator " + tree.Simulator() + ": " +
+                              UnstartableSimulator::kReason + "\n");
+    }
 }

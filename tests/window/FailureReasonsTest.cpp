@@ -39,6 +39,11 @@ TEST(FailureDetails, TellTheFileTheReasonAndTheSystemsError) {
         // A system error of no kind of ours still names itself for looking up.
         {{"/fs9/fs9.cfg", FailureKind::Other, "EXDEV"}, "/fs9/fs9.cfg: системная ошибка (EXDEV)"},
         {{"", FailureKind::OutOfMemory, "ENOMEM"}, "не хватает памяти (ENOMEM)"},
+        // A command that failed comes first, on a line of its own.
+        {{"/opt/wine/bin/wine", FailureKind::NotFound, "ENOENT",
+          "/opt/wine/bin/wine /Полёты/FS9/fs9.exe"},
+         "Команда запуска: /opt/wine/bin/wine /Полёты/FS9/fs9.exe\n"
+         "/opt/wine/bin/wine: файл или папка не найдены (ENOENT)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.details);

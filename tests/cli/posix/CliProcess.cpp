@@ -16,7 +16,7 @@ extern char** environ;
 
 namespace {
 
-// Our environment without WINEPREFIX, PAGER and NO_COLOR, HOME in `home`, and
+// Our environment without WINEPREFIX, WINE, PAGER and NO_COLOR, HOME in `home`, and
 // `environment` on top.
 std::vector<std::string> ChildEnvironment(const std::vector<std::string>& environment,
                                           const std::string& home) {
@@ -24,7 +24,8 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& enviro
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
         const std::string name = text.substr(0, text.find('='));
-        if (name != "WINEPREFIX" && name != "PAGER" && name != "NO_COLOR" && name != "HOME") {
+        if (name != "WINEPREFIX" && name != "WINE" && name != "PAGER" && name != "NO_COLOR" &&
+            name != "HOME") {
             env.push_back(text);
         }
     }

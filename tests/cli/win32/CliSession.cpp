@@ -84,3 +84,7 @@ void CliSession::Prepare() {
     }
     Write(system_->real, value);
 }
+
+std::string CliSession::StartLines(const SampleTree& tree) {
+    return "start: " + tree.Simulator() + "\nstart-from: shell\n";
+}

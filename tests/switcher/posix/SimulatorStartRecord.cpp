@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "posix/StandInSimulator.h"
@@ -19,6 +20,11 @@ class StandInWinePath {
   public:
     StandInWinePath(const TempDir& dir, const std::string& record, bool wine)
         : oldPath_(std::getenv("PATH")) {
+        // The start goes by PATH alone: no WINE names a Wine of its own.
+        if (const char* variable = std::getenv("WINE")) {
+            oldWine_ = variable;
+            unsetenv("WINE");
+        }
         const std::string bin = dir / "bin";
         std::filesystem::create_directories(bin);
         if (wine) {
@@ -33,12 +39,18 @@ class StandInWinePath {
         const std::string path = wine ? bin + ":" + oldPath_ : bin;
         setenv("PATH", path.c_str(), 1);
     }
-    ~StandInWinePath() { setenv("PATH", oldPath_.c_str(), 1); }
+    ~StandInWinePath() {
+        setenv("PATH", oldPath_.c_str(), 1);
+        if (oldWine_) {
+            setenv("WINE", oldWine_->c_str(), 1);
+        }
+    }
     StandInWinePath(const StandInWinePath&) = delete;
     StandInWinePath& operator=(const StandInWinePath&) = delete;
 
   private:
     std::string oldPath_;
+    std::optional<std::string> oldWine_;
 };
 
 }  // namespace
@@ -93,6 +105,11 @@ UnstartableSimulator::UnstartableSimulator(const SampleTree& tree)
 UnstartableSimulator::~UnstartableSimulator() = default;
 
 const char* const UnstartableSimulator::kReason = "wine: not found on PATH";
+const switcher::FailureKind UnstartableSimulator::kKind = switcher::FailureKind::NotFound;
+
+std::string UnstartableSimulator::Command(const SampleTree& tree) {
+    return "wine " + tree.Simulator();
+}
 
 struct AlreadyRunningSimulator::SystemPart {
     explicit SystemPart(const SampleTree& tree) : process(tree.dir, tree.Prefix()) {}

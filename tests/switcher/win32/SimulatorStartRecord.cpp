@@ -56,6 +56,11 @@ UnstartableSimulator::UnstartableSimulator(const SampleTree& tree) {
 UnstartableSimulator::~UnstartableSimulator() = default;
 
 const char* const UnstartableSimulator::kReason = "ShellExecuteW: not a Windows program (code 11)";
+const switcher::FailureKind UnstartableSimulator::kKind = switcher::FailureKind::Other;
+
+std::string UnstartableSimulator::Command(const SampleTree& tree) {
+    return tree.Simulator();
+}
 
 struct AlreadyRunningSimulator::SystemPart {
     explicit SystemPart(const SampleTree& tree) : process(tree.dir / "running\\fs9.exe") {}

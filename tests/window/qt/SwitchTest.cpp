@@ -258,6 +258,28 @@ TEST_F(WindowTest, TheProgramEndsThroughItsEventLoopAfterExitEscOrAStartedSimula
     }
 }
 
+// A start that cannot be made (no wine here) is shown after the switch, with the command
+// that was tried and why it failed behind the details button; then the program ends.
+TEST_F(WindowTest, AStartThatCannotBeMadeIsShownAndTheProgramEnds) {
+    Create({.simulator = true});
+    const UnstartableSimulator simulator(tree);
+    ShowActive();
+    log.clear();
+    closer.boxes.clear();
+
+    QTest::mouseClick(mainWindow->ButtonOf(FormButton::Secondary), Qt::LeftButton);
+    Settle();
+
+    const Message notStarted = switcher::SimulatorNotStartedMessage(2);
+    EXPECT_EQ(log, (std::vector<std::string>{BoxOf(notStarted), "end"}));
+    ASSERT_EQ(closer.boxes.size(), 1u);
+    EXPECT_EQ(closer.boxes[0].text, text::DecodeWindows1251(notStarted.text));
+    EXPECT_EQ(closer.boxes[0].details,
+              QString::fromStdString("Команда запуска: wine " + tree.Simulator() +
+                                     "\nwine: файл или папка не найдены (ENOENT)"));
+    EXPECT_EQ(ReadBytes(tree.Settings()), fixtures::kExpectedAfterSet2);
+}
+
 // A failed switch and the backup question keep their text, title, icon and buttons, and
 // say behind the details button which file failed, why in Russian, and the system's error.
 TEST_F(WindowTest, TheBoxesOfAFailedSwitchNameTheFileAndTheErrorInTheirDetails) {

@@ -1,4 +1,4 @@
-#include "platform/posix/WineLaunch.h"
+#include "platform/posix/DetachedStart.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -15,35 +15,17 @@ namespace platform {
 
 namespace {
 
-// The first executable "wine" in the folders of PATH.
-std::string FindOnPath(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::string folders = path ? path : "";
-    size_t start = 0;
-    while (start <= folders.size()) {
-        size_t end = folders.find(':', start);
-        if (end == std::string::npos) {
-            end = folders.size();
-        }
-        std::string folder = folders.substr(start, end - start);
-        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0) {
-            return candidate;
-        }
-        start = end + 1;
-    }
-    return {};
-}
-
-// Our environment with WINEPREFIX set to `prefix`.
+// Our environment, with WINEPREFIX set to `prefix` when that is not empty.
 std::vector<std::string> EnvironmentWithPrefix(const std::string& prefix) {
     std::vector<std::string> entries;
     for (char** entry = environ; entry && *entry; ++entry) {
-        if (std::strncmp(*entry, "WINEPREFIX=", 11) != 0) {
+        if (prefix.empty() || std::strncmp(*entry, "WINEPREFIX=", 11) != 0) {
             entries.emplace_back(*entry);
         }
     }
-    entries.push_back("WINEPREFIX=" + prefix);
+    if (!prefix.empty()) {
+        entries.push_back("WINEPREFIX=" + prefix);
+    }
     return entries;
 }
 
@@ -57,7 +39,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }
 
 // Runs in the grandchild: only async-signal-safe calls from here on.
-[[noreturn]] void ExecDetached(const char* wine, char* const* argv, char* const* envp,
+[[noreturn]] void ExecDetached(const char* program, char* const* argv, char* const* envp,
                                int reportFd) {
     const int null = open("/dev/null", O_RDWR);
     if (null >= 0) {
@@ -68,7 +50,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
             close(null);
         }
     }
-    execve(wine, argv, envp);
+    execve(program, argv, envp);
     const int error = errno;
     (void)!write(reportFd, &error, sizeof error);
     _exit(127);
@@ -76,13 +58,13 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
-Status StartThroughWine(const std::string& prefix, const std::string& program) {
-    const std::string wine = FindOnPath("wine");
-    if (wine.empty()) {
-        return Status::FileError("wine", ENOENT, FailureKind::NotFound, "not found on PATH");
+Status StartDetached(const std::vector<std::string>& command, const std::string& winePrefix) {
+    if (command.empty()) {
+        return Status::Error(EINVAL, "no command to start");
     }
-    std::vector<std::string> arguments = {"wine", program};
-    std::vector<std::string> environment = EnvironmentWithPrefix(prefix);
+    const std::string& program = command.front();
+    std::vector<std::string> arguments = command;
+    std::vector<std::string> environment = EnvironmentWithPrefix(winePrefix);
     std::vector<char*> argv = Pointers(arguments);
     std::vector<char*> envp = Pointers(environment);
 
@@ -90,21 +72,21 @@ Status StartThroughWine(const std::string& prefix, const std::string& program) {
     // closes it.
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) {
-        return Status::FromErrno(errno, wine);
+        return Status::FromErrno(errno, program);
     }
     const pid_t child = fork();
     if (child < 0) {
         const int error = errno;
         close(report[0]);
         close(report[1]);
-        return Status::FromErrno(error, wine);
+        return Status::FromErrno(error, program);
     }
     if (child == 0) {
         close(report[0]);
         setsid();
         const pid_t grandchild = fork();
         if (grandchild == 0) {
-            ExecDetached(wine.c_str(), argv.data(), envp.data(), report[1]);
+            ExecDetached(program.c_str(), argv.data(), envp.data(), report[1]);
         }
         if (grandchild < 0) {
             const int error = errno;
@@ -122,7 +104,7 @@ Status StartThroughWine(const std::string& prefix, const std::string& program) {
     }
     close(report[0]);
     if (got == static_cast<ssize_t>(sizeof error)) {
-        return Status::FromErrno(error, wine);
+        return Status::FromErrno(error, program);
     }
     return Status::Ok();
 }

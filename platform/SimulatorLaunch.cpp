@@ -1,0 +1,17 @@
+#include "platform/SimulatorLaunch.h"
+
+namespace platform {
+
+std::string CommandText(const std::vector<std::string>& command) {
+    std::string text;
+    for (const std::string& word : command) {
+        text += (text.empty() ? "" : " ") + word;
+    }
+    return text;
+}
+
+Status StartSimulator(const std::string& prefix, const std::string& program) {
+    return StartSimulator(PlanSimulatorStart(prefix, program));
+}
+
+}  // namespace platform

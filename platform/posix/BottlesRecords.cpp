@@ -1,0 +1,92 @@
+#include "platform/posix/BottlesRecords.h"
+
+#include <filesystem>
+
+#include "platform/posix/YamlValues.h"
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kFlatpakApp[] = "com.usebottles.bottles";
+
+std::string NativeData(const std::string& home) {
+    return home + "/.local/share/bottles";
+}
+
+std::string FlatpakData(const std::string& home) {
+    return home + "/.var/app/" + kFlatpakApp + "/data/bottles";
+}
+
+// Whether `path` lies in `folder` (or is it).
+bool LiesIn(const std::string& path, const std::string& folder) {
+    std::error_code error;
+    fs::path at = fs::weakly_canonical(path, error);
+    if (error) {
+        at = fs::path(path).lexically_normal();
+    }
+    fs::path base = fs::weakly_canonical(folder, error);
+    if (error) {
+        base = fs::path(folder).lexically_normal();
+    }
+    const fs::path relative = at.lexically_relative(base);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+}  // namespace
+
+std::optional<SimulatorStart> BottlesStart(const std::string& prefix, const std::string& program,
+                                           const StartVariables& variables) {
+    const std::optional<std::string> text = ReadRecord(prefix + "/bottle.yml");
+    if (!text) {
+        return std::nullopt;
+    }
+    const std::optional<YamlValues> values = YamlValues::Read(*text);
+    if (!values) {
+        return std::nullopt;
+    }
+    std::string name = values->Get({"Name"}).value_or("");
+    if (name.empty()) {
+        name = fs::path(prefix).lexically_normal().filename().string();
+    }
+    const std::string runner = values->Get({"Runner"}).value_or("");
+    const bool flatpak = LiesIn(prefix, FlatpakData(variables.home));
+
+    const std::vector<std::string> run = {"run", "-b", name, "-e", program};
+    const std::string command = LauncherCommand(flatpak ? "flatpak" : "bottles-cli", variables);
+    if (!command.empty()) {
+        SimulatorStart start;
+        start.program = program;
+        start.command = {command};
+        if (flatpak) {
+            start.command.insert(start.command.end(),
+                                 {"run", "--command=bottles-cli", kFlatpakApp});
+        }
+        start.command.insert(start.command.end(), run.begin(), run.end());
+        start.from = "bottles";
+        return start;
+    }
+    if (runner.empty() || runner.rfind("sys-", 0) == 0) {
+        return StartWithPathWine(prefix, program, variables, "bottles");
+    }
+    const std::string data = flatpak ? FlatpakData(variables.home) : NativeData(variables.home);
+    return StartWithWine(data + "/runners/" + runner + "/bin/wine", prefix, program, "bottles",
+                         "the runner " + runner + " of bottle " + name + " is missing");
+}
+
+std::vector<std::string> BottlesPrefixes(const std::string& home) {
+    std::vector<std::string> prefixes;
+    for (const std::string& data : {NativeData(home), FlatpakData(home)}) {
+        for (const std::string& bottle : FoldersIn(data + "/bottles")) {
+            std::error_code error;
+            if (fs::is_regular_file(bottle + "/bottle.yml", error)) {
+                prefixes.push_back(bottle);
+            }
+        }
+    }
+    return prefixes;
+}
+
+}  // namespace platform

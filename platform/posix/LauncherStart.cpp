@@ -1,0 +1,73 @@
+#include "platform/posix/LauncherStart.h"
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/posix/BottlesRecords.h"
+#include "platform/posix/LutrisRecords.h"
+#include "platform/posix/PlayOnLinuxRecords.h"
+#include "platform/posix/ProgramSearch.h"
+
+namespace platform {
+
+namespace {
+
+// The start with the `wine` that WINE names: a path, or a name looked up on PATH, as a
+// shell would run it.
+SimulatorStart WineVariableStart(const std::string& wine, const std::string& prefix,
+                                 const std::string& program, const StartVariables& variables) {
+    constexpr char kFrom[] = "WINE";
+    if (wine.find('/') != std::string::npos) {
+        return StartWithWine(wine, prefix, program, kFrom, "the Wine that WINE names is missing");
+    }
+    const std::string found = FindProgram(wine, variables.path);
+    if (!found.empty()) {
+        return StartWithWine(found, prefix, program, kFrom, "the Wine that WINE names is missing");
+    }
+    SimulatorStart start = StartWithWine(wine, prefix, program, kFrom, "");
+    start.problem = Status::FileError(wine, ENOENT, FailureKind::NotFound,
+                                      "the Wine that WINE names is not found on PATH");
+    return start;
+}
+
+}  // namespace
+
+SimulatorStart PlanSimulatorStart(const std::string& prefix, const std::string& program,
+                                  const StartVariables& variables) {
+    if (variables.wine) {
+        return WineVariableStart(*variables.wine, prefix, program, variables);
+    }
+    if (!variables.home.empty()) {
+        for (auto launcherStart : {LutrisStart, BottlesStart, PlayOnLinuxStart}) {
+            if (std::optional<SimulatorStart> start = launcherStart(prefix, program, variables)) {
+                return *start;
+            }
+        }
+    }
+    return StartWithPathWine(prefix, program, variables, "PATH");
+}
+
+std::vector<std::string> LauncherPrefixes(const std::string& home) {
+    std::vector<std::string> prefixes;
+    if (home.empty()) {
+        return prefixes;
+    }
+    for (auto launcherPrefixes : {LutrisPrefixes, BottlesPrefixes, PlayOnLinuxPrefixes}) {
+        for (const std::string& prefix : launcherPrefixes(home)) {
+            std::error_code error;
+            if (!std::filesystem::is_directory(prefix, error)) {
+                continue;
+            }
+            bool known = false;
+            for (const std::string& seen : prefixes) {
+                known = known || SamePath(seen, prefix);
+            }
+            if (!known) {
+                prefixes.push_back(prefix);
+            }
+        }
+    }
+    return prefixes;
+}
+
+}  // namespace platform

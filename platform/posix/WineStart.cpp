@@ -1,0 +1,144 @@
+#include "platform/posix/WineStart.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/posix/ProgramSearch.h"
+#include "platform/posix/WinePrefix.h"
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Larger than any launcher's record of one game or prefix.
+constexpr std::streamsize kLargestRecord = 1 << 20;
+
+// The search path the system uses when PATH is not set.
+std::string DefaultSearchPath() {
+    const size_t size = confstr(_CS_PATH, nullptr, 0);
+    if (size == 0) {
+        return "/usr/bin:/bin";
+    }
+    std::string path(size, '\0');
+    confstr(_CS_PATH, path.data(), size);
+    path.resize(size - 1);
+    return path;
+}
+
+}  // namespace
+
+StartVariables CurrentStartVariables() {
+    StartVariables variables;
+    const char* wine = std::getenv("WINE");
+    if (wine && *wine) {
+        variables.wine = wine;
+    }
+    variables.home = CurrentPrefixVariables().home;
+    const char* path = std::getenv("PATH");
+    variables.path = path ? path : DefaultSearchPath();
+    return variables;
+}
+
+SimulatorStart StartWithWine(const std::string& wine, const std::string& prefix,
+                             const std::string& program, const std::string& from,
+                             const std::string& missing) {
+    SimulatorStart start;
+    start.program = program;
+    start.command = {wine, program};
+    start.from = from;
+    start.winePrefix = prefix;
+    std::error_code error;
+    if (!fs::exists(wine, error)) {
+        start.problem = Status::FileError(wine, ENOENT, FailureKind::NotFound, missing);
+    }
+    return start;
+}
+
+SimulatorStart StartWithPathWine(const std::string& prefix, const std::string& program,
+                                 const StartVariables& variables, const std::string& from) {
+    const std::string wine = FindProgram("wine", variables.path);
+    if (!wine.empty()) {
+        return StartWithWine(wine, prefix, program, from, "the wine found on PATH is missing");
+    }
+    SimulatorStart start;
+    start.program = program;
+    start.command = {"wine", program};
+    start.from = from;
+    start.winePrefix = prefix;
+    start.problem = Status::FileError("wine", ENOENT, FailureKind::NotFound, "not found on PATH");
+    return start;
+}
+
+std::string LauncherCommand(const std::string& name, const StartVariables& variables) {
+    return FindProgram(name, variables.path);
+}
+
+bool SamePath(const std::string& a, const std::string& b) {
+    std::error_code error;
+    if (fs::equivalent(a, b, error)) {
+        return true;
+    }
+    fs::path first = fs::path(a).lexically_normal();
+    fs::path second = fs::path(b).lexically_normal();
+    // "/games/fs9/" and "/games/fs9" name one folder.
+    if (!first.has_filename()) {
+        first = first.parent_path();
+    }
+    if (!second.has_filename()) {
+        second = second.parent_path();
+    }
+    return first == second;
+}
+
+std::string RecordedPath(const std::string& path, const std::string& home) {
+    std::string expanded = path;
+    if (path == "~" || path.rfind("~/", 0) == 0) {
+        expanded = home + path.substr(1);
+    }
+    if (expanded.empty() || expanded.front() != '/') {
+        return {};
+    }
+    return expanded;
+}
+
+std::optional<std::string> ReadRecord(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<size_t>(kLargestRecord) + 1, '\0');
+    in.read(text.data(), kLargestRecord + 1);
+    if (in.bad() || in.gcount() > kLargestRecord) {
+        return std::nullopt;
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    return text;
+}
+
+std::vector<std::string> FoldersIn(const std::string& folder) {
+    std::vector<std::string> folders;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code typeError;
+        if (entry->is_directory(typeError)) {
+            folders.push_back(entry->path().string());
+        }
+    }
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+}  // namespace platform
