@@ -106,6 +106,9 @@ std::string RecordedPath(const std::string& path, const std::string& home) {
     if (expanded.empty() || expanded.front() != '/') {
         return {};
     }
+    while (expanded.size() > 1 && expanded.back() == '/') {
+        expanded.pop_back();
+    }
     return expanded;
 }
 

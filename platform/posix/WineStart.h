@@ -38,8 +38,8 @@ std::string LauncherCommand(const std::string& name, const StartVariables& varia
 // else as written, "." and ".." and repeated "/" aside.
 bool SamePath(const std::string& a, const std::string& b);
 
-// A path from a launcher's record with a leading "~" made the home folder; empty when it
-// is then not absolute.
+// A path from a launcher's record with a leading "~" made the home folder and without a
+// trailing "/"; empty when it is then not absolute.
 std::string RecordedPath(const std::string& path, const std::string& home);
 
 // The text of a launcher's record file; none when it cannot be read or is larger than a

@@ -32,6 +32,7 @@ from systems import LinuxSystem, WindowsSystem
 
 WARNING_NO_SIMULATOR = "0x003"
 WARNING_SIMULATOR_RUNNING = "0x009"
+WARNING_NOT_STARTED = "0x013"
 READY = "^готово$"
 ABOUT = r"^Redazo 1\.1 by Vaziv$"
 LIMIT = 150  # seconds for a whole scenario; CTest allows a little more
@@ -121,6 +122,25 @@ def switch_launch(number, clicks):
         started_as_expected()
         checks.expect_switched(s, before, number, arrange=with_simulator)
     return run
+
+
+def launch_fails(s):
+    """fs9.exe present but no wine on PATH to start it: after the switch, warning 0x013
+    says that the set is in force and the simulator did not start; once it is closed, the
+    program ends with 0 as after a start."""
+    with_simulator(s.tree)
+    s.program_env["PATH"] = s.bin  # which holds no wine
+    before = s.tree.snapshot()
+    main = start_quiet(s)
+    s.shot("window")
+    choose(s, main, ["secondary"])
+    s.wait_window(WARNING_NOT_STARTED, "warning 0x013")
+    s.shot("warning")
+    s.expect_running()
+    s.answer(WARNING_NOT_STARTED, "warning 0x013", "Return")
+    s.expect_exit(0)
+    s.shot("ended")
+    checks.expect_switched(s, before, 2, arrange=with_simulator)
 
 
 def missing_settings(s):
@@ -440,7 +460,9 @@ SCENARIOS = {
     "menu-check": menu_check,
     "menu-restore": menu_restore,
 }
-LINUX_SCENARIOS = dict(SCENARIOS, **{"debian-package-switch-set2": debian_package_switch})
+# The Debian package, and starting the simulator through Wine, are Linux's own.
+LINUX_SCENARIOS = dict(SCENARIOS, **{"debian-package-switch-set2": debian_package_switch,
+                                     "launch-fails": launch_fails})
 WINDOWS_SCENARIOS = dict(SCENARIOS, **{"package-switch-set2": package_switch,
                                         "setup-switch-set2": setup_switch})
 # The scenarios that are skipped while the Windows build has no setup program.

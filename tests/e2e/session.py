@@ -111,13 +111,15 @@ class Session:
         self.env = dict(os.environ)
         self.env.update(DISPLAY=self.display.name, XDG_RUNTIME_DIR=runtime,
                         PATH=self.bin + os.pathsep + os.environ.get("PATH", ""))
-        for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WINEPREFIX", "XAUTHORITY"):
+        for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "WINEPREFIX", "WINE", "XAUTHORITY"):
             self.env.pop(variable, None)
         # A sanitizer build reports leaks at exit; the D-Bus library's are not ours.
         suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
         self.env["LSAN_OPTIONS"] = ":".join(
             filter(None, [os.environ.get("LSAN_OPTIONS"), "suppressions=" + suppressions,
                           "print_suppressions=0"]))
+        # What the program alone is started with beside that (the tools keep `env`).
+        self.program_env = {}
         self.tree = system.lay_out(self, os.path.join(self.temp, "tree"))
 
     def lay_out_twin(self):

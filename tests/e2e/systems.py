@@ -83,7 +83,7 @@ class LinuxSystem:
         return self
 
     def start(self, session):
-        env = dict(session.env, WINEPREFIX=session.tree.prefix)
+        env = dict(session.env, WINEPREFIX=session.tree.prefix, **session.program_env)
         program = os.path.join(session.tree.program_dir, "redazo")
         return subprocess.Popen([program], env=env, cwd=session.temp,
                                 stdout=session.output, stderr=subprocess.STDOUT)

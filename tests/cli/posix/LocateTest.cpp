@@ -203,3 +203,33 @@ TEST(Locate, LooksInWineprefixAndTheHomeFoldersPrefix) {
     EXPECT_EQ(both.status, 2) << both.err;
     EXPECT_EQ(both.out, inOther + "\n" + inStandard + "\n");
 }
+
+// Without --prefix it also looks in the prefixes the launchers made: Lutris's games',
+// Bottles' bottles and PlayOnLinux's, after WINEPREFIX and ~/.wine.
+TEST(Locate, LooksInTheLaunchersPrefixesToo) {
+    TempDir dir;
+    const std::string home = dir / "home";
+    const LaidOutPrefix game(dir / "Games/fs9");
+    WriteBytes(home + "/.config/lutris/games/fs9-1700000000.yml",
+               "game:\n  exe: drive_c/FS9/fs9.exe\n  prefix: " + game.root + "\n");
+    const LaidOutPrefix bottle(home + "/.local/share/bottles/bottles/Office");
+    WriteBytes(bottle.root + "/bottle.yml", "Name: Office\nRunner: caffe-7.20\n");
+    const LaidOutPrefix pol(home + "/.PlayOnLinux/wineprefix/FS9");
+
+    const CliResult none = RunCli({"locate"}, {"HOME=" + home});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find(" in " + home + "/.wine (no Wine prefix: no drive_c), " + game.root +
+                            ", " + bottle.root + ", " + pol.root + "\n"),
+              std::string::npos)
+        << none.err;
+
+    const std::string inGame = game.Simulator("FS9");
+    const CliResult one = RunCli({"locate"}, {"HOME=" + home});
+    EXPECT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, inGame + "\n");
+
+    const std::string inPol = pol.Simulator("Program Files/FS9");
+    const CliResult two = RunCli({"locate"}, {"HOME=" + home});
+    EXPECT_EQ(two.status, 2) << two.err;
+    EXPECT_EQ(two.out, inGame + "\n" + inPol + "\n");
+}

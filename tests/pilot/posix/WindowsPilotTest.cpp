@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "platform/posix/ProgramSearch.h"
 #include "bench/SettingsFixture.h"
 #include "cli/CliProcess.h"
 #include "platform/SimulatorProcess.h"
@@ -339,13 +341,19 @@ TEST_F(WindowsPilot, WhereNamesTheInstallationsFolders) {
     };
     const CliResult windows = OnWindows({"where"});
     EXPECT_EQ(windows.status, 0) << windows.err;
-    EXPECT_EQ(windows.out, where(WindowsPaths()));
+    EXPECT_EQ(windows.out, where(WindowsPaths()) + "start: " + WindowsPaths().simulator +
+                               "\nstart-from: shell\n");
     EXPECT_EQ(windows.err, "");
 
+    // The twin's prefix is no launcher's: the wine on PATH starts it, the one these tests
+    // run Windows programs with.
+    const char* path = std::getenv("PATH");
+    const std::string wine = platform::FindProgram("wine", path ? path : "");
     const CliResult linux = OnLinux({"where"});
     EXPECT_EQ(linux.status, 0) << linux.err;
     EXPECT_EQ(linux.out, "prefix: " + linux_->Root() + "\nprefix-from: program folder\n" +
-                             where(LinuxPaths()));
+                             where(LinuxPaths()) + "start: " + wine + " " +
+                             LinuxPaths().simulator + "\nstart-from: PATH\n");
 }
 
 TEST_F(WindowsPilot, ListCheckAndDiffShowTheSameOnBothSystems) {
