@@ -29,10 +29,10 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "platform/posix/ProgramSearch.h"
 #include "bench/SettingsFixture.h"
 #include "cli/CliProcess.h"
 #include "platform/SimulatorProcess.h"
+#include "platform/posix/ProgramSearch.h"
 #include "switcher/Fixtures.h"
 
 namespace fs = std::filesystem;
@@ -352,8 +352,8 @@ TEST_F(WindowsPilot, WhereNamesTheInstallationsFolders) {
     const CliResult linux = OnLinux({"where"});
     EXPECT_EQ(linux.status, 0) << linux.err;
     EXPECT_EQ(linux.out, "prefix: " + linux_->Root() + "\nprefix-from: program folder\n" +
-                             where(LinuxPaths()) + "start: " + wine + " " +
-                             LinuxPaths().simulator + "\nstart-from: PATH\n");
+                             where(LinuxPaths()) + "start: " + wine + " " + LinuxPaths().simulator +
+                             "\nstart-from: PATH\n");
 }
 
 TEST_F(WindowsPilot, ListCheckAndDiffShowTheSameOnBothSystems) {
