@@ -17,22 +17,6 @@ constexpr std::chrono::milliseconds kRetry{50};
 
 }  // namespace
 
-FolderLock::~FolderLock() {
-    Release();
-}
-
-FolderLock::FolderLock(FolderLock&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNone)), key_(std::move(other.key_)) {}
-
-FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
-    if (this != &other) {
-        Release();
-        handle_ = std::exchange(other.handle_, kNone);
-        key_ = std::move(other.key_);
-    }
-    return *this;
-}
-
 void FolderLock::Release() {
     if (handle_ != kNone) {
         // Closing the only descriptor of the open folder ends its lock.

@@ -83,22 +83,6 @@ void LetGoInProcess(const std::string& name) {
 
 }  // namespace
 
-FolderLock::~FolderLock() {
-    Release();
-}
-
-FolderLock::FolderLock(FolderLock&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNone)), key_(std::move(other.key_)) {}
-
-FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
-    if (this != &other) {
-        Release();
-        handle_ = std::exchange(other.handle_, kNone);
-        key_ = std::move(other.key_);
-    }
-    return *this;
-}
-
 void FolderLock::Release() {
     if (handle_ != kNone) {
         const auto mutex = reinterpret_cast<HANDLE>(std::exchange(handle_, kNone));
