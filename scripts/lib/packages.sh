@@ -1,16 +1,25 @@
-# Installs the Debian packages that are missing, with one `apt-get update` first,
-# and only when something is missing. Uses sudo when not run as root.
-ensure_packages() {
-    local missing=()
+# The packages of those named that are not installed, one a line.
+missing_packages() {
     local pkg
     for pkg in "$@"; do
-        dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
+        dpkg -s "$pkg" >/dev/null 2>&1 || echo "$pkg"
     done
+}
+
+# Installs the Debian packages that are missing, only when something is missing, with an
+# `apt-get update` first unless one ran already in this script or the one that started it
+# (REDAZO_APT_UPDATED). Uses sudo when not run as root.
+ensure_packages() {
+    local missing=()
+    mapfile -t missing < <(missing_packages "$@")
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    if [ -z "${REDAZO_APT_UPDATED:-}" ]; then
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+        export REDAZO_APT_UPDATED=1
+    fi
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
