@@ -204,6 +204,7 @@ def install_again_uninstall(machine, setup):
     # picture, which is kept as dlgsplash.original.bmp.
     done = machine.wine.run(folder + r"\Redazo\redazo-cli.exe", "apply", "2")
     check(done.returncode == 0, f"redazo-cli.exe apply 2 ended with {done.returncode}: "
+                                f"{done.stdout.decode(errors='replace')}"
                                 f"{done.stderr.decode(errors='replace')}")
     check(read(splash) == picture and read(original_splash) == own_splash,
           "the switch did not replace the splash picture as the test needs")
