@@ -1,12 +1,10 @@
 #include "platform/posix/LauncherStart.h"
 
-#include <cerrno>
 #include <filesystem>
 
 #include "platform/posix/BottlesRecords.h"
 #include "platform/posix/LutrisRecords.h"
 #include "platform/posix/PlayOnLinuxRecords.h"
-#include "platform/posix/ProgramSearch.h"
 
 namespace platform {
 
@@ -17,17 +15,12 @@ namespace {
 SimulatorStart WineVariableStart(const std::string& wine, const std::string& prefix,
                                  const std::string& program, const StartVariables& variables) {
     constexpr char kFrom[] = "WINE";
+    constexpr char kMissing[] = "the Wine that WINE names is missing";
     if (wine.find('/') != std::string::npos) {
-        return StartWithWine(wine, prefix, program, kFrom, "the Wine that WINE names is missing");
+        return StartWithWine(wine, prefix, program, kFrom, kMissing);
     }
-    const std::string found = FindProgram(wine, variables.path);
-    if (!found.empty()) {
-        return StartWithWine(found, prefix, program, kFrom, "the Wine that WINE names is missing");
-    }
-    SimulatorStart start = StartWithWine(wine, prefix, program, kFrom, "");
-    start.problem = Status::FileError(wine, ENOENT, FailureKind::NotFound,
-                                      "the Wine that WINE names is not found on PATH");
-    return start;
+    return StartWithWineOnPath(wine, prefix, program, variables, kFrom, kMissing,
+                               "the Wine that WINE names is not found on PATH");
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ SimulatorStart StartWithWine(const std::string& wine, const std::string& prefix,
                              const std::string& program, const std::string& from,
                              const std::string& missing);
 
+// A start of `program` in `prefix` with the Wine program `name` looked up on PATH, chosen
+// by rule `from`. When PATH has none, the start cannot be made: its problem names `name`
+// and says `notFound` of it; `missing` is StartWithWine's.
+SimulatorStart StartWithWineOnPath(const std::string& name, const std::string& prefix,
+                                   const std::string& program, const StartVariables& variables,
+                                   const std::string& from, const std::string& missing,
+                                   const std::string& notFound);
+
 // A start of `program` in `prefix` with the `wine` on PATH, chosen by rule `from`; it
 // cannot be made when PATH has none.
 SimulatorStart StartWithPathWine(const std::string& prefix, const std::string& program,
