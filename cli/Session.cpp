@@ -1,8 +1,8 @@
 #include "cli/Session.h"
 
 #include <filesystem>
-#include "cli/AnotherSwitch.h"
 
+#include "cli/AnotherSwitch.h"
 #include "platform/AppData.h"
 #include "platform/FsPath.h"
 #include "platform/PathParts.h"

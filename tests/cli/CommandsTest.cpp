@@ -63,7 +63,6 @@ const std::string kApplied2 =
     "kept: {splash} -> {original}\n"
     "splash: {program}/2.bmp -> {splash}\n";
 
-
 // Expected standard error: exact, or, ending in "...", its beginning.
 void ExpectErr(const std::string& actual, const std::string& expected) {
     if (expected.size() >= 3 && expected.compare(expected.size() - 3, 3, "...") == 0) {

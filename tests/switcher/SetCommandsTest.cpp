@@ -29,7 +29,6 @@ namespace {
 
 const std::string kSet1 = "[KEYBOARD_MAIN]\r\nA=NONE\r\n";
 
-
 const std::string kUtf16 = std::string("\xFF\xFE[\0J\0O\0Y\0]\0", 12);
 
 // A pilot's installation: fs9.cfg, sets 1 and 2, and the core, its folders found.
