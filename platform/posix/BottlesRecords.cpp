@@ -39,11 +39,7 @@ bool LiesIn(const std::string& path, const std::string& folder) {
 
 std::optional<SimulatorStart> BottlesStart(const std::string& prefix, const std::string& program,
                                            const StartVariables& variables) {
-    const std::optional<std::string> text = ReadRecord(prefix + "/bottle.yml");
-    if (!text) {
-        return std::nullopt;
-    }
-    const std::optional<YamlValues> values = YamlValues::Read(*text);
+    const std::optional<YamlValues> values = ReadYamlRecord(prefix + "/bottle.yml");
     if (!values) {
         return std::nullopt;
     }

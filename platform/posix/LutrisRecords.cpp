@@ -39,14 +39,6 @@ std::string SlugOf(const fs::path& record) {
     return stem;
 }
 
-std::optional<YamlValues> ReadYamlRecord(const std::string& path) {
-    const std::optional<std::string> text = ReadRecord(path);
-    if (!text) {
-        return std::nullopt;
-    }
-    return YamlValues::Read(*text);
-}
-
 // The games whose records can be read and name a prefix, in the order of their records.
 std::vector<Game> Games(const std::string& home) {
     std::vector<Game> games;

@@ -146,6 +146,14 @@ std::optional<std::string> ReadRecord(const std::string& path) {
     return text;
 }
 
+std::optional<YamlValues> ReadYamlRecord(const std::string& path) {
+    const std::optional<std::string> text = ReadRecord(path);
+    if (!text) {
+        return std::nullopt;
+    }
+    return YamlValues::Read(*text);
+}
+
 std::vector<std::string> FoldersIn(const std::string& folder) {
     std::vector<std::string> folders;
     std::error_code error;

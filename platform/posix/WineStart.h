@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/SimulatorLaunch.h"
+#include "platform/posix/YamlValues.h"
 
 // What the ways of starting the simulator on Linux share: the environment they read, the
 // start with a given Wine, and the reading of a launcher's records.
@@ -53,6 +54,9 @@ std::string RecordedPath(const std::string& path, const std::string& home);
 // The text of a launcher's record file; none when it cannot be read or is larger than a
 // record ever is.
 std::optional<std::string> ReadRecord(const std::string& path);
+// The values of a launcher's YAML record; none when it cannot be read or is no YAML that
+// YamlValues reads.
+std::optional<YamlValues> ReadYamlRecord(const std::string& path);
 
 // The folders in `folder`, by name; none when it cannot be read.
 std::vector<std::string> FoldersIn(const std::string& folder);
