@@ -17,10 +17,6 @@ bool IsBlank(char c) {
 
 using detail::LoadWord;
 
-char FoldAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 constexpr uint64_t kOnes = 0x0101010101010101ull;
 constexpr uint64_t kHigh = 0x8080808080808080ull;
 
@@ -195,6 +191,10 @@ bool HoldsLineBreakOrNul(std::string_view text, char also) {
         }
     }
     return false;
+}
+
+char FoldAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {

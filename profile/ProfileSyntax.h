@@ -85,6 +85,8 @@ class LineSplitter {
 // Whether `text` holds a NUL, LF or CR byte, or the byte `also` when it is not NUL.
 bool HoldsLineBreakOrNul(std::string_view text, char also = '\0');
 
+// An ASCII capital letter in lower case; every other byte as it is.
+char FoldAscii(char c);
 // Names compare byte for byte, or ignoring the case of ASCII letters only.
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 

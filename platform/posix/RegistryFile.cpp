@@ -7,6 +7,7 @@
 
 #include "platform/FileIo.h"
 #include "platform/Status.h"
+#include "profile/ProfileSyntax.h"
 
 namespace platform {
 namespace {
@@ -103,27 +104,11 @@ std::string JoinContinuation(LineReader& lines, std::string_view line) {
     return joined;
 }
 
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
-    c = AsciiLower(c);
+    c = profile::FoldAscii(c);
     if (c >= 'a' && c <= 'f') {
         return c - 'a' + 10;
     }
@@ -453,7 +438,7 @@ RegistryValue ReadRegistryValue(const std::string& registryFile, std::string_vie
             size_t position = 1;
             name.clear();
             inKey = !DecodeEscaped(trimmed, position, ']', name) &&
-                    EqualIgnoringAsciiCase(name, keyPath);
+                    profile::EqualsIgnoringAsciiCase(name, keyPath);
             SkipContinuation(lines, line);
             continue;
         }
@@ -467,7 +452,7 @@ RegistryValue ReadRegistryValue(const std::string& registryFile, std::string_vie
             SkipContinuation(lines, line);
             continue;  // not a value name we can read, so not the one asked for
         }
-        if (!EqualIgnoringAsciiCase(name, valueName)) {
+        if (!profile::EqualsIgnoringAsciiCase(name, valueName)) {
             SkipContinuation(lines, line);
             continue;
         }

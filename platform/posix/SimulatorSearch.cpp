@@ -7,23 +7,18 @@
 
 #include "platform/posix/RegistryFile.h"
 #include "platform/posix/WinePath.h"
+#include "profile/ProfileSyntax.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view ending) {
     if (text.size() < ending.size()) {
         return false;
     }
-    text.remove_prefix(text.size() - ending.size());
-    return std::equal(text.begin(), text.end(), ending.begin(),
-                      [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
+    return profile::EqualsIgnoringAsciiCase(text.substr(text.size() - ending.size()), ending);
 }
 
 bool IsSimulatorName(const std::string& name) {
@@ -72,7 +67,7 @@ std::optional<std::string> FolderInPrefix(const std::string& prefix, std::string
     }
     // WindowsToUnixPath names the drive by its link, "<prefix>/dosdevices/c:".
     const std::string drive =
-        (prefix == "/" ? "" : prefix) + "/dosdevices/" + AsciiLower(windowsPath[0]) + ":";
+        (prefix == "/" ? "" : prefix) + "/dosdevices/" + profile::FoldAscii(windowsPath[0]) + ":";
     if (path->compare(0, drive.size(), drive) != 0) {
         return path;
     }

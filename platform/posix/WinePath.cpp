@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/PathResolver.h"
+#include "profile/ProfileSyntax.h"
 
 namespace platform {
 namespace {
@@ -16,10 +17,6 @@ bool IsAsciiLetter(char c) {
 
 bool IsSeparator(char c) {
     return c == '\\' || c == '/';
-}
-
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // The components after the drive, with "." dropped and ".." taking away the one
@@ -69,7 +66,7 @@ std::optional<std::string> WindowsToUnixPath(const std::string& prefix,
         drive += '/';
     }
     drive += "dosdevices/";
-    drive += AsciiLower(windowsPath[0]);
+    drive += profile::FoldAscii(windowsPath[0]);
     drive += ':';
     struct stat info {};
     if (stat(drive.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
