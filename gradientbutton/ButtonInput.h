@@ -40,4 +40,10 @@ struct KeyInput {
     Modifiers modifiers = kNoModifier;
 };
 
+// Whether a key going down opens the popup menu: the menu key, or F10 with Shift and no
+// other modifier (`f10`: the key is F10).
+inline constexpr bool OpensMenu(bool menuKey, bool f10, Modifiers modifiers) {
+    return menuKey || (f10 && (modifiers & (kShift | kControl | kAlt | kMeta)) == kShift);
+}
+
 }  // namespace gradientbutton

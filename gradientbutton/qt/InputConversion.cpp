@@ -58,9 +58,8 @@ KeyInput ToKeyInput(const QKeyEvent& event) {
     input.modifiers = OwnModifiers(event.modifiers());
     // The menu key, and F10 with Shift alone, which Qt does not turn into a context menu
     // itself.
-    input.menu = event.key() == Qt::Key_Menu ||
-                 (event.key() == Qt::Key_F10 &&
-                  (input.modifiers & (kShift | kControl | kAlt | kMeta)) == kShift);
+    input.menu =
+        OpensMenu(event.key() == Qt::Key_Menu, event.key() == Qt::Key_F10, input.modifiers);
     return input;
 }
 

@@ -63,11 +63,7 @@ KeyInput ToKeyInput(WPARAM wParam, LPARAM lParam, bool keyDown) {
     input.enter = wParam == VK_RETURN;
     input.autoRepeat = keyDown && (lParam & kWasDown) != 0;
     input.modifiers = HeldModifiers();
-    // The menu key, and F10 with Shift alone.
-    input.menu =
-        keyDown &&
-        (wParam == VK_APPS ||
-         (wParam == VK_F10 && (input.modifiers & (kShift | kControl | kAlt | kMeta)) == kShift));
+    input.menu = keyDown && OpensMenu(wParam == VK_APPS, wParam == VK_F10, input.modifiers);
     // The keypad's Enter is the extended Return key.
     if (input.enter && (lParam & kExtendedKey)) {
         input.modifiers |= kKeypad;
