@@ -30,8 +30,10 @@ BUTTONS = {
 }
 TAB_ORDER = ["primary", "secondary", "another", "less", "more", "quit"]
 
-# What xwd says when a window it looks at has gone while it looked.
-GONE_WINDOW = re.compile(r"\b(BadWindow|BadDrawable|BadMatch)\b")
+# What xwd says when a window it looks at has gone while it looked: the window, its
+# drawable, or the colormap that went with it (a dump of the screen asks for the colours of
+# every window's colormap).
+GONE_WINDOW = re.compile(r"\b(BadWindow|BadDrawable|BadMatch|BadColor)\b")
 
 WHITE = (255, 255, 255)
 PALE_YELLOW = (255, 255, 128)
