@@ -41,10 +41,16 @@ E2E_PACKAGES=("${RUN_PACKAGES[@]}" x11-apps python3 locales)
 # What .ci/run needs on top: clang with the libFuzzer runtime for the fuzz target,
 # Valgrind for the memory check of the core tests, and lintian for the Debian package.
 CI_PACKAGES=(clang libclang-rt-14-dev valgrind lintian)
+# Wine, to run the Windows programs: `wine64` alone has no `wine`, `wineboot` or
+# `wineserver` command; `wine` brings them. Without its preloader (wine64-preloader) Wine
+# now and then finds the memory it must have at a fixed address already taken by its
+# loader's randomised layout, and the program ends at once with status 1 ("failed to map
+# the shared user data", which the tests' WINEDEBUG=-all hides): about one start in a
+# thousand here, a few in every run of the Windows tests.
+WINE_PACKAGES=(wine wine64 wine64-preloader)
 # What the Windows build needs on top: the MinGW-w64 cross compiler with the posix
 # thread model (GoogleTest needs std::mutex), GoogleTest's sources to build it for
-# Windows, and Wine to run the Windows tests. `wine64` alone has no `wine`, `wineboot`
-# or `wineserver` command; `wine` brings them. Xvfb: the Windows tests run with an X server
+# Windows, and Wine to run the Windows tests. Xvfb: the Windows tests run with an X server
 # of their own, for Wine shows windows only with one. NSIS (makensis) builds the setup
 # program.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine wine64 xvfb nsis)
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest "${WINE_PACKAGES[@]}" xvfb nsis)
