@@ -87,6 +87,9 @@ class Answerer {
     }
 
   private:
+    // How long a dialog that is shown may stay without the focus before it is activated.
+    static constexpr std::chrono::seconds kActivationWait{2};
+
     // The visible window of `thread` titled `title`, if any.
     static HWND Find(DWORD thread, const std::wstring& title) {
         struct Search {
@@ -122,10 +125,19 @@ class Answerer {
         const Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
         HWND dialog = nullptr;
         HWND focus = nullptr;
+        Clock::time_point nudge = Clock::now() + kActivationWait;
         while (!focus && Clock::now() < deadline) {
             dialog = Find(thread, title);
             focus = dialog ? FocusIn(thread, dialog) : nullptr;
             if (!focus) {
+                // A dialog that was shown but never activated has no focus to look at:
+                // under Wine without a window manager another X client may keep the X
+                // server's focus when the dialog appears. It is activated as a click on
+                // it would; where the dialog then puts the focus is still its own doing.
+                if (dialog && Clock::now() > nudge) {
+                    SetForegroundWindow(dialog);
+                    nudge = Clock::now() + kActivationWait;
+                }
                 Sleep(10);
             }
         }
