@@ -126,6 +126,19 @@ REGISTRY = """WINE REGISTRY Version 2
 """
 
 
+def environment_of(left_out, given, changes):
+    """This process's environment less the variables `left_out`, with those `given`, then
+    `changes`: a value of None takes the variable away."""
+    env = {k: v for k, v in os.environ.items() if k not in left_out}
+    env.update(given)
+    for key, value in changes.items():
+        if value is None:
+            env.pop(key, None)
+        else:
+            env[key] = value
+    return env
+
+
 def make_prefix(prefix):
     os.makedirs(os.path.join(prefix, "drive_c/users/pilot/AppData/Roaming/Microsoft/FS9"))
     with open(os.path.join(prefix, "user.reg"), "w") as f:
@@ -144,15 +157,8 @@ class Home:
         make_prefix(os.path.join(self.home, ".wine"))
 
     def environment(self, **changes):
-        env = dict(os.environ)
-        env.pop("WINEPREFIX", None)
-        env.update(HOME=self.home, XDG_DATA_HOME=self.data, REDAZO_BUILD_DIR=self.build)
-        for key, value in changes.items():
-            if value is None:
-                env.pop(key, None)
-            else:
-                env[key] = value
-        return env
+        return environment_of(("WINEPREFIX",), dict(HOME=self.home, XDG_DATA_HOME=self.data,
+                                                    REDAZO_BUILD_DIR=self.build), changes)
 
     def install(self, *arguments, status=0, cwd=None, **changes):
         run = subprocess.run([os.path.join(self.source, "scripts/install"), *arguments],

@@ -20,7 +20,8 @@ import subprocess
 import sys
 import tempfile
 
-from desktop_entry import Failure, check, entry_name_hash, read_entry, split_exec
+from desktop_entry import (Failure, check, entry_name_hash, environment_of, read_entry,
+                           split_exec)
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 VIEW_64 = "Software\\Wow6432Node\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0"
@@ -94,16 +95,8 @@ class World:
             f.write(text)
 
     def environment(self, **changes):
-        env = dict(os.environ)
-        for name in ("WINEPREFIX", "WINE", "SUDO_USER", "REDAZO_BUILD_DIR"):
-            env.pop(name, None)
-        env.update(HOME=self.home, XDG_DATA_HOME=self.data)
-        for key, value in changes.items():
-            if value is None:
-                env.pop(key, None)
-            else:
-                env[key] = value
-        return env
+        return environment_of(("WINEPREFIX", "WINE", "SUDO_USER", "REDAZO_BUILD_DIR"),
+                              dict(HOME=self.home, XDG_DATA_HOME=self.data), changes)
 
     def setup(self, *arguments, status=0, **changes):
         run = subprocess.run([self.setup_program, *arguments], cwd=self.root,
