@@ -7,6 +7,7 @@
 
 #include "platform/FileIo.h"
 #include "platform/Status.h"
+#include "platform/posix/EscapedText.h"
 #include "profile/ProfileSyntax.h"
 
 namespace platform {
@@ -104,17 +105,6 @@ std::string JoinContinuation(LineReader& lines, std::string_view line) {
     return joined;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    c = profile::FoldAscii(c);
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 // Collects UTF-16 code units and raw bytes as UTF-8. A high surrogate must be
 // followed by a low one; anything else makes the text invalid.
 class Utf8Builder {
@@ -156,23 +146,7 @@ class Utf8Builder {
     bool Finish() const { return high_ == 0; }
 
   private:
-    void Append(uint32_t code) {
-        if (code < 0x80) {
-            out_.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            out_.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            out_.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            out_.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            out_.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out_.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            out_.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            out_.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            out_.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out_.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-    }
+    void Append(uint32_t code) { AppendUtf8(out_, code); }
 
     std::string& out_;
     uint16_t high_ = 0;

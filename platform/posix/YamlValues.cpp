@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/posix/EscapedText.h"
+
 namespace platform {
 
 namespace {
@@ -34,24 +36,6 @@ bool OnlyCommentLeft(std::string_view rest) {
     return rest.empty() || rest.front() == '#';
 }
 
-void AppendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // The code point of `digits` hexadecimal digits at the start of `text`; none when they
 // are not all there or name no character.
 std::optional<uint32_t> HexCode(std::string_view text, size_t digits) {
@@ -60,18 +44,11 @@ std::optional<uint32_t> HexCode(std::string_view text, size_t digits) {
     }
     uint32_t code = 0;
     for (size_t i = 0; i < digits; ++i) {
-        const char c = text[i];
-        uint32_t digit;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<uint32_t>(c - '0');
-        } else if (c >= 'a' && c <= 'f') {
-            digit = static_cast<uint32_t>(c - 'a' + 10);
-        } else if (c >= 'A' && c <= 'F') {
-            digit = static_cast<uint32_t>(c - 'A' + 10);
-        } else {
+        const int digit = HexDigit(text[i]);
+        if (digit < 0) {
             return std::nullopt;
         }
-        code = code * 16 + digit;
+        code = code * 16 + static_cast<uint32_t>(digit);
     }
     if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
         return std::nullopt;
