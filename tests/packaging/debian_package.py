@@ -2,7 +2,7 @@
 """The Debian package and redazo-setup, in a temporary home with Wine prefixes laid out
 by hand.
 
-    package.py --scenario NAME --source-dir SRC --version VERSION (--deb FILE | --root DIR)
+    debian_package.py --scenario NAME --source-dir SRC --version VERSION (--deb FILE | --root DIR)
 
 With --deb the package is unpacked (dpkg-deb -x) into a temporary folder and its
 programs run from there, as they would from /; with --root they are taken from a package
