@@ -17,11 +17,9 @@ set(REDAZO_DEB
 
 file(GLOB REDAZO_DEB_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/packaging/debian/*
+     ${CMAKE_SOURCE_DIR}/packaging/linux/*
      ${CMAKE_SOURCE_DIR}/window/resources/redazo-*.png)
-list(APPEND REDAZO_DEB_SOURCES
-     ${CMAKE_SOURCE_DIR}/scripts/redazo-setup
-     ${CMAKE_SOURCE_DIR}/scripts/lib/desktop.sh
-     ${CMAKE_SOURCE_DIR}/window/resources/DejaVuSans-Bold.LICENSE)
+list(APPEND REDAZO_DEB_SOURCES ${CMAKE_SOURCE_DIR}/window/resources/DejaVuSans-Bold.LICENSE)
 add_custom_command(
   OUTPUT ${REDAZO_DEB}
   COMMAND ${CMAKE_SOURCE_DIR}/packaging/debian/make-deb

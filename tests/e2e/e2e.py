@@ -24,11 +24,14 @@ import subprocess
 import sys
 import zipfile
 
-import checks
+# The Windows setup program's driver lies with the packages' tests.
+sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging"))
+
+import checks  # noqa: E402
 from session import (SKIP, TAB_ORDER, Failure, Session, inner, stop_signals_raise,
                      text_colours)
-from setup_program import INSTALLED, Wine
-from systems import LinuxSystem, WindowsSystem
+from setup_program import INSTALLED, Wine  # noqa: E402
+from systems import LinuxSystem, WindowsSystem  # noqa: E402
 
 WARNING_NO_SIMULATOR = "0x003"
 WARNING_SIMULATOR_RUNNING = "0x009"

@@ -2,7 +2,7 @@
 """The Debian package and redazo-setup, in a temporary home with Wine prefixes laid out
 by hand.
 
-    package.py --scenario NAME --source-dir SRC --version VERSION (--deb FILE | --root DIR)
+    debian_package.py --scenario NAME --source-dir SRC --version VERSION (--deb FILE | --root DIR)
 
 With --deb the package is unpacked (dpkg-deb -x) into a temporary folder and its
 programs run from there, as they would from /; with --root they are taken from a package
@@ -237,8 +237,8 @@ def scenario_contents(world, args):
         with open(os.path.join(source, original), "rb") as f:
             check(read(packaged) == f.read(), f"{packaged} is not {original}")
 
-    same("/usr/bin/redazo-setup", "scripts/redazo-setup")
-    same("/usr/share/redazo/desktop.sh", "scripts/lib/desktop.sh")
+    same("/usr/bin/redazo-setup", "packaging/linux/redazo-setup")
+    same("/usr/share/redazo/desktop.sh", "packaging/linux/desktop.sh")
     for size in ICON_SIZES:
         same(f"/usr/share/icons/hicolor/{size}x{size}/apps/redazo.png",
              f"window/resources/redazo-{size}.png")
@@ -471,12 +471,60 @@ def scenario_remove(world, args):
     out = world.setup("--remove", folder)
     check("There is no Redazo menu entry" in out and "Removed the link" not in out, out)
 
-    # A program copied in (by scripts/install) is no link: it stays, and it says so.
+    # A program copied in (as --from-build copies it) is no link: without --from-build it
+    # stays, and it says so.
     os.makedirs(os.path.join(bare, "Redazo"))
     shutil.copy(world.program("redazo"), os.path.join(bare, "Redazo/redazo"))
     out = world.setup("--remove", bare)
     check("is no link (a copy of the program): left as it is" in out, out)
     check(os.path.isfile(os.path.join(bare, "Redazo/redazo")), "the copy was removed")
+
+
+def scenario_from_build(world, args):
+    """--from-build: copies of a build's programs in place of the links, the rest as
+    without it; --remove with it takes the copies away too. A build without the programs
+    is refused before anything is made."""
+    build = os.path.join(world.root, "build")
+    for name, built in (("redazo", "window/redazo"), ("redazo-cli", "cli/redazo-cli")):
+        os.makedirs(os.path.dirname(os.path.join(build, built)), exist_ok=True)
+        shutil.copy(world.program(name), os.path.join(build, built))
+    prefix = world.prefix(os.path.join(world.home, ".wine"))
+    folder = world.simulator(prefix, "FS9")
+    target = os.path.join(folder, "Redazo")
+
+    def check_copies():
+        for name, built in (("redazo", "window/redazo"), ("redazo-cli", "cli/redazo-cli")):
+            path = os.path.join(target, name)
+            check(not os.path.islink(path) and stat.S_IMODE(os.stat(path).st_mode) == 0o755 and
+                  open(path, "rb").read() == open(os.path.join(build, built), "rb").read(),
+                  f"{path} is no copy of {built}")
+        got = world.where(folder)
+        check(got.get("program-dir") == target and got.get("prefix") == prefix, f"where: {got}")
+
+    world.setup(folder)
+    out = world.setup(folder, "--from-build", build)
+    for name, built in (("redazo", "window/redazo"), ("redazo-cli", "cli/redazo-cli")):
+        check(f"Replaced the link {target}/{name} -> {world.program(name)} by a copy of "
+              f"{build}/{built}\n" in out, out)
+    check("Saved" not in out and "Renewed the menu entry" in out, out)
+    check(f'redazo-setup --remove --from-build "{build}" "{folder}"' in out, out)
+    check_copies()
+    check(world.entry(folder) == [os.path.join(target, "redazo")], "the entry")
+    out = world.setup(f"--from-build={build}", folder)
+    check(out.count("Replaced the program file") == 2, out)
+    check_copies()
+
+    out = world.setup("--remove", "--from-build", build, folder)
+    check(out.count("Removed the copy") == 2 and "Removed the menu entry" in out, out)
+    check(sorted(os.listdir(target)) == ["1.cfg", "2.cfg"], f"left: {os.listdir(target)}")
+
+    other = world.simulator(prefix, "FS9 other")
+    empty = os.path.join(world.root, "empty build")
+    os.makedirs(empty)
+    out = world.setup(other, "--from-build", empty, status=1)
+    check(f"{empty}/window/redazo is not there: build it first" in out, out)
+    check(not os.path.exists(os.path.join(other, "Redazo")) and world.entries() == [],
+          "a refused setup made something")
 
 
 SCENARIOS = {
@@ -486,6 +534,7 @@ SCENARIOS = {
     "sets": scenario_sets,
     "options": scenario_options,
     "remove": scenario_remove,
+    "from_build": scenario_from_build,
 }
 
 

@@ -1,10 +1,7 @@
-# Redazo's entry in the desktop's application menu, for scripts/install and redazo-setup:
-# one freedesktop desktop entry per simulator folder that starts the `redazo` installed
-# there, and, for scripts/install, the icon in the user's hicolor icon theme, shared by all
-# of them (the Debian package puts it into the system's theme instead).
-
-# The command that uses these functions, for its messages.
-DESKTOP_COMMAND=${DESKTOP_COMMAND:-scripts/install}
+# Redazo's entry in the desktop's application menu, for redazo-setup: one freedesktop
+# desktop entry per simulator folder that starts the `redazo` set up there, and, when
+# redazo-setup runs from the source tree, the icon in the user's hicolor icon theme, shared
+# by all of them (the Debian package puts it into the system's theme instead).
 
 # The sizes of the icon, as redazo-artwork makes them into window/resources.
 DESKTOP_ICON_SIZES=(16 24 32 48 64 128 256)
@@ -17,7 +14,7 @@ desktop_data_home() {
     elif [ -n "${HOME:-}" ]; then
         printf '%s\n' "$HOME/.local/share"
     else
-        echo "$DESKTOP_COMMAND: neither XDG_DATA_HOME nor HOME is set: no place for the menu entry" >&2
+        echo "redazo-setup: neither XDG_DATA_HOME nor HOME is set: no place for the menu entry" >&2
         return 1
     fi
 }
@@ -64,19 +61,6 @@ desktop_path_is_plain() {
     [[ $1 != *[[:cntrl:]]* ]]
 }
 
-# The Wine prefix that FOLDER lies in: the parent of its nearest ancestor named drive_c,
-# when that parent holds user.reg; nothing when there is none.
-desktop_prefix_of() {
-    local path=$1
-    while [ -n "$path" ] && [ "$path" != / ]; do
-        if [ "${path##*/}" = drive_c ] && [ -f "${path%/*}/user.reg" ]; then
-            printf '%s\n' "${path%/*}"
-            return
-        fi
-        path=${path%/*}
-    done
-}
-
 # Runs a cache tool when it is there; its failure is reported, never fatal: the menu then
 # shows the change after the next login.
 desktop_refresh() {
@@ -101,28 +85,18 @@ desktop_refresh_menus() {
 
 # Adds the menu entry for the simulator folder FOLDER (absolute, as the pilot names it),
 # which starts FOLDER/Redazo/redazo, and the icon from RESOURCES unless that is empty. Each
-# further argument NAME=VALUE is set in the program's environment by the entry. Sets
-# DESKTOP_ENTRY to the entry's path.
-#
-# Redazo takes the Wine prefix that its program file lies in, so the entry starts just the
-# program. Where the folder lies in no prefix, Redazo takes WINEPREFIX, then ~/.wine: the
-# entry then sets WINEPREFIX when it is set now, so that the menu uses the same prefix as
-# this shell does.
+# further argument NAME=VALUE is set in the program's environment by the entry (such as
+# the WINEPREFIX of a folder that lies in no prefix). Sets DESKTOP_ENTRY to the entry's
+# path.
 desktop_install() {
     local folder=$1 resources=$2
     shift 2
-    local data apps program temporary size exec variables=() variable
+    local data apps program temporary size exec variables=("$@") variable
     data=$(desktop_data_home)
     apps=$data/applications
     program=$folder/Redazo/redazo
     DESKTOP_ENTRY=$apps/$(desktop_entry_name "$folder")
 
-    if [ -z "$(desktop_prefix_of "$folder")" ] &&
-        [ -z "$(desktop_prefix_of "$(realpath -e -- "$folder")")" ] &&
-        [ -n "${WINEPREFIX:-}" ]; then
-        variables+=("WINEPREFIX=$(realpath -m -- "$WINEPREFIX")")
-    fi
-    variables+=("$@")
     exec=
     if [ ${#variables[@]} -gt 0 ]; then
         exec=env

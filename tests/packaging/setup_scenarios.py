@@ -18,11 +18,14 @@ import subprocess
 import sys
 import tempfile
 
-from checks import controls_sections_text
-from session import SKIP, WAIT, Failure, Skip, VirtualDisplay, stop_signals_raise
-from setup_program import (EXIT_NO_SIMULATOR_FOLDER, INSTALLED, START_MENU, UNINSTALL_KEY,
-                           Wine, find_setup, read_shortcut, setup_files)
-from systems import appdata_of, copy_prefix, demo_script, wait_record, windows_path
+# The end-to-end tests' session, checks and sample trees.
+sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from checks import controls_sections_text  # noqa: E402
+from session import SKIP, WAIT, Failure, Skip, VirtualDisplay, stop_signals_raise  # noqa: E402
+from setup_program import (EXIT_NO_SIMULATOR_FOLDER, INSTALLED, START_MENU,  # noqa: E402
+                           UNINSTALL_KEY, Wine, find_setup, read_shortcut, setup_files)
+from systems import appdata_of, copy_prefix, demo_script, wait_record, windows_path  # noqa: E402
 
 LIMIT = 150  # seconds for a whole scenario; CTest allows a little more
 SIMULATOR = b"MZ stand-in for the simulator\n"

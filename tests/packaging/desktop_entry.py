@@ -3,7 +3,9 @@
 
     desktop_entry.py --scenario NAME --source-dir SRC --build-dir BUILD
 
-The script takes the programs already built in BUILD. Each entry is checked with
+The script takes the programs already built in BUILD, and sets them up as the Debian
+package's redazo-setup sets a pilot's up (it runs that from the source tree, with
+--from-build). Each entry is checked with
 desktop-file-validate and read back as freedesktop.org's Desktop Entry rules say (string
 escapes, then the quoting of the Exec key, then its field codes); the command it names
 is run with `redazo-cli where` in place of `redazo` beside it, which tells the program
@@ -12,6 +14,7 @@ folder and the Wine prefix that the program takes. Exit status: 0 passed, 1 fail
 """
 
 import argparse
+import filecmp
 import hashlib
 import os
 import re
@@ -287,19 +290,22 @@ def scenario_entries(home):
                 open(os.path.join(home.source, f"window/resources/redazo-{size}.png"), "rb") as g:
             check(f.read() == g.read(), f"{icon} is not the committed redazo-{size}.png")
 
-    # Installing again replaces the entry; removing takes away only what install added.
+    # Installing again replaces the entry; removing takes away what install added (the
+    # copies of the programs too), the control sets stay.
     with open(os.path.join(a, "Redazo/1.cfg"), "w") as f:
         f.write("[JOYSTICK_MAIN]\n")
     home.install(a)
     check(len(home.entries()) == 3, f"installed twice, still three: {home.entries()}")
     out = home.install("--remove", a)
-    check("left as they are" in out, f"--remove says what it leaves:\n{out}")
+    check(out.count("Removed the copy") == 2 and "your control sets are kept" in out,
+          f"--remove says what it takes away and what it leaves:\n{out}")
     check(len(home.entries()) == 2, f"A's entry is gone: {home.entries()}")
     check(all(os.path.exists(i) for i in home.icons()), "the icon stays for B and C")
-    for path in ("Redazo/redazo", "Redazo/redazo-cli", "Redazo/1.cfg"):
-        check(os.path.exists(os.path.join(a, path)), f"--remove took {path} away")
+    check(os.listdir(os.path.join(a, "Redazo")) == ["1.cfg"],
+          f"--remove left {os.listdir(os.path.join(a, 'Redazo'))}")
     home.install("--remove", b)
     home.install("--remove", c)
+    check(not os.path.exists(os.path.join(c, "Redazo")), "C's empty Redazo folder stays")
     check(home.entries() == [], f"all entries are gone: {home.entries()}")
     check(not any(os.path.exists(i) for i in home.icons()), "the icon is gone")
     check(all(os.path.exists(p) for p in foreign), "other programs' entries and icons stay")
@@ -318,25 +324,64 @@ def scenario_entries(home):
 
 
 def scenario_refusals(home):
-    """Bad calls: a usage line or a reason, and nothing installed."""
+    """Bad calls: a usage line or a reason, and nothing installed; through sudo, refused
+    as the package's redazo-setup refuses."""
     empty_build = os.path.join(home.root, "empty build")
     os.makedirs(empty_build)
     with_break = os.path.join(home.root, "FS9\nTest")
     os.makedirs(with_break)
     cases = [
-        ((), {}, 2, "usage: scripts/install"),
-        (("--remove",), {}, 2, "usage: scripts/install"),
-        (("a", "b"), {}, 2, "usage: scripts/install"),
-        (("--help",), {}, 2, "usage: scripts/install"),
+        ((), {}, 1, "Name the simulator folder"),
+        (("--remove",), {}, 2, "usage: redazo-setup"),
+        (("a", "b"), {}, 2, "usage: redazo-setup"),
+        (("--verbose",), {}, 2, "unknown option '--verbose'"),
+        (("--help",), {}, 0, "usage: redazo-setup"),
         ((os.path.join(home.root, "missing"),), {}, 1, "no such folder"),
         ((with_break,), {}, 1, "control character"),
-        ((home.root,), {"REDAZO_BUILD_DIR": empty_build}, 1, "is not there"),
+        ((home.root,), {"REDAZO_BUILD_DIR": empty_build}, 1, "is not there: build it first"),
     ]
+    if os.geteuid() == 0:
+        cases.append(((home.root,), {"SUDO_USER": "pilot"}, 1, "not through sudo"))
     for arguments, changes, status, message in cases:
         out = home.install(*arguments, status=status, **changes)
         check(message in out, f"scripts/install {arguments}: {out}")
     check(home.entries() == [], f"no entry: {home.entries()}")
-    check(not os.path.exists(os.path.join(with_break, "Redazo")), "nothing installed")
+    for folder in (with_break, home.root):
+        check(not os.path.exists(os.path.join(folder, "Redazo")), "something was installed")
+
+
+def scenario_sets(home):
+    """A build installed gets the sets a pilot gets: sets 1 and 2, missing, are saved from
+    fs9.cfg; --remove takes the copies of the programs away and leaves the sets."""
+    prefix = os.path.join(home.home, ".wine")
+    os.makedirs(os.path.join(prefix, "dosdevices"))
+    os.symlink("../drive_c", os.path.join(prefix, "dosdevices/c:"))
+    appdata = os.path.join(prefix, "drive_c/users/pilot/AppData/Roaming")
+    with open(os.path.join(home.source, "scripts/demo/fs9.cfg"), "rb") as f:
+        settings = f.read().replace(b"\n", b"\r\n")
+    with open(os.path.join(appdata, "Microsoft/FS9/fs9.cfg"), "wb") as f:
+        f.write(settings)
+    folder = os.path.join(prefix, "drive_c/FS9")
+    os.makedirs(folder)
+    target = os.path.join(folder, "Redazo")
+
+    out = home.install(folder)
+    check("as set 1 was missing" in out and "as set 2 was missing" in out, out)
+    for name, built in (("redazo", "window/redazo"), ("redazo-cli", "cli/redazo-cli")):
+        check(f"Copied {target}/{name} from {home.build}/{built}\n" in out, out)
+        path = os.path.join(target, name)
+        check(not os.path.islink(path) and os.access(path, os.X_OK) and
+              filecmp.cmp(path, os.path.join(home.build, built), shallow=False),
+              f"{path} is no copy of the build's {built}")
+    for number in (1, 2):
+        with open(os.path.join(target, f"{number}.cfg"), "rb") as f:
+            headers = [line for line in f.read().decode().splitlines() if line.startswith("[")]
+        check(headers and all(h.startswith(("[JOYSTICK", "[KEYBOARD", "[CONTROLS"))
+                              for h in headers), f"set {number} holds {headers}")
+
+    out = home.install("--remove", folder)
+    check(out.count("Removed the copy") == 2, out)
+    check(sorted(os.listdir(target)) == ["1.cfg", "2.cfg"], f"left: {os.listdir(target)}")
 
 
 def scenario_prefix_by_location(home):
@@ -359,6 +404,7 @@ def scenario_prefix_by_location(home):
 SCENARIOS = {
     "entries": scenario_entries,
     "refusals": scenario_refusals,
+    "sets": scenario_sets,
     "prefix_by_location": scenario_prefix_by_location,
 }
 
