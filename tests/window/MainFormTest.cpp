@@ -146,8 +146,8 @@ TEST(FormStartup, ChecksShowTheirBoxesInOrderAndEndOrSwitchOffTheFurtherSetRow) 
             tree.SetAppDataNumber(1);
         }
         FakeFormView view;
-        const auto wired = WiredForm(view, tree.Environment(), std::make_shared<CountingBeeper>());
-        window::MainForm& form = *wired;
+        const auto made = FormIn(view, tree.Environment(), std::make_shared<CountingBeeper>());
+        window::MainForm& form = *made;
 
         form.FormCreate();
         form.FormShow();
@@ -170,8 +170,8 @@ TEST_F(FormTest, EscEndsTheProgramAndF1ShowsTheAboutBoxWhicheverButtonHasTheFocu
         SampleTree sample;
         LayOut(sample, {.simulator = true});
         FakeFormView view;
-        const auto wired = WiredForm(view, sample.Environment(), beeper);
-        window::MainForm& form = *wired;
+        const auto made = FormIn(view, sample.Environment(), beeper);
+        window::MainForm& form = *made;
         form.FormCreate();
         form.FormShow();
         view.MoveFocus(layout.button);
@@ -232,8 +232,8 @@ TEST(FurtherSetSelector, StepsOnlyOntoExistingSetsWithinThreeToTen) {
         }
         FakeFormView view;
         const auto beeper = std::make_shared<CountingBeeper>();
-        const auto wired = WiredForm(view, tree.Environment(), beeper);
-        window::MainForm& form = *wired;
+        const auto made = FormIn(view, tree.Environment(), beeper);
+        window::MainForm& form = *made;
         form.FormCreate();
         form.FormShow();
 
@@ -271,7 +271,7 @@ TEST_F(FormTest, AnErrorInAStepIsShownAndTheFormGoesOn) {
         void Beep(int, int) override { throw std::bad_alloc(); }
     };
     LayOut(tree, {.simulator = true});
-    form = WiredForm(view, tree.Environment(), std::make_shared<FailingBeeper>());
+    form = FormIn(view, tree.Environment(), std::make_shared<FailingBeeper>());
     form->FormCreate();
     form->FormShow();
 
@@ -314,8 +314,8 @@ TEST(FormSwitch, ASetInForceMovesTheFocusToTheExitButtonAFailureLeavesItWhereItW
             MakeReadOnly(tree.Settings());
         }
         FakeFormView view;
-        const auto wired = WiredForm(view, tree.Environment(), std::make_shared<CountingBeeper>());
-        window::MainForm& form = *wired;
+        const auto made = FormIn(view, tree.Environment(), std::make_shared<CountingBeeper>());
+        window::MainForm& form = *made;
         form.FormCreate();
         form.FormShow();
         view.MoveFocus(c.button);
