@@ -1,9 +1,12 @@
 #include "window/MainForm.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "gradientbutton/GradientButton.h"
 #include "window/FailureReasons.h"
+#include "window/WindowTexts.h"
 
 namespace window {
 
@@ -13,13 +16,46 @@ MainForm::MainForm(FormView& view, switcher::Environment environment, FormServic
       beeper_(std::move(services.beeper)),
       core_(*this, std::move(environment)) {}
 
-void WireButtons(MainForm& form, const std::function<ButtonEvents(FormButton)>& eventsOf) {
+void MainForm::WireButtons() {
     for (const ButtonLayout& layout : kFormButtons) {
         const FormButton button = layout.button;
-        const ButtonEvents events = eventsOf(button);
-        events.click = [&form, button] { form.Click(button); };
-        events.enter = [&form, button] { form.Enter(button); };
-        events.exit = [&form, button] { form.Exit(button); };
+        gradientbutton::GradientButton& shown = view_.Button(button);
+        shown.OnClick = [this, button] { Click(button); };
+        shown.OnEnter = [this, button] { Enter(button); };
+        shown.OnExit = [this, button] { Exit(button); };
+        gradientbutton::PopupMenu* menu = nullptr;
+        std::string_view hint;
+        switch (button) {
+            case FormButton::Primary:
+            case FormButton::Secondary:
+            case FormButton::FurtherSet:
+                menu = &SetMenu(button);
+                hint = kSetHint;
+                break;
+            case FormButton::Quit:
+                menu = &QuitMenu();
+                hint = kQuitHint;
+                break;
+            case FormButton::Less:
+            case FormButton::More:
+                break;  // no menu, no hint
+        }
+        if (menu) {
+            shown.SetPopupMenu(menu);
+            shown.SetHint(std::string(hint));
+            shown.SetShowHint(true);
+        }
+    }
+}
+
+int MainForm::SetNumberOf(FormButton button) {
+    switch (button) {
+        case FormButton::Primary:
+            return 1;
+        case FormButton::Secondary:
+            return 2;
+        default:
+            return view_.Button(FormButton::FurtherSet).Tag();
     }
 }
 

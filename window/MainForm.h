@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,8 +28,8 @@ struct FormServices {
 // The main window's own part, whatever toolkit shows it: the event handlers of the form
 // and of its controls, the further-set selector, and the switching core they command.
 // The toolkit's window (window/qt/MainWindow, window/win32/MainWindow) builds the controls
-// from MainFormLayout, shows them through FormView, wires the buttons' events with
-// WireButtons and hands the form its own events and the hot keys.
+// from MainFormLayout, shows them through FormView and hands the form its own events and
+// the hot keys; FormCreate wires every event of every button to the form through the view.
 //
 // Every handler runs through one HandlerRunner: errors that escape a handler are shown
 // and the window goes on, and an end request takes effect once the running handler has
@@ -40,8 +41,9 @@ class MainForm : private switcher::Prompter {
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
-    // The form's events. FormCreate runs when the window has been built, FormShow when it
-    // is first shown, before it appears.
+    // The form's events. FormCreate runs when the window has been built (its buttons'
+    // events are wired to the form from then on), FormShow when it is first shown, before
+    // it appears.
     void FormCreate();
     void FormShow();
     // A button's events: clicked, the keyboard focus entered it, the focus left it.
@@ -57,6 +59,14 @@ class MainForm : private switcher::Prompter {
     const switcher::Switcher& Core() const { return core_; }
 
   private:
+    // Wires every event of every button to the form, through the view: the click, enter
+    // and exit handlers of all six, and the popup menu and hint of the set buttons and of
+    // the exit button.
+    void WireButtons();
+    // The set a set button stands for: 1, 2, or the further set the further-set button's
+    // Tag names.
+    int SetNumberOf(FormButton button);
+
     void ShowAbout();
     // Acts on what the start-up checks found and on what a switch command did.
     void Follow(switcher::StartupResult result);
@@ -72,11 +82,11 @@ class MainForm : private switcher::Prompter {
     // Moves the further-set number by `step` when that set's file exists, else beeps.
     void StepFurtherSet(int step);
 
-    // The buttons' popup menus and hints (MainFormMenus.cpp): each set button's menu saves
-    // or checks its set, the exit button's restores the backup or saves a new set.
-    void AttachMenus();
-    // The set a set button stands for: 1, 2, or the further set its Tag names.
-    int SetNumberOf(FormButton button);
+    // The buttons' popup menus (MainFormMenus.cpp), filled in the button's slot of menus_:
+    // each set button's menu saves or checks its set, the exit button's restores the
+    // backup or saves a new set.
+    gradientbutton::PopupMenu& SetMenu(FormButton button);
+    gradientbutton::PopupMenu& QuitMenu();
     void SaveAsNewSet();
     // Switches the further-set row on, when it was off, and shows set `number` there.
     void ShowFurtherSet(int number);
@@ -88,22 +98,9 @@ class MainForm : private switcher::Prompter {
     HandlerRunner runner_;
     std::shared_ptr<Beeper> beeper_;
     switcher::Switcher core_;
-    // The menus the buttons open; the buttons keep pointers to them.
-    gradientbutton::PopupMenu primaryMenu_;
-    gradientbutton::PopupMenu secondaryMenu_;
-    gradientbutton::PopupMenu furtherSetMenu_;
-    gradientbutton::PopupMenu quitMenu_;
+    // The menus the buttons open, in the order of kFormButtons ("<" and ">" open none);
+    // the buttons keep pointers to them.
+    std::array<gradientbutton::PopupMenu, kFormButtons.size()> menus_;
 };
-
-// A button's three events as its toolkit offers them.
-struct ButtonEvents {
-    std::function<void()>& click;
-    std::function<void()>& enter;
-    std::function<void()>& exit;
-};
-
-// Wires the events of every button of the form (kFormButtons) to `form`; `eventsOf` gives
-// the events of a button. Both toolkits' windows wire their buttons through it.
-void WireButtons(MainForm& form, const std::function<ButtonEvents(FormButton)>& eventsOf);
 
 }  // namespace window

@@ -6,7 +6,7 @@ namespace window {
 
 void MainForm::FormCreate() {
     runner_.Run([this] {
-        AttachMenus();
+        WireButtons();
         Follow(core_.FormCreate());
     });
 }
@@ -25,7 +25,7 @@ void MainForm::Click(FormButton button) {
                 Follow(core_.b_secondaryClick());
                 break;
             case FormButton::FurtherSet:
-                Follow(core_.b_anotherClick(view_.Button(FormButton::FurtherSet).Tag()));
+                Follow(core_.b_anotherClick(SetNumberOf(button)));
                 break;
             case FormButton::Less:
                 StepFurtherSet(-1);

@@ -1,19 +1,21 @@
 #include "window/MainFormLayout.h"
 
+#include <cstddef>
 #include <string>
 
 #include "gradientbutton/GradientButton.h"
 
 namespace window {
 
-const ButtonLayout& LayoutOf(FormButton button) {
-    for (const ButtonLayout& layout : kFormButtons) {
-        if (layout.button == button) {
-            return layout;
+// Each button has a place of its own in the table: the six places are the six buttons.
+static_assert([] {
+    for (std::size_t i = 0; i < kFormButtons.size(); ++i) {
+        if (TabIndexOf(kFormButtons[i].button) != i) {
+            return false;
         }
     }
-    return kFormButtons.front();  // every button is in the table
-}
+    return true;
+}());
 
 void ApplyLayout(gradientbutton::GradientButton& button, const ButtonLayout& layout) {
     button.SetBeginColor(kBeginColor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -55,7 +56,19 @@ inline constexpr std::array<ButtonLayout, 6> kFormButtons = {{
     {FormButton::Quit, "b_quit", 12, 338, 300, 25, kQuitText, 0, kQuitFocusColor},
 }};
 
-const ButtonLayout& LayoutOf(FormButton button);
+// The place of a button in kFormButtons, which is its place in the tab order. Both
+// toolkits' windows keep their buttons in this order.
+constexpr std::size_t TabIndexOf(FormButton button) {
+    std::size_t index = 0;
+    while (index + 1 < kFormButtons.size() && kFormButtons[index].button != button) {
+        ++index;
+    }
+    return index;
+}
+
+constexpr const ButtonLayout& LayoutOf(FormButton button) {
+    return kFormButtons[TabIndexOf(button)];
+}
 
 // The look that all six buttons share: silver to black from top to bottom, raised text
 // in kRestColor with both extra copies, and a tab stop.

@@ -9,53 +9,35 @@
 
 namespace window {
 
-void MainForm::AttachMenus() {
-    const auto attachSetMenu = [this](FormButton button, gradientbutton::PopupMenu& menu) {
-        menu.items = {
-            {std::string(kSaveSetItem),
-             [this, button] {
-                 runner_.Run([this, button] { core_.SaveControlSet(SetNumberOf(button)); });
-             }},
-            {std::string(kCheckSetItem),
-             [this, button] {
-                 runner_.Run([this, button] { core_.CheckControlSet(SetNumberOf(button)); });
-             }},
-        };
-        // The further-set button's set changes with "<" and ">": the texts name it anew
-        // each time the menu opens.
-        menu.OnPopup = [this, button, &menu] {
-            const std::string number = switcher::NumberText(SetNumberOf(button));
-            menu.items[0].text = std::string(kSaveSetItem) + number;
-            menu.items[1].text = std::string(kCheckSetItem) + number;
-        };
-        gradientbutton::GradientButton& shown = view_.Button(button);
-        shown.SetPopupMenu(&menu);
-        shown.SetHint(std::string(kSetHint));
-        shown.SetShowHint(true);
+gradientbutton::PopupMenu& MainForm::SetMenu(FormButton button) {
+    gradientbutton::PopupMenu& menu = menus_[TabIndexOf(button)];
+    menu.items = {
+        {std::string(kSaveSetItem),
+         [this, button] {
+             runner_.Run([this, button] { core_.SaveControlSet(SetNumberOf(button)); });
+         }},
+        {std::string(kCheckSetItem),
+         [this, button] {
+             runner_.Run([this, button] { core_.CheckControlSet(SetNumberOf(button)); });
+         }},
     };
-    attachSetMenu(FormButton::Primary, primaryMenu_);
-    attachSetMenu(FormButton::Secondary, secondaryMenu_);
-    attachSetMenu(FormButton::FurtherSet, furtherSetMenu_);
+    // The further-set button's set changes with "<" and ">": the texts name it anew each
+    // time the menu opens.
+    menu.OnPopup = [this, button, &menu] {
+        const std::string number = switcher::NumberText(SetNumberOf(button));
+        menu.items[0].text = std::string(kSaveSetItem) + number;
+        menu.items[1].text = std::string(kCheckSetItem) + number;
+    };
+    return menu;
+}
 
-    quitMenu_.items = {
+gradientbutton::PopupMenu& MainForm::QuitMenu() {
+    gradientbutton::PopupMenu& menu = menus_[TabIndexOf(FormButton::Quit)];
+    menu.items = {
         {std::string(kRestoreItem), [this] { runner_.Run([this] { core_.RestoreBackup(); }); }},
         {std::string(kSaveAsNewSetItem), [this] { runner_.Run([this] { SaveAsNewSet(); }); }},
     };
-    gradientbutton::GradientButton& quit = view_.Button(FormButton::Quit);
-    quit.SetPopupMenu(&quitMenu_);
-    quit.SetHint(std::string(kQuitHint));
-    quit.SetShowHint(true);
-}
-
-int MainForm::SetNumberOf(FormButton button) {
-    switch (button) {
-        case FormButton::Primary:
-            return 1;
-        case FormButton::Secondary:
-            return 2;
-        default:
-            return view_.Button(FormButton::FurtherSet).Tag();
-    }
+    return menu;
 }
 
 void MainForm::SaveAsNewSet() {

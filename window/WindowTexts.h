@@ -38,7 +38,7 @@ inline constexpr std::string_view kShowDetailsText = text::Windows1251<"Подр
 inline constexpr std::string_view kHideDetailsText = text::Windows1251<"Скрыть подробности">;
 
 // The buttons' popup menus. A set button's menu names its set: the number follows the
-// text of each item (see SetMenuItems).
+// text of each item, written anew each time the menu opens (MainFormMenus.cpp).
 inline constexpr std::string_view kSaveSetItem =
     text::Windows1251<"Сохранить текущее управление FS9 в набор ">;
 inline constexpr std::string_view kCheckSetItem = text::Windows1251<"Проверить набор ">;

@@ -9,11 +9,10 @@
 #include "gradientbutton/EnteredControl.h"
 #include "gradientbutton/GradientButton.h"
 #include "window/FormView.h"
-#include "window/MainForm.h"
 #include "window/MainFormLayout.h"
 
 // The main form's window without a toolkit: six gradient buttons laid out as the toolkits
-// lay them out and wired to the form through WireButtons, the keyboard focus moved
+// lay them out (the form wires their events when it is created), the keyboard focus moved
 // between them as a toolkit moves it (OnExit of the button that had it, OnEnter of the
 // new one), and every box recorded and answered as the user would: OK, or the prepared
 // answer to a question (No unless told).
@@ -26,14 +25,6 @@ class FakeFormView : public window::FormView {
             slot.button = std::make_unique<gradientbutton::GradientButton>(*slot.host);
             window::ApplyLayout(*slot.button, layout);
         }
-    }
-
-    // Wires the buttons' events to `form`, as both toolkits' windows do.
-    void Wire(window::MainForm& form) {
-        window::WireButtons(form, [this](window::FormButton button) {
-            gradientbutton::GradientButton& shown = Button(button);
-            return window::ButtonEvents{shown.OnClick, shown.OnEnter, shown.OnExit};
-        });
     }
 
     gradientbutton::GradientButton& Button(window::FormButton button) override {
@@ -135,7 +126,7 @@ class FakeFormView : public window::FormView {
         std::unique_ptr<gradientbutton::GradientButton> button;
         bool on = true;
     };
-    static std::size_t Index(window::FormButton button) { return static_cast<std::size_t>(button); }
+    static std::size_t Index(window::FormButton button) { return window::TabIndexOf(button); }
 
     gradientbutton::EnteredControl entered_;
     std::array<Slot, window::kFormButtons.size()> slots_;

@@ -14,11 +14,10 @@
 
 using window::FormButton;
 
-// The form on `environment`, in `view`, wired as both toolkits wire it; an error it shows
-// and its end go to the view's log.
-inline std::unique_ptr<window::MainForm> WiredForm(FakeFormView& view,
-                                                   const switcher::Environment& environment,
-                                                   std::shared_ptr<window::Beeper> beeper) {
+// The form on `environment`, in `view`; an error it shows and its end go to the view's log.
+inline std::unique_ptr<window::MainForm> FormIn(FakeFormView& view,
+                                                const switcher::Environment& environment,
+                                                std::shared_ptr<window::Beeper> beeper) {
     auto form = std::make_unique<window::MainForm>(
         view, environment,
         window::FormServices{
@@ -26,7 +25,6 @@ inline std::unique_ptr<window::MainForm> WiredForm(FakeFormView& view,
                 [&view](const std::string& message) { view.log.push_back("error " + message); },
             .endApplication = [&view] { view.log.push_back("end"); },
             .beeper = std::move(beeper)});
-    view.Wire(*form);
     return form;
 }
 
@@ -49,7 +47,7 @@ class FormTest : public ::testing::Test {
         CreateOnTree();
     }
     void CreateOnTree() {
-        form = WiredForm(view, tree.Environment(), beeper);
+        form = FormIn(view, tree.Environment(), beeper);
         form->FormCreate();
     }
     // Makes the form and shows it: the start-up checks run, then the first button takes the

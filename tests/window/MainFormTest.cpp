@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 #include <new>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "text/Windows1251.h"
 #include "window/FormFixture.h"
 #include "window/FurtherSetCaption.h"
+#include "window/SelectorSteps.h"
 #include "window/WindowTexts.h"
 
 using gradientbutton::Color;
@@ -146,8 +146,8 @@ TEST(FormStartup, ChecksShowTheirBoxesInOrderAndEndOrSwitchOffTheFurtherSetRow) 
             tree.SetAppDataNumber(1);
         }
         FakeFormView view;
-        const auto wired = WiredForm(view, tree.Environment(), std::make_shared<CountingBeeper>());
-        window::MainForm& form = *wired;
+        const auto made = FormIn(view, tree.Environment(), std::make_shared<CountingBeeper>());
+        window::MainForm& form = *made;
 
         form.FormCreate();
         form.FormShow();
@@ -170,8 +170,8 @@ TEST_F(FormTest, EscEndsTheProgramAndF1ShowsTheAboutBoxWhicheverButtonHasTheFocu
         SampleTree sample;
         LayOut(sample, {.simulator = true});
         FakeFormView view;
-        const auto wired = WiredForm(view, sample.Environment(), beeper);
-        window::MainForm& form = *wired;
+        const auto made = FormIn(view, sample.Environment(), beeper);
+        window::MainForm& form = *made;
         form.FormCreate();
         form.FormShow();
         view.MoveFocus(layout.button);
@@ -202,38 +202,14 @@ TEST_F(FormTest, TheExitButtonEndsTheProgramWithoutAQuestion) {
 }
 
 TEST(FurtherSetSelector, StepsOnlyOntoExistingSetsWithinThreeToTen) {
-    const std::set<int> all = {3, 4, 5, 6, 7, 8, 9, 10};
-    struct Case {
-        const char* name;
-        std::set<int> further;
-        std::string keys;
-        int number;
-        int beeps;
-    };
-    const Case cases[] = {
-        {"up to ten", all, ">>>>>>>", 10, 0},
-        {"past ten: silent", all, ">>>>>>>>>", 10, 0},
-        {"up one", all, ">", 4, 0},
-        {"below three: silent", all, "<", 3, 0},
-        {"up and all the way back", all, ">>>>>>><<<<<<<<", 3, 0},
-        {"up to seven", all, ">>>>", 7, 0},
-        {"gap at five", {3, 4, 6}, ">>", 4, 1},
-        {"gap at five, again", {3, 4, 6}, ">>>", 4, 2},
-        {"gap at five, then down", {3, 4, 6}, ">><", 3, 1},
-        {"four missing: five is never reached", {3, 5}, ">", 3, 1},
-        {"ten missing", {3, 4, 5, 6, 7, 8, 9}, ">>>>>>>", 9, 1},
-    };
-    for (const Case& c : cases) {
+    for (const selector_steps::Case& c : selector_steps::Cases()) {
         SCOPED_TRACE(c.name);
         SampleTree tree;
-        LayOut(tree, {.simulator = true, .set3 = false});
-        for (int n : c.further) {
-            WriteBytes(tree.Set(n), "[KEYBOARD_MAIN]\r\nA=SET_" + std::to_string(n) + "\r\n");
-        }
+        selector_steps::LayOutFurtherSets(tree, c.further);
         FakeFormView view;
         const auto beeper = std::make_shared<CountingBeeper>();
-        const auto wired = WiredForm(view, tree.Environment(), beeper);
-        window::MainForm& form = *wired;
+        const auto made = FormIn(view, tree.Environment(), beeper);
+        window::MainForm& form = *made;
         form.FormCreate();
         form.FormShow();
 
@@ -243,7 +219,7 @@ TEST(FurtherSetSelector, StepsOnlyOntoExistingSetsWithinThreeToTen) {
 
         EXPECT_EQ(view.Button(FormButton::FurtherSet).Tag(), c.number);
         EXPECT_EQ(view.Button(FormButton::FurtherSet).ButtonText(),
-                  window::FurtherSetCaption(c.number));
+                  Utf8To1251(selector_steps::CaptionNaming(c.shown)));
         EXPECT_EQ(beeper->beeps, c.beeps);
         EXPECT_TRUE(view.log.empty());  // no box, no end, no focus move
     }
@@ -271,7 +247,7 @@ TEST_F(FormTest, AnErrorInAStepIsShownAndTheFormGoesOn) {
         void Beep(int, int) override { throw std::bad_alloc(); }
     };
     LayOut(tree, {.simulator = true});
-    form = WiredForm(view, tree.Environment(), std::make_shared<FailingBeeper>());
+    form = FormIn(view, tree.Environment(), std::make_shared<FailingBeeper>());
     form->FormCreate();
     form->FormShow();
 
@@ -314,8 +290,8 @@ TEST(FormSwitch, ASetInForceMovesTheFocusToTheExitButtonAFailureLeavesItWhereItW
             MakeReadOnly(tree.Settings());
         }
         FakeFormView view;
-        const auto wired = WiredForm(view, tree.Environment(), std::make_shared<CountingBeeper>());
-        window::MainForm& form = *wired;
+        const auto made = FormIn(view, tree.Environment(), std::make_shared<CountingBeeper>());
+        window::MainForm& form = *made;
         form.FormCreate();
         form.FormShow();
         view.MoveFocus(c.button);

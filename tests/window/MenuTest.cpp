@@ -169,7 +169,7 @@ TEST(FormMenuItems, EachItemWorksOnItsButtonsSetAndLeavesTheWindowAsItWas) {
         SampleTree tree;
         LayOut(tree, {});
         FakeFormView view;
-        const auto form = WiredForm(view, tree.Environment(), std::make_shared<CountingBeeper>());
+        const auto form = FormIn(view, tree.Environment(), std::make_shared<CountingBeeper>());
         form->FormCreate();
         form->FormShow();
         view.MoveFocus(FormButton::Primary);

@@ -89,10 +89,6 @@ void MainWindow::BuildControls() {
             QWidget::setTabOrder(buttons_[i - 1], buttons_[i]);
         }
     }
-    WireButtons(form_, [this](FormButton which) {
-        gradientbutton::GradientButton& button = ButtonOf(which)->Button();
-        return ButtonEvents{button.OnClick, button.OnEnter, button.OnExit};
-    });
 
     AddHotKey(Qt::Key_Escape, HotKey::Escape);
     AddHotKey(Qt::Key_F1, HotKey::F1);
@@ -108,12 +104,7 @@ GradientButtonWidget* MainWindow::AddButton(const ButtonLayout& layout) {
 }
 
 GradientButtonWidget* MainWindow::ButtonOf(FormButton button) const {
-    for (std::size_t i = 0; i < kFormButtons.size(); ++i) {
-        if (kFormButtons[i].button == button) {
-            return buttons_[i];
-        }
-    }
-    return buttons_.back();
+    return buttons_[TabIndexOf(button)];
 }
 
 // A window-wide hot key: it works whichever button has the focus, and shows nothing.

@@ -103,19 +103,10 @@ void MainWindow::BuildButtons(HFONT font) {
         ApplyLayout(button->Button(), layout);
         buttons_[i] = button;
     }
-    WireButtons(*form_, [this](FormButton which) {
-        gradientbutton::GradientButton& button = ButtonOf(which)->Button();
-        return ButtonEvents{button.OnClick, button.OnEnter, button.OnExit};
-    });
 }
 
 GradientButtonWindow* MainWindow::ButtonOf(FormButton button) const {
-    for (std::size_t i = 0; i < kFormButtons.size(); ++i) {
-        if (kFormButtons[i].button == button) {
-            return buttons_[i];
-        }
-    }
-    return buttons_.back();
+    return buttons_[TabIndexOf(button)];
 }
 
 void MainWindow::Show() {

@@ -12,15 +12,16 @@
 
 #include "switcher/Messages.h"
 #include "window/CountingBeeper.h"
+#include "window/SelectorSteps.h"
 #include "window/qt/WindowFixture.h"
 
 namespace {
 
-// The caption of a further set as the user reads it, in Windows-1251 bytes.
-std::string Caption(const char* numberUtf8) {
+// The caption that names a further set as `shown`, in Windows-1251 bytes.
+std::string Caption(const char* shown) {
     QStringEncoder encoder("windows-1251");
-    const QByteArray bytes = encoder.encode("ДРУГИЕ  НАСТРОЙКИ  УПРАВЛЕНИЯ  -  < " +
-                                            QString::fromUtf8(numberUtf8) + " >");
+    const QByteArray bytes =
+        encoder.encode(QString::fromStdString(selector_steps::CaptionNaming(shown)));
     return bytes.toStdString();
 }
 
@@ -30,10 +31,7 @@ class SelectorTest : public WindowTest {
   protected:
     // A window whose program folder holds sets 1 and 2 and the further sets `further`.
     void CreateWith(const SampleTree& sample, const std::set<int>& further) {
-        LayOut(sample, {.simulator = true, .set3 = false});
-        for (int n : further) {
-            WriteBytes(sample.Set(n), "[KEYBOARD_MAIN]\r\nA=SET_" + std::to_string(n) + "\r\n");
-        }
+        selector_steps::LayOutFurtherSets(sample, further);
         mainWindow = std::make_unique<window::MainWindow>(
             sample.Environment(),
             window::MainWindow::Services{.endApplication = [this] { log.push_back("end"); },
@@ -53,29 +51,7 @@ class SelectorTest : public WindowTest {
 };
 
 TEST_F(SelectorTest, StepsOnlyOntoExistingSetsWithinThreeToTen) {
-    const std::set<int> all = {3, 4, 5, 6, 7, 8, 9, 10};
-    struct Case {
-        const char* name;
-        std::set<int> further;
-        std::string keys;
-        int number;
-        const char* shown;
-        int beeps;
-    };
-    const Case cases[] = {
-        {"up to ten", all, ">>>>>>>", 10, "IO", 0},
-        {"past ten: silent", all, ">>>>>>>>>", 10, "IO", 0},
-        {"up one", all, ">", 4, "Ч", 0},
-        {"below three: silent", all, "<", 3, "З", 0},
-        {"up and all the way back", all, ">>>>>>><<<<<<<<", 3, "З", 0},
-        {"up to seven", all, ">>>>", 7, "7", 0},
-        {"gap at five", {3, 4, 6}, ">>", 4, "Ч", 1},
-        {"gap at five, again", {3, 4, 6}, ">>>", 4, "Ч", 2},
-        {"gap at five, then down", {3, 4, 6}, ">><", 3, "З", 1},
-        {"four missing: five is never reached", {3, 5}, ">", 3, "З", 1},
-        {"ten missing", {3, 4, 5, 6, 7, 8, 9}, ">>>>>>>", 9, "9", 1},
-    };
-    for (const Case& c : cases) {
+    for (const selector_steps::Case& c : selector_steps::Cases()) {
         SCOPED_TRACE(c.name);
         SampleTree sample;
         beeper->beeps = 0;
