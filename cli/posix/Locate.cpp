@@ -5,7 +5,9 @@
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
 #include "cli/Session.h"
+#include "platform/PathParts.h"
 #include "platform/posix/LauncherStart.h"
+#include "platform/posix/Paths.h"
 #include "platform/posix/SimulatorSearch.h"
 #include "platform/posix/WinePrefix.h"
 
@@ -15,19 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool SameFolder(const std::string& a, const std::string& b) {
-    std::error_code error;
-    return a == b || fs::equivalent(a, b, error);
-}
-
-void AddOnce(std::vector<std::string>& folders, const std::string& folder) {
-    for (const std::string& known : folders) {
-        if (SameFolder(known, folder)) {
-            return;
-        }
-    }
-    folders.push_back(folder);
-}
+using platform::AbsoluteFolder;
+using platform::AddOnce;
 
 // The prefixes to look in when --prefix names none: WINEPREFIX, ~/.wine, then those that
 // the game launchers made (Lutris's games', Bottles' bottles, PlayOnLinux's prefixes).
@@ -64,9 +55,9 @@ std::string Joined(const std::vector<std::string>& items) {
 }  // namespace
 
 int Locate(const Arguments& arguments, Output& output) {
-    const std::vector<std::string> prefixes = arguments.prefix.empty()
-                                                  ? PrefixesToSearch()
-                                                  : std::vector{AbsoluteFolder(arguments.prefix)};
+    const std::vector<std::string> prefixes =
+        arguments.prefix.empty() ? PrefixesToSearch()
+                                 : std::vector{platform::AbsoluteFolder(arguments.prefix)};
     std::vector<std::string> folders;
     std::vector<std::string> searched;
     for (const std::string& prefix : prefixes) {

@@ -20,21 +20,6 @@ std::string FlatpakData(const std::string& home) {
     return home + "/.var/app/" + kFlatpakApp + "/data/bottles";
 }
 
-// Whether `path` lies in `folder` (or is it).
-bool LiesIn(const std::string& path, const std::string& folder) {
-    std::error_code error;
-    fs::path at = fs::weakly_canonical(path, error);
-    if (error) {
-        at = fs::path(path).lexically_normal();
-    }
-    fs::path base = fs::weakly_canonical(folder, error);
-    if (error) {
-        base = fs::path(folder).lexically_normal();
-    }
-    const fs::path relative = at.lexically_relative(base);
-    return !relative.empty() && *relative.begin() != "..";
-}
-
 }  // namespace
 
 std::optional<SimulatorStart> BottlesStart(const std::string& prefix, const std::string& program,

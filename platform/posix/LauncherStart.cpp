@@ -51,13 +51,7 @@ std::vector<std::string> LauncherPrefixes(const std::string& home) {
             if (!std::filesystem::is_directory(prefix, error)) {
                 continue;
             }
-            bool known = false;
-            for (const std::string& seen : prefixes) {
-                known = known || SamePath(seen, prefix);
-            }
-            if (!known) {
-                prefixes.push_back(prefix);
-            }
+            AddOnce(prefixes, prefix);
         }
     }
     return prefixes;

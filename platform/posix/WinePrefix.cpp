@@ -6,18 +6,11 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
+
+#include "platform/posix/Paths.h"
 
 namespace platform {
 namespace {
-
-// "/home/pilot/" -> "/home/pilot"; "/" stays "/".
-std::string WithoutTrailingSlashes(std::string path) {
-    while (path.size() > 1 && path.back() == '/') {
-        path.pop_back();
-    }
-    return path;
-}
 
 // The value of an environment variable; empty when unset.
 std::string EnvironmentValue(const char* name) {
@@ -61,23 +54,13 @@ std::string PrefixAlong(const std::string& path) {
         const size_t start = path.rfind('/', end - 1);
         if (path.compare(start + 1, end - start - 1, "drive_c") == 0) {
             const std::string prefix = WithoutTrailingSlashes(path.substr(0, start + 1));
-            if (IsRegularFile((prefix == "/" ? "" : prefix) + "/user.reg")) {
+            if (IsRegularFile(PathIn(prefix, "user.reg"))) {
                 return prefix;
             }
         }
         end = start;
     }
     return {};
-}
-
-// Whether the two paths name the same folder, by its identity when both exist.
-bool SameFolder(const std::string& a, const std::string& b) {
-    std::error_code error;
-    if (std::filesystem::equivalent(a, b, error)) {
-        return true;
-    }
-    namespace fs = std::filesystem;
-    return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
 }
 
 }  // namespace
@@ -100,7 +83,7 @@ FoundPrefix FindWinePrefix(const std::vector<std::string>& programPaths,
         found.prefix = PrefixAlong(path);
         if (!found.prefix.empty()) {
             found.rule = PrefixRule::ProgramFolder;
-            if (!variable.empty() && !SameFolder(variable, found.prefix)) {
+            if (!variable.empty() && !SamePath(variable, found.prefix)) {
                 found.unusedVariable = variable;
             }
             return found;
@@ -113,7 +96,7 @@ FoundPrefix FindWinePrefix(const std::vector<std::string>& programPaths,
     }
     if (!variables.home.empty()) {
         const std::string home = WithoutTrailingSlashes(variables.home);
-        found.prefix = (home == "/" ? std::string() : home) + "/.wine";
+        found.prefix = PathIn(home, ".wine");
         found.rule = PrefixRule::HomeFolder;
     }
     return found;

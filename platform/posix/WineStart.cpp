@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/posix/Paths.h"
 #include "platform/posix/ProgramSearch.h"
 #include "platform/posix/WinePrefix.h"
 
@@ -97,23 +98,6 @@ std::string LauncherCommand(const std::string& name, const StartVariables& varia
     return FindProgram(name, variables.path);
 }
 
-bool SamePath(const std::string& a, const std::string& b) {
-    std::error_code error;
-    if (fs::equivalent(a, b, error)) {
-        return true;
-    }
-    fs::path first = fs::path(a).lexically_normal();
-    fs::path second = fs::path(b).lexically_normal();
-    // "/games/fs9/" and "/games/fs9" name one folder.
-    if (!first.has_filename()) {
-        first = first.parent_path();
-    }
-    if (!second.has_filename()) {
-        second = second.parent_path();
-    }
-    return first == second;
-}
-
 std::string RecordedPath(const std::string& path, const std::string& home) {
     std::string expanded = path;
     if (path == "~" || path.rfind("~/", 0) == 0) {
@@ -122,10 +106,7 @@ std::string RecordedPath(const std::string& path, const std::string& home) {
     if (expanded.empty() || expanded.front() != '/') {
         return {};
     }
-    while (expanded.size() > 1 && expanded.back() == '/') {
-        expanded.pop_back();
-    }
-    return expanded;
+    return WithoutTrailingSlashes(expanded);
 }
 
 std::optional<std::string> ReadRecord(const std::string& path) {

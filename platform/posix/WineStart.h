@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/SimulatorLaunch.h"
+#include "platform/posix/Paths.h"
 #include "platform/posix/YamlValues.h"
 
 // What the ways of starting the simulator on Linux share: the environment they read, the
@@ -42,10 +43,6 @@ SimulatorStart StartWithPathWine(const std::string& prefix, const std::string& p
 
 // The launcher's own command `name` on PATH, or empty.
 std::string LauncherCommand(const std::string& name, const StartVariables& variables);
-
-// Whether the two paths name the same file or folder: by identity where both exist,
-// else as written, "." and ".." and repeated "/" aside.
-bool SamePath(const std::string& a, const std::string& b);
 
 // A path from a launcher's record with a leading "~" made the home folder and without a
 // trailing "/"; empty when it is then not absolute.
