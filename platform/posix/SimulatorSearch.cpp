@@ -3,27 +3,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <string_view>
 
 #include "platform/posix/Paths.h"
 #include "platform/posix/RegistryFile.h"
 #include "platform/posix/WinePath.h"
-#include "profile/ProfileSyntax.h"
+#include "text/Characters.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view ending) {
-    if (text.size() < ending.size()) {
-        return false;
-    }
-    return profile::EqualsIgnoringAsciiCase(text.substr(text.size() - ending.size()), ending);
-}
-
 bool IsSimulatorName(const std::string& name) {
-    return name.size() == 7 && EndsWithIgnoringAsciiCase(name, "fs9.exe");
+    return name.size() == 7 && text::EndsWithIgnoringAsciiCase(name, "fs9.exe");
 }
 
 // The folder a drive link "<prefix>/dosdevices/c:" leads to, named through the prefix
@@ -48,8 +40,8 @@ std::optional<std::string> FolderInPrefix(const std::string& prefix, std::string
            (windowsPath.back() == ' ' || windowsPath.back() == '\\' || windowsPath.back() == '/')) {
         windowsPath.pop_back();
     }
-    if (EndsWithIgnoringAsciiCase(windowsPath, "\\fs9.exe") ||
-        EndsWithIgnoringAsciiCase(windowsPath, "/fs9.exe")) {
+    if (text::EndsWithIgnoringAsciiCase(windowsPath, "\\fs9.exe") ||
+        text::EndsWithIgnoringAsciiCase(windowsPath, "/fs9.exe")) {
         windowsPath.resize(windowsPath.size() - 8);
     }
     if (windowsPath.size() == 2) {
@@ -61,7 +53,7 @@ std::optional<std::string> FolderInPrefix(const std::string& prefix, std::string
     }
     // WindowsToUnixPath names the drive by its link, "<prefix>/dosdevices/c:".
     const std::string drive =
-        PathIn(prefix, std::string("dosdevices/") + profile::FoldAscii(windowsPath[0]) + ":");
+        PathIn(prefix, std::string("dosdevices/") + text::FoldAscii(windowsPath[0]) + ":");
     if (path->compare(0, drive.size(), drive) != 0) {
         return path;
     }

@@ -7,7 +7,7 @@
 
 #include "platform/PathResolver.h"
 #include "platform/posix/Paths.h"
-#include "profile/ProfileSyntax.h"
+#include "text/Characters.h"
 
 namespace platform {
 namespace {
@@ -61,7 +61,7 @@ std::optional<std::string> WindowsToUnixPath(const std::string& prefix,
 
     const std::string drive =
         PathIn(WithoutTrailingSlashes(prefix),
-               std::string("dosdevices/") + profile::FoldAscii(windowsPath[0]) + ":");
+               std::string("dosdevices/") + text::FoldAscii(windowsPath[0]) + ":");
     struct stat info {};
     if (stat(drive.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         return std::nullopt;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/posix/EscapedText.h"
+#include "text/Characters.h"
 
 namespace platform {
 
@@ -44,7 +44,7 @@ std::optional<uint32_t> HexCode(std::string_view text, size_t digits) {
     }
     uint32_t code = 0;
     for (size_t i = 0; i < digits; ++i) {
-        const int digit = HexDigit(text[i]);
+        const int digit = text::HexDigit(text[i]);
         if (digit < 0) {
             return std::nullopt;
         }
@@ -131,16 +131,16 @@ QuotedPart DecodeQuoted(std::string_view line, char quote, std::string& out) {
                     out += '\\';
                     break;
                 case 'N':
-                    AppendUtf8(out, 0x85);
+                    text::AppendUtf8(out, 0x85);
                     break;
                 case '_':
-                    AppendUtf8(out, 0xA0);
+                    text::AppendUtf8(out, 0xA0);
                     break;
                 case 'L':
-                    AppendUtf8(out, 0x2028);
+                    text::AppendUtf8(out, 0x2028);
                     break;
                 case 'P':
-                    AppendUtf8(out, 0x2029);
+                    text::AppendUtf8(out, 0x2029);
                     break;
                 case 'x':
                     digits = 2;
@@ -161,7 +161,7 @@ QuotedPart DecodeQuoted(std::string_view line, char quote, std::string& out) {
                     part.valid = false;
                     return part;
                 }
-                AppendUtf8(out, *code);
+                text::AppendUtf8(out, *code);
                 i += digits;
             }
             continue;
