@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,6 @@
 namespace cli {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 using platform::AbsoluteFolder;
 using platform::AddOnce;
@@ -37,13 +34,6 @@ std::vector<std::string> PrefixesToSearch() {
     return prefixes;
 }
 
-// A Wine prefix has its drive C: or its machine registry at its root.
-bool IsWinePrefix(const std::string& prefix) {
-    std::error_code error;
-    return fs::is_directory(prefix + "/drive_c", error) ||
-           fs::is_regular_file(prefix + "/system.reg", error);
-}
-
 std::string Joined(const std::vector<std::string>& items) {
     std::string text;
     for (const std::string& item : items) {
@@ -61,7 +51,7 @@ int Locate(const Arguments& arguments, Output& output) {
     std::vector<std::string> folders;
     std::vector<std::string> searched;
     for (const std::string& prefix : prefixes) {
-        if (!IsWinePrefix(prefix)) {
+        if (!platform::IsWinePrefix(prefix)) {
             searched.push_back(prefix + " (no Wine prefix: no drive_c)");
             continue;
         }

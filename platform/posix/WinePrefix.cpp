@@ -37,13 +37,8 @@ std::string HomeFromUserDatabase() {
     }
 }
 
-bool IsRegularFile(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 // The prefix the absolute path `path` lies in, or empty: the parent of its
-// nearest ancestor named "drive_c" that has "user.reg" beside it.
+// nearest ancestor named "drive_c" that is a Wine prefix's.
 std::string PrefixAlong(const std::string& path) {
     if (path.empty() || path.front() != '/') {
         return {};
@@ -54,7 +49,7 @@ std::string PrefixAlong(const std::string& path) {
         const size_t start = path.rfind('/', end - 1);
         if (path.compare(start + 1, end - start - 1, "drive_c") == 0) {
             const std::string prefix = WithoutTrailingSlashes(path.substr(0, start + 1));
-            if (IsRegularFile(PathIn(prefix, "user.reg"))) {
+            if (IsWinePrefix(prefix)) {
                 return prefix;
             }
         }
@@ -63,7 +58,21 @@ std::string PrefixAlong(const std::string& path) {
     return {};
 }
 
+bool IsFolder(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 }  // namespace
+
+bool IsWinePrefix(const std::string& folder) {
+    return IsFolder(PathIn(folder, "drive_c")) && IsRegularFile(PathIn(folder, "user.reg"));
+}
 
 PrefixVariables CurrentPrefixVariables() {
     PrefixVariables variables;

@@ -78,6 +78,7 @@ TEST(WinePrefix, FoundFromWhereTheProgramLies) {
     const std::string inner = steam + "/drive_c/backup/inner";
     for (const std::string& prefix : {steam, other, inner, dir / "drive_c_old"}) {
         WriteBytes(prefix + "/user.reg", "WINE REGISTRY Version 2\n");
+        fs::create_directories(prefix + "/drive_c");
     }
     fs::create_directories(dir / "folder registry/user.reg");
     fs::create_directory_symlink(steam, dir / "link to pfx");
