@@ -10,8 +10,4 @@ std::string CommandText(const std::vector<std::string>& command) {
     return text;
 }
 
-Status StartSimulator(const std::string& prefix, const std::string& program) {
-    return StartSimulator(PlanSimulatorStart(prefix, program));
-}
-
 }  // namespace platform

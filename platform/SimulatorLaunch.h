@@ -50,7 +50,4 @@ SimulatorStart PlanSimulatorStart(const std::string& prefix, const std::string& 
 // refused): that is known before it returns.
 Status StartSimulator(const SimulatorStart& start);
 
-// StartSimulator(PlanSimulatorStart(prefix, program)).
-Status StartSimulator(const std::string& prefix, const std::string& program);
-
 }  // namespace platform

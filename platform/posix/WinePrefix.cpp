@@ -115,8 +115,4 @@ FoundPrefix FindWinePrefix(const std::vector<std::string>& programPaths) {
     return FindWinePrefix(programPaths, CurrentPrefixVariables());
 }
 
-std::string WinePrefix() {
-    return FindWinePrefix({}).prefix;
-}
-
 }  // namespace platform

@@ -48,11 +48,4 @@ FoundPrefix FindWinePrefix(const std::vector<std::string>& programPaths,
 // FindWinePrefix with the current variables.
 FoundPrefix FindWinePrefix(const std::vector<std::string>& programPaths);
 
-// The Wine prefix of a program that lies in no prefix: WINEPREFIX when set and
-// not empty, else "<home>/.wine", where <home> is HOME when set and not empty,
-// else the home folder of the current user from the user database. Trailing
-// "/" of either is dropped. Empty when neither WINEPREFIX nor any home folder
-// is known.
-std::string WinePrefix();
-
 }  // namespace platform

@@ -41,6 +41,7 @@ class ScopedVariable {
 
 }  // namespace
 
+// A program known by no path in a prefix: WINEPREFIX, else the home folder's ~/.wine.
 TEST(WinePrefix, FromWineprefixElseFromTheHomeFolder) {
     const passwd* user = getpwuid(getuid());
     ASSERT_NE(user, nullptr);
@@ -64,7 +65,7 @@ TEST(WinePrefix, FromWineprefixElseFromTheHomeFolder) {
         SCOPED_TRACE(c.wineprefix.value_or("(unset)") + " " + c.home.value_or("(unset)"));
         ScopedVariable wineprefix("WINEPREFIX", c.wineprefix);
         ScopedVariable home("HOME", c.home);
-        EXPECT_EQ(platform::WinePrefix(), c.expected);
+        EXPECT_EQ(platform::FindWinePrefix({}).prefix, c.expected);
     }
 }
 

@@ -27,7 +27,8 @@ TEST(SimulatorLaunch, StartsTheProgramThroughTheShell) {
         dir / "Flight Simulator 9 \xD0\x9F\xD0\xB8\xD0\xBB\xD0\xBE\xD1\x82\\fs9.exe";
     PlaceStandInSimulator(program);
 
-    const platform::Status started = platform::StartSimulator("", program);
+    const platform::Status started =
+        platform::StartSimulator(platform::PlanSimulatorStart("", program));
 
     ASSERT_TRUE(started.ok()) << started.message();
     const std::string recorded = record.Recorded();
@@ -53,7 +54,8 @@ TEST(SimulatorLaunch, FailsWhenTheProgramCannotBeStarted) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
-        const platform::Status started = platform::StartSimulator("", c.program);
+        const platform::Status started =
+            platform::StartSimulator(platform::PlanSimulatorStart("", c.program));
         EXPECT_FALSE(started.ok());
         EXPECT_EQ(started.error(), c.error) << started.message();
         EXPECT_NE(started.message().find("ShellExecuteW"), std::string::npos) << started.message();
