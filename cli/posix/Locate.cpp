@@ -5,10 +5,10 @@
 #include "cli/ExitCode.h"
 #include "cli/Session.h"
 #include "platform/PathParts.h"
-#include "platform/posix/LauncherStart.h"
 #include "platform/posix/Paths.h"
 #include "platform/posix/SimulatorSearch.h"
 #include "platform/posix/WinePrefix.h"
+#include "platform/posix/start/Start.h"
 
 namespace cli {
 

@@ -1,4 +1,4 @@
-#include "platform/posix/YamlValues.h"
+#include "platform/posix/start/YamlValues.h"
 
 #include <yaml-cpp/yaml.h>
 

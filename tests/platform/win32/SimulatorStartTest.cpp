@@ -1,4 +1,4 @@
-#include "platform/SimulatorLaunch.h"
+#include "platform/SimulatorStart.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ std::string CurrentFolder() {
 
 // The shell starts the program as a double click does: no parameters, in our current
 // folder. A path with spaces and Cyrillic letters reaches it whole.
-TEST(SimulatorLaunch, StartsTheProgramThroughTheShell) {
+TEST(SimulatorStart, StartsTheProgramThroughTheShell) {
     TempDir dir;
     StandInRecord record(dir);
     const std::string program =
@@ -41,7 +41,7 @@ TEST(SimulatorLaunch, StartsTheProgramThroughTheShell) {
     EXPECT_EQ(recorded.substr(secondBreak + 1), CurrentFolder() + "\n");
 }
 
-TEST(SimulatorLaunch, FailsWhenTheProgramCannotBeStarted) {
+TEST(SimulatorStart, FailsWhenTheProgramCannotBeStarted) {
     TempDir dir;
     WriteBytes(dir / "fs9.exe", "MZ");  // not a program
     struct Case {

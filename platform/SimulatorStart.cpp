@@ -1,4 +1,4 @@
-#include "platform/SimulatorLaunch.h"
+#include "platform/SimulatorStart.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/YamlValues.h"
+#include "platform/posix/start/YamlValues.h"
 
 using platform::YamlValues;
 
