@@ -8,7 +8,7 @@
 #include "platform/FileIo.h"
 #include "platform/FolderLock.h"
 #include "platform/PathResolver.h"
-#include "platform/SimulatorLaunch.h"
+#include "platform/SimulatorStart.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
 

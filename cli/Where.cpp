@@ -2,7 +2,7 @@
 #include "cli/ExitCode.h"
 #include "platform/Existence.h"
 #include "platform/PathResolver.h"
-#include "platform/SimulatorLaunch.h"
+#include "platform/SimulatorStart.h"
 #include "switcher/Folders.h"
 
 namespace cli {

@@ -29,6 +29,11 @@ std::string FolderOf(const std::string& path);
 // The path of the file `name` in the folder of `path`.
 std::string Beside(const std::string& path, const std::string& name);
 
+// An absolute folder path without "." or ".." parts, with this system's separators and
+// without a trailing one (but a root keeps its own): `path` taken against the current
+// folder when relative; `path` as it is when no absolute path can be made of it.
+std::string AbsoluteFolder(const std::string& path);
+
 // The path under which this system opens the Windows path `windowsPath`. On Linux it is
 // translated into the Wine prefix `prefix` through its drive links, or kept as it stands
 // when it cannot be, so that nothing is found there; on Windows it is the path itself.

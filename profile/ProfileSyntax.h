@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "text/Characters.h"
+
 namespace profile {
 
 // What one line of a profile file is, judged by its text without the line ending.
@@ -85,10 +87,9 @@ class LineSplitter {
 // Whether `text` holds a NUL, LF or CR byte, or the byte `also` when it is not NUL.
 bool HoldsLineBreakOrNul(std::string_view text, char also = '\0');
 
-// An ASCII capital letter in lower case; every other byte as it is.
-char FoldAscii(char c);
 // Names compare byte for byte, or ignoring the case of ASCII letters only.
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+using text::EqualsIgnoringAsciiCase;
+using text::FoldAscii;
 
 namespace detail {
 

@@ -6,8 +6,8 @@
 #include "platform/AppData.h"
 #include "platform/Existence.h"
 #include "platform/FolderLock.h"
-#include "platform/SimulatorLaunch.h"
 #include "platform/SimulatorProcess.h"
+#include "platform/SimulatorStart.h"
 #include "platform/Status.h"
 #include "switcher/Messages.h"
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/Characters.h"
+
 // The Windows-1251 code page, in which the window and the switcher keep the pilot's
 // texts. A text is written once, in UTF-8, and turned into the code page's bytes when the
 // program is compiled:
@@ -116,17 +118,7 @@ inline std::string Utf8FromWindows1251(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
     for (const char byte : bytes) {
-        const char16_t c = Windows1251Char(byte);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        AppendUtf8(out, Windows1251Char(byte));
     }
     return out;
 }

@@ -1,33 +1,21 @@
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
 #include "cli/Session.h"
-#include "platform/posix/LauncherStart.h"
+#include "platform/PathParts.h"
+#include "platform/posix/Paths.h"
 #include "platform/posix/SimulatorSearch.h"
 #include "platform/posix/WinePrefix.h"
+#include "platform/posix/start/Start.h"
 
 namespace cli {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-bool SameFolder(const std::string& a, const std::string& b) {
-    std::error_code error;
-    return a == b || fs::equivalent(a, b, error);
-}
-
-void AddOnce(std::vector<std::string>& folders, const std::string& folder) {
-    for (const std::string& known : folders) {
-        if (SameFolder(known, folder)) {
-            return;
-        }
-    }
-    folders.push_back(folder);
-}
+using platform::AbsoluteFolder;
+using platform::AddOnce;
 
 // The prefixes to look in when --prefix names none: WINEPREFIX, ~/.wine, then those that
 // the game launchers made (Lutris's games', Bottles' bottles, PlayOnLinux's prefixes).
@@ -46,13 +34,6 @@ std::vector<std::string> PrefixesToSearch() {
     return prefixes;
 }
 
-// A Wine prefix has its drive C: or its machine registry at its root.
-bool IsWinePrefix(const std::string& prefix) {
-    std::error_code error;
-    return fs::is_directory(prefix + "/drive_c", error) ||
-           fs::is_regular_file(prefix + "/system.reg", error);
-}
-
 std::string Joined(const std::vector<std::string>& items) {
     std::string text;
     for (const std::string& item : items) {
@@ -64,13 +45,13 @@ std::string Joined(const std::vector<std::string>& items) {
 }  // namespace
 
 int Locate(const Arguments& arguments, Output& output) {
-    const std::vector<std::string> prefixes = arguments.prefix.empty()
-                                                  ? PrefixesToSearch()
-                                                  : std::vector{AbsoluteFolder(arguments.prefix)};
+    const std::vector<std::string> prefixes =
+        arguments.prefix.empty() ? PrefixesToSearch()
+                                 : std::vector{platform::AbsoluteFolder(arguments.prefix)};
     std::vector<std::string> folders;
     std::vector<std::string> searched;
     for (const std::string& prefix : prefixes) {
-        if (!IsWinePrefix(prefix)) {
+        if (!platform::IsWinePrefix(prefix)) {
             searched.push_back(prefix + " (no Wine prefix: no drive_c)");
             continue;
         }

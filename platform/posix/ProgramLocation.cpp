@@ -1,11 +1,12 @@
 #include "platform/ProgramLocation.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+
+#include "platform/posix/Paths.h"
 
 namespace platform {
 namespace {
@@ -15,13 +16,6 @@ namespace {
 std::string CurrentFolder() {
     const std::unique_ptr<char, decltype(&std::free)> folder(get_current_dir_name(), &std::free);
     return folder ? std::string(folder.get()) : std::string();
-}
-
-bool SameFile(const std::string& a, const std::string& b) {
-    struct stat first {};
-    struct stat second {};
-    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 }  // namespace

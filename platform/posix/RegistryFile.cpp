@@ -7,8 +7,7 @@
 
 #include "platform/FileIo.h"
 #include "platform/Status.h"
-#include "platform/posix/EscapedText.h"
-#include "profile/ProfileSyntax.h"
+#include "text/Characters.h"
 
 namespace platform {
 namespace {
@@ -146,7 +145,7 @@ class Utf8Builder {
     bool Finish() const { return high_ == 0; }
 
   private:
-    void Append(uint32_t code) { AppendUtf8(out_, code); }
+    void Append(uint32_t code) { text::AppendUtf8(out_, code); }
 
     std::string& out_;
     uint16_t high_ = 0;
@@ -180,8 +179,8 @@ std::optional<std::string> DecodeEscaped(std::string_view line, size_t& position
         uint16_t unit = 0;
         if (c == 'x') {
             int digits = 0;
-            while (digits < 4 && position < line.size() && HexDigit(line[position]) >= 0) {
-                unit = static_cast<uint16_t>(unit * 16 + HexDigit(line[position++]));
+            while (digits < 4 && position < line.size() && text::HexDigit(line[position]) >= 0) {
+                unit = static_cast<uint16_t>(unit * 16 + text::HexDigit(line[position++]));
                 ++digits;
             }
             if (digits == 0) {
@@ -239,8 +238,8 @@ std::optional<std::string> DecodeEscaped(std::string_view line, size_t& position
 std::optional<unsigned> ParseType(std::string_view text, size_t& position) {
     unsigned type = 0;
     size_t start = position;
-    while (position < text.size() && HexDigit(text[position]) >= 0 && position - start < 8) {
-        type = type * 16 + static_cast<unsigned>(HexDigit(text[position++]));
+    while (position < text.size() && text::HexDigit(text[position]) >= 0 && position - start < 8) {
+        type = type * 16 + static_cast<unsigned>(text::HexDigit(text[position++]));
     }
     if (position == start || position >= text.size() || text[position] != ')') {
         return std::nullopt;
@@ -260,8 +259,8 @@ std::optional<std::string> ParseHexBytes(std::string_view text) {
         if (position >= text.size()) {
             return bytes;
         }
-        int high = HexDigit(text[position]);
-        int low = position + 1 < text.size() ? HexDigit(text[position + 1]) : -1;
+        int high = text::HexDigit(text[position]);
+        int low = position + 1 < text.size() ? text::HexDigit(text[position + 1]) : -1;
         if (high < 0 || low < 0) {
             return std::nullopt;
         }
@@ -412,7 +411,7 @@ RegistryValue ReadRegistryValue(const std::string& registryFile, std::string_vie
             size_t position = 1;
             name.clear();
             inKey = !DecodeEscaped(trimmed, position, ']', name) &&
-                    profile::EqualsIgnoringAsciiCase(name, keyPath);
+                    text::EqualsIgnoringAsciiCase(name, keyPath);
             SkipContinuation(lines, line);
             continue;
         }
@@ -426,7 +425,7 @@ RegistryValue ReadRegistryValue(const std::string& registryFile, std::string_vie
             SkipContinuation(lines, line);
             continue;  // not a value name we can read, so not the one asked for
         }
-        if (!profile::EqualsIgnoringAsciiCase(name, valueName)) {
+        if (!text::EqualsIgnoringAsciiCase(name, valueName)) {
             SkipContinuation(lines, line);
             continue;
         }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/FileIo.h"
+#include "platform/posix/Paths.h"
 #include "platform/posix/ProcSimulator.h"
 
 namespace platform {
@@ -87,11 +88,7 @@ std::string SameFolderKey(const std::string& path) {
     if (resolved) {
         return resolved.get();
     }
-    std::string text = path;
-    while (text.size() > 1 && text.back() == '/') {
-        text.pop_back();
-    }
-    return text;
+    return WithoutTrailingSlashes(path);
 }
 
 // The Wine prefix the process `pidFolder` runs in; empty when it cannot be told.

@@ -3,33 +3,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <string_view>
 
+#include "platform/posix/Paths.h"
 #include "platform/posix/RegistryFile.h"
 #include "platform/posix/WinePath.h"
-#include "profile/ProfileSyntax.h"
+#include "text/Characters.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view ending) {
-    if (text.size() < ending.size()) {
-        return false;
-    }
-    return profile::EqualsIgnoringAsciiCase(text.substr(text.size() - ending.size()), ending);
-}
-
 bool IsSimulatorName(const std::string& name) {
-    return name.size() == 7 && EndsWithIgnoringAsciiCase(name, "fs9.exe");
-}
-
-std::string WithoutTrailingSlashes(std::string path) {
-    while (path.size() > 1 && path.back() == '/') {
-        path.pop_back();
-    }
-    return path;
+    return name.size() == 7 && text::EndsWithIgnoringAsciiCase(name, "fs9.exe");
 }
 
 // The folder a drive link "<prefix>/dosdevices/c:" leads to, named through the prefix
@@ -54,8 +40,8 @@ std::optional<std::string> FolderInPrefix(const std::string& prefix, std::string
            (windowsPath.back() == ' ' || windowsPath.back() == '\\' || windowsPath.back() == '/')) {
         windowsPath.pop_back();
     }
-    if (EndsWithIgnoringAsciiCase(windowsPath, "\\fs9.exe") ||
-        EndsWithIgnoringAsciiCase(windowsPath, "/fs9.exe")) {
+    if (text::EndsWithIgnoringAsciiCase(windowsPath, "\\fs9.exe") ||
+        text::EndsWithIgnoringAsciiCase(windowsPath, "/fs9.exe")) {
         windowsPath.resize(windowsPath.size() - 8);
     }
     if (windowsPath.size() == 2) {
@@ -67,28 +53,16 @@ std::optional<std::string> FolderInPrefix(const std::string& prefix, std::string
     }
     // WindowsToUnixPath names the drive by its link, "<prefix>/dosdevices/c:".
     const std::string drive =
-        (prefix == "/" ? "" : prefix) + "/dosdevices/" + profile::FoldAscii(windowsPath[0]) + ":";
+        PathIn(prefix, std::string("dosdevices/") + text::FoldAscii(windowsPath[0]) + ":");
     if (path->compare(0, drive.size(), drive) != 0) {
         return path;
     }
     return WithoutTrailingSlashes(DriveFolder(drive) + path->substr(drive.size()));
 }
 
-bool SameFolder(const std::string& a, const std::string& b) {
-    std::error_code error;
-    return fs::equivalent(a, b, error);
-}
-
-void AddFolder(std::vector<std::string>& folders, const std::string& folder) {
-    if (std::none_of(folders.begin(), folders.end(),
-                     [&](const std::string& known) { return SameFolder(known, folder); })) {
-        folders.push_back(folder);
-    }
-}
-
 // The folders the registry names, with notes on what it names that is not taken.
 void RecordedFolders(const std::string& prefix, SimulatorSearch& search) {
-    const std::string registry = (prefix == "/" ? "" : prefix) + "/system.reg";
+    const std::string registry = PathIn(prefix, "system.reg");
     for (const char* key : kSimulatorKeys) {
         const RegistryValue value = ReadRegistryValue(registry, key, kSimulatorFolderValue);
         if (value.kind == RegistryValue::Kind::Error) {
@@ -105,7 +79,7 @@ void RecordedFolders(const std::string& prefix, SimulatorSearch& search) {
         } else if (!HoldsSimulator(*folder)) {
             search.notes.push_back(recorded + ", which holds no fs9.exe: " + *folder);
         } else {
-            AddFolder(search.folders, *folder);
+            AddOnce(search.folders, *folder);
         }
     }
 }
@@ -163,7 +137,7 @@ SimulatorSearch FindSimulatorFolders(const std::string& prefix) {
         search.fromRegistry = true;
         return search;
     }
-    search.folders = ScannedFolders((root == "/" ? "" : root) + "/drive_c");
+    search.folders = ScannedFolders(PathIn(root, "drive_c"));
     return search;
 }
 

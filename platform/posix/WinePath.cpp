@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "platform/PathResolver.h"
-#include "profile/ProfileSyntax.h"
+#include "platform/posix/Paths.h"
+#include "text/Characters.h"
 
 namespace platform {
 namespace {
@@ -58,16 +59,9 @@ std::optional<std::string> WindowsToUnixPath(const std::string& prefix,
         return std::nullopt;  // "C:users": relative to the drive's current folder
     }
 
-    std::string drive = prefix;
-    while (drive.size() > 1 && drive.back() == '/') {
-        drive.pop_back();
-    }
-    if (drive != "/") {
-        drive += '/';
-    }
-    drive += "dosdevices/";
-    drive += profile::FoldAscii(windowsPath[0]);
-    drive += ':';
+    const std::string drive =
+        PathIn(WithoutTrailingSlashes(prefix),
+               std::string("dosdevices/") + text::FoldAscii(windowsPath[0]) + ":");
     struct stat info {};
     if (stat(drive.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         return std::nullopt;

@@ -6,18 +6,11 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
+
+#include "platform/posix/Paths.h"
 
 namespace platform {
 namespace {
-
-// "/home/pilot/" -> "/home/pilot"; "/" stays "/".
-std::string WithoutTrailingSlashes(std::string path) {
-    while (path.size() > 1 && path.back() == '/') {
-        path.pop_back();
-    }
-    return path;
-}
 
 // The value of an environment variable; empty when unset.
 std::string EnvironmentValue(const char* name) {
@@ -44,13 +37,8 @@ std::string HomeFromUserDatabase() {
     }
 }
 
-bool IsRegularFile(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 // The prefix the absolute path `path` lies in, or empty: the parent of its
-// nearest ancestor named "drive_c" that has "user.reg" beside it.
+// nearest ancestor named "drive_c" that is a Wine prefix's.
 std::string PrefixAlong(const std::string& path) {
     if (path.empty() || path.front() != '/') {
         return {};
@@ -61,7 +49,7 @@ std::string PrefixAlong(const std::string& path) {
         const size_t start = path.rfind('/', end - 1);
         if (path.compare(start + 1, end - start - 1, "drive_c") == 0) {
             const std::string prefix = WithoutTrailingSlashes(path.substr(0, start + 1));
-            if (IsRegularFile((prefix == "/" ? "" : prefix) + "/user.reg")) {
+            if (IsWinePrefix(prefix)) {
                 return prefix;
             }
         }
@@ -70,17 +58,21 @@ std::string PrefixAlong(const std::string& path) {
     return {};
 }
 
-// Whether the two paths name the same folder, by its identity when both exist.
-bool SameFolder(const std::string& a, const std::string& b) {
-    std::error_code error;
-    if (std::filesystem::equivalent(a, b, error)) {
-        return true;
-    }
-    namespace fs = std::filesystem;
-    return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
+bool IsFolder(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace
+
+bool IsWinePrefix(const std::string& folder) {
+    return IsFolder(PathIn(folder, "drive_c")) && IsRegularFile(PathIn(folder, "user.reg"));
+}
 
 PrefixVariables CurrentPrefixVariables() {
     PrefixVariables variables;
@@ -100,7 +92,7 @@ FoundPrefix FindWinePrefix(const std::vector<std::string>& programPaths,
         found.prefix = PrefixAlong(path);
         if (!found.prefix.empty()) {
             found.rule = PrefixRule::ProgramFolder;
-            if (!variable.empty() && !SameFolder(variable, found.prefix)) {
+            if (!variable.empty() && !SamePath(variable, found.prefix)) {
                 found.unusedVariable = variable;
             }
             return found;
@@ -113,7 +105,7 @@ FoundPrefix FindWinePrefix(const std::vector<std::string>& programPaths,
     }
     if (!variables.home.empty()) {
         const std::string home = WithoutTrailingSlashes(variables.home);
-        found.prefix = (home == "/" ? std::string() : home) + "/.wine";
+        found.prefix = PathIn(home, ".wine");
         found.rule = PrefixRule::HomeFolder;
     }
     return found;
@@ -121,10 +113,6 @@ FoundPrefix FindWinePrefix(const std::vector<std::string>& programPaths,
 
 FoundPrefix FindWinePrefix(const std::vector<std::string>& programPaths) {
     return FindWinePrefix(programPaths, CurrentPrefixVariables());
-}
-
-std::string WinePrefix() {
-    return FindWinePrefix({}).prefix;
 }
 
 }  // namespace platform

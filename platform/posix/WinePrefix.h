@@ -28,13 +28,17 @@ struct PrefixVariables {
     std::string home;        // HOME, else the current user's home folder
 };
 
+// Whether `folder` is a Wine prefix: it holds a folder named "drive_c" (its drive C:) with
+// the file "user.reg" (the user's registry) beside it.
+bool IsWinePrefix(const std::string& folder);
+
 // The current values: WINEPREFIX when set, and HOME when set and not empty,
 // else the home folder of the current user from the user database.
 PrefixVariables CurrentPrefixVariables();
 
 // The Wine prefix of a program known by the absolute paths `programPaths`
 // (tried in turn): along a path, the nearest ancestor folder named "drive_c"
-// whose parent folder holds a file "user.reg" makes that parent the prefix.
+// whose parent folder IsWinePrefix makes that parent the prefix.
 // When no path lies in a prefix: `winePrefix` when not empty, else
 // "<home>/.wine". Trailing "/" are dropped. Reads the file system only to look
 // for "user.reg" and to tell whether WINEPREFIX names the prefix found.
@@ -43,12 +47,5 @@ FoundPrefix FindWinePrefix(const std::vector<std::string>& programPaths,
 
 // FindWinePrefix with the current variables.
 FoundPrefix FindWinePrefix(const std::vector<std::string>& programPaths);
-
-// The Wine prefix of a program that lies in no prefix: WINEPREFIX when set and
-// not empty, else "<home>/.wine", where <home> is HOME when set and not empty,
-// else the home folder of the current user from the user database. Trailing
-// "/" of either is dropped. Empty when neither WINEPREFIX nor any home folder
-// is known.
-std::string WinePrefix();
 
 }  // namespace platform

@@ -23,13 +23,13 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What the build and the tests need; desktop-file-utils checks the menu entry that
-# scripts/install writes, and refreshes the menu's cache after it; dpkg-dev makes the
-# Debian package (dpkg-shlibdeps for its Depends).
+# What the build and the tests need; libyaml-cpp-dev reads the game launchers' records;
+# desktop-file-utils checks the menu entry that scripts/install writes, and refreshes the
+# menu's cache after it; dpkg-dev makes the Debian package (dpkg-shlibdeps for its Depends).
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
-    qt6-base-dev fonts-dejavu-core libasound2-dev desktop-file-utils dpkg-dev
+    qt6-base-dev libyaml-cpp-dev fonts-dejavu-core libasound2-dev desktop-file-utils dpkg-dev
 )
 # What scripts/run needs on top to run its demo without a display: a virtual X server,
 # a stand-in for the user's mouse and keyboard, and screenshots.

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "ChildProcess.h"
 #include "TempDir.h"
-#include "reliability/ChildProcess.h"
 
 using platform::FolderLock;
 using Outcome = platform::FolderLock::Outcome;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "bench/SettingsFixture.h"
 #include "platform/FsPath.h"
-#include "reliability/ChildProcess.h"
 #include "reliability/ChildRegistry.h"
 #include "switcher/SampleTree.h"
 

@@ -162,6 +162,9 @@ TEST(Locate, LooksInWineprefixAndTheHomeFoldersPrefix) {
     const LaidOutPrefix standard(home + "/.wine");
     const LaidOutPrefix other(dir / "Games/pfx");
     const std::string inStandard = standard.Simulator("FS9");
+    // fs9.exe in a drive_c without the user's registry beside it: no Wine prefix.
+    const std::string bare = dir / "bare";
+    WriteBytes(bare + "/drive_c/FS9/fs9.exe", "MZ");
 
     struct Case {
         const char* what;
@@ -188,6 +191,11 @@ TEST(Locate, LooksInWineprefixAndTheHomeFoldersPrefix) {
          "",
          "in " + dir.path().string() + "/none (no Wine prefix: no drive_c), " +
              dir.path().string() + "/.wine (no Wine prefix: no drive_c)\n"},
+        {"WINEPREFIX names a drive_c without user.reg beside it",
+         {"HOME=" + dir.path().string(), "WINEPREFIX=" + bare},
+         1,
+         "",
+         "in " + bare + " (no Wine prefix: no drive_c), "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

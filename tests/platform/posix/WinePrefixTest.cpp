@@ -41,6 +41,7 @@ class ScopedVariable {
 
 }  // namespace
 
+// A program known by no path in a prefix: WINEPREFIX, else the home folder's ~/.wine.
 TEST(WinePrefix, FromWineprefixElseFromTheHomeFolder) {
     const passwd* user = getpwuid(getuid());
     ASSERT_NE(user, nullptr);
@@ -64,7 +65,7 @@ TEST(WinePrefix, FromWineprefixElseFromTheHomeFolder) {
         SCOPED_TRACE(c.wineprefix.value_or("(unset)") + " " + c.home.value_or("(unset)"));
         ScopedVariable wineprefix("WINEPREFIX", c.wineprefix);
         ScopedVariable home("HOME", c.home);
-        EXPECT_EQ(platform::WinePrefix(), c.expected);
+        EXPECT_EQ(platform::FindWinePrefix({}).prefix, c.expected);
     }
 }
 
@@ -78,6 +79,7 @@ TEST(WinePrefix, FoundFromWhereTheProgramLies) {
     const std::string inner = steam + "/drive_c/backup/inner";
     for (const std::string& prefix : {steam, other, inner, dir / "drive_c_old"}) {
         WriteBytes(prefix + "/user.reg", "WINE REGISTRY Version 2\n");
+        fs::create_directories(prefix + "/drive_c");
     }
     fs::create_directories(dir / "folder registry/user.reg");
     fs::create_directory_symlink(steam, dir / "link to pfx");

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "TempDir.h"
 #include "reliability/CauseReport.h"
-#include "reliability/ChildProcess.h"
 #include "reliability/ChildRegistry.h"
-#include "reliability/win32/ChildWithin.h"
 #include "switcher/SampleTree.h"
 #include "switcher/Switcher.h"
+#include "win32/ChildWithin.h"
 
 // Runs one switch in a child process (crash-switch), so that a hang or a crash
 // shows as such instead of stopping the suite, and so that the platform's test

@@ -1,12 +1,12 @@
 #include <windows.h>
 
-#include "reliability/ChildProcess.h"
+#include "ChildProcess.h"
 
 #include <cstdio>
 #include <optional>
 
 #include "platform/win32/Utf16.h"
-#include "reliability/win32/ChildWithin.h"
+#include "win32/ChildWithin.h"
 #include "win32/CommandLine.h"
 #include "win32/KillRequest.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "reliability/ChildProcess.h"
+#include "ChildProcess.h"
 
 // RunChild with a time limit; `timedOut` says whether the child had to be ended.
 ChildEnd RunChildWithin(const std::string& program, const std::vector<std::string>& arguments,

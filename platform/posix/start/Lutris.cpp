@@ -1,11 +1,32 @@
-#include "platform/posix/LutrisRecords.h"
+#include "platform/posix/start/Start.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <tuple>
 #include <utility>
 
-#include "platform/posix/YamlValues.h"
+#include "platform/posix/Paths.h"
+#include "platform/posix/start/Records.h"
+#include "platform/posix/start/WineCommand.h"
+
+// Lutris keeps a record of each game, "<slug>-<number>.yml", in the folder games/ of its
+// configuration folder (~/.config/lutris, or ~/.local/share/lutris in later versions):
+//
+//     game:
+//       exe: /home/pilot/Games/fs9/drive_c/FS9/fs9.exe   (or relative to the prefix)
+//       prefix: /home/pilot/Games/fs9
+//     wine:
+//       version: lutris-7.2-2-x86_64
+//
+// A game that names no Wine version runs with the default of runners/wine.yml beside
+// games/ (the same "wine: version:"); "system" is the `wine` on PATH, any other version
+// the runner ~/.local/share/lutris/runners/wine/<version>/bin/wine.
+//
+// LutrisStart (Start.h): how Lutris starts `program` in `prefix`, when a game of Lutris has that
+// Wine prefix; none otherwise. Of several such games, the one whose executable is `program`, else
+// the first by name. Through `lutris lutris:rungame/<slug>` where the `lutris` command is installed
+// and the game's executable is `program`; else with the game's Wine. A game and a default that name
+// no version: the `wine` on PATH.
 
 namespace platform {
 

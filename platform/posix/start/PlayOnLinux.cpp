@@ -1,4 +1,16 @@
-#include "platform/posix/PlayOnLinuxRecords.h"
+#include "platform/posix/start/Start.h"
+
+#include "platform/posix/start/Records.h"
+#include "platform/posix/start/WineCommand.h"
+
+// PlayOnLinux keeps its prefixes in ~/.PlayOnLinux/wineprefix/, each with a record
+// playonlinux.cfg of "KEY=value" lines; VERSION names its Wine and ARCH ("x86" or
+// "amd64") the folder of that Wine: ~/.PlayOnLinux/wine/linux-x86/<VERSION>/bin/wine, or
+// linux-amd64/. A prefix without a VERSION runs with the system's Wine, the `wine` on
+// PATH.
+//
+// PlayOnLinuxStart (Start.h): how PlayOnLinux starts `program` in `prefix`, when `prefix` holds a
+// playonlinux.cfg that can be read; none otherwise. Always with the prefix's Wine.
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/SimulatorLaunch.h"
+#include "platform/SimulatorStart.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +20,15 @@ std::string CurrentFolder() {
 
 // The shell starts the program as a double click does: no parameters, in our current
 // folder. A path with spaces and Cyrillic letters reaches it whole.
-TEST(SimulatorLaunch, StartsTheProgramThroughTheShell) {
+TEST(SimulatorStart, StartsTheProgramThroughTheShell) {
     TempDir dir;
     StandInRecord record(dir);
     const std::string program =
         dir / "Flight Simulator 9 \xD0\x9F\xD0\xB8\xD0\xBB\xD0\xBE\xD1\x82\\fs9.exe";
     PlaceStandInSimulator(program);
 
-    const platform::Status started = platform::StartSimulator("", program);
+    const platform::Status started =
+        platform::StartSimulator(platform::PlanSimulatorStart("", program));
 
     ASSERT_TRUE(started.ok()) << started.message();
     const std::string recorded = record.Recorded();
@@ -40,7 +41,7 @@ TEST(SimulatorLaunch, StartsTheProgramThroughTheShell) {
     EXPECT_EQ(recorded.substr(secondBreak + 1), CurrentFolder() + "\n");
 }
 
-TEST(SimulatorLaunch, FailsWhenTheProgramCannotBeStarted) {
+TEST(SimulatorStart, FailsWhenTheProgramCannotBeStarted) {
     TempDir dir;
     WriteBytes(dir / "fs9.exe", "MZ");  // not a program
     struct Case {
@@ -53,7 +54,8 @@ TEST(SimulatorLaunch, FailsWhenTheProgramCannotBeStarted) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
-        const platform::Status started = platform::StartSimulator("", c.program);
+        const platform::Status started =
+            platform::StartSimulator(platform::PlanSimulatorStart("", c.program));
         EXPECT_FALSE(started.ok());
         EXPECT_EQ(started.error(), c.error) << started.message();
         EXPECT_NE(started.message().find("ShellExecuteW"), std::string::npos) << started.message();

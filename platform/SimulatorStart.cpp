@@ -1,4 +1,4 @@
-#include "platform/SimulatorLaunch.h"
+#include "platform/SimulatorStart.h"
 
 namespace platform {
 
@@ -8,10 +8,6 @@ std::string CommandText(const std::vector<std::string>& command) {
         text += (text.empty() ? "" : " ") + word;
     }
     return text;
-}
-
-Status StartSimulator(const std::string& prefix, const std::string& program) {
-    return StartSimulator(PlanSimulatorStart(prefix, program));
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/posix/DetachedStart.h"
+#include "platform/posix/start/Detached.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "platform/SimulatorLaunch.h"
+#include "platform/SimulatorStart.h"
 #include "platform/TestHook.h"
 #include "platform/win32/Utf16.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/YamlValues.h"
+#include "platform/posix/start/YamlValues.h"
 
 using platform::YamlValues;
 
@@ -43,7 +43,7 @@ TEST(YamlValues, ReadTheScalarsOfNestedMappings) {
          {{{"game", "exe"}, "/home/pilot/Games/fs9/drive_c/FS9/fs9.exe"},
           {{"game", "prefix"}, "/home/pilot/Games/fs9"},
           {{"wine", "version"}, "lutris-7.2-2-x86_64"},
-          {{"system"}, "{}"},
+          {{"system"}, std::nullopt},
           {{"game"}, std::nullopt},
           {{"exe"}, std::nullopt},
           {{"wine", "exe"}, std::nullopt}}},
@@ -64,7 +64,7 @@ TEST(YamlValues, ReadTheScalarsOfNestedMappings) {
           {{"game", "prefix"}, "/home/it's mine"},
           {{"game", "args"}, "a\tb \"c\""},
           {{"game", "working_dir"}, "one two"}}},
-        {"a bottle's record: sequences, block scalars and nested mappings passed over",
+        {"a bottle's record: a block scalar is one value, a sequence is passed over",
          "Arch: win64\nCustom_Path: false\nDLL_Overrides: {}\nEnvironment: Gaming\n"
          "Installed_Dependencies:\n- vcredist2019\n- d3dx9\nName: FS9 Bottle\nNotes: |\n"
          "  Runner: not-this\n  Name: nor this\nParameters:\n  dxvk: true\n  sync: fsync\n"
@@ -73,7 +73,7 @@ TEST(YamlValues, ReadTheScalarsOfNestedMappings) {
           {{"Runner"}, "caffe-7.20"},
           {{"Path"}, "FS9-Bottle"},
           {{"Parameters", "sync"}, "fsync"},
-          {{"Notes"}, std::nullopt},
+          {{"Notes"}, "Runner: not-this\nName: nor this\n"},
           {{"Installed_Dependencies"}, std::nullopt}}},
         {"nulls, an empty quoted string, a key given twice, CRLF and a byte order mark",
          "\xEF\xBB\xBF---\r\nwine:\r\n  version: ~\r\n  custom_wine_path: null\r\n"
@@ -85,6 +85,26 @@ TEST(YamlValues, ReadTheScalarsOfNestedMappings) {
         {"a sequence under a key at the key's own indentation, then the next key",
          "game:\n  args:\n  - -window\n  - -nosound\n  exe: fs9.exe\n",
          {{{"game", "exe"}, "fs9.exe"}, {{"game", "args"}, std::nullopt}}},
+        // Valid YAML that a hand-made reader might refuse: each is read as YAML says.
+        {"a line without a colon under a key: the key's plain scalar, no mapping",
+         "game:\n  exe fs9.exe\nwine:\n  version: system\n",
+         {{{"game"}, "exe fs9.exe"},
+          {{"game", "exe"}, std::nullopt},
+          {{"wine", "version"}, "system"}}},
+        {"an explicit key that is a scalar counts as the key; one that is not is passed over",
+         "? complex key\n: value\n? [game, exe]\n: fs9.exe\nRunner: caffe-7.20\n",
+         {{{"complex key"}, "value"}, {{"game", "exe"}, std::nullopt}, {{"Runner"}, "caffe-7.20"}}},
+        {"flow mappings, anchors and tags",
+         "game: {exe: fs9.exe, prefix: &prefix /home/pilot/Games/fs9}\n"
+         "wine: {version: !!str 7.2, prefix: *prefix}\n",
+         {{{"game", "exe"}, "fs9.exe"},
+          {{"game", "prefix"}, "/home/pilot/Games/fs9"},
+          {{"wine", "version"}, "7.2"},
+          {{"wine", "prefix"}, "/home/pilot/Games/fs9"}}},
+        // Not YAML, but yaml-cpp ends a double-quoted scalar left open with the text.
+        {"a double quote left open to the end of the text",
+         "game:\n  exe: \"fs9.exe\n",
+         {{{"game", "exe"}, "fs9.exe "}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,24 +117,30 @@ TEST(YamlValues, ReadTheScalarsOfNestedMappings) {
     }
 }
 
-// Text that is not YAML of this kind is not read at all, rather than read wrongly: the
-// caller passes the file over.
+// Text that is no YAML mapping is not read at all, rather than read wrongly: the caller
+// passes the file over.
 TEST(YamlValues, RefuseTextTheyCannotReadSafely) {
-    const char* const texts[] = {
+    std::string laughs = "a: &a {x: 1, y: 1}\n";
+    for (char name = 'b'; name <= 'z'; ++name) {
+        laughs += std::string(1, name) + ": &" + name + " {x: *" + char(name - 1) + ", y: *" +
+                  char(name - 1) + "}\n";
+    }
+    const std::string texts[] = {
         "game:\n\texe: fs9.exe\n",                    // a tab as indentation
-        "game:\n  exe fs9.exe\n",                     // no "key: value"
-        "game:\n  exe: \"fs9.exe\n",                  // a quote left open to the end
         "game:\n  exe: 'fs9.exe' trailing\n",         // text after the closing quote
         "game:\n  exe: \"\\q\"\n",                    // an escape YAML does not know
         "game:\n  exe: \"\\uD800\"\n",                // a surrogate named as a character
         "game:\n    exe: fs9.exe\n  prefix: /fs9\n",  // out of line with its neighbour
         "game:\n  exe: fs9.exe\n    prefix: /fs9\n",  // "key: value" inside a plain scalar
-        "? complex key\n: value\n",                   // a complex key
-        "\x89PNG\r\n\x1a\n",                          // not text at all
+        "game: [\n\tprefix: /\n",                     // a flow sequence left open
+        "\x89PNG\r\n\x1a\n",                          // not text at all: a lone scalar
+        "- game\n- exe\n",                            // a sequence, no mapping
+        laughs,                                       // anchors that multiply to 2^26 nodes
     };
-    for (const char* text : texts) {
-        SCOPED_TRACE(text);
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
         EXPECT_FALSE(YamlValues::Read(text).has_value());
     }
     EXPECT_TRUE(YamlValues::Read("").has_value());
+    EXPECT_TRUE(YamlValues::Read("# nothing yet\n").has_value());
 }

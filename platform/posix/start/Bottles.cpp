@@ -1,8 +1,27 @@
-#include "platform/posix/BottlesRecords.h"
+#include "platform/posix/start/Start.h"
 
 #include <filesystem>
 
-#include "platform/posix/YamlValues.h"
+#include "platform/posix/Paths.h"
+#include "platform/posix/start/Records.h"
+#include "platform/posix/start/WineCommand.h"
+
+// Bottles keeps each bottle, a Wine prefix, as a folder in bottles/ of its data folder
+// (~/.local/share/bottles, or ~/.var/app/com.usebottles.bottles/data/bottles for the
+// Flatpak), with its record bottle.yml in it:
+//
+//     Name: FS9
+//     Path: FS9
+//     Runner: caffe-9.7
+//
+// A runner is <data folder>/runners/<runner>/bin/wine; a runner named "sys-..." is the
+// system's Wine, the `wine` on PATH.
+//
+// BottlesStart (Start.h): how Bottles starts `program` in `prefix`, when `prefix` is a bottle (it
+// holds a bottle.yml that can be read); none otherwise. Through `bottles-cli run -b <bottle> -e
+// <program>` where Bottles' command is installed (for a bottle of the Flatpak, through
+// `flatpak run --command=bottles-cli com.usebottles.bottles`); else with the bottle's
+// runner.
 
 namespace platform {
 
@@ -18,21 +37,6 @@ std::string NativeData(const std::string& home) {
 
 std::string FlatpakData(const std::string& home) {
     return home + "/.var/app/" + kFlatpakApp + "/data/bottles";
-}
-
-// Whether `path` lies in `folder` (or is it).
-bool LiesIn(const std::string& path, const std::string& folder) {
-    std::error_code error;
-    fs::path at = fs::weakly_canonical(path, error);
-    if (error) {
-        at = fs::path(path).lexically_normal();
-    }
-    fs::path base = fs::weakly_canonical(folder, error);
-    if (error) {
-        base = fs::path(folder).lexically_normal();
-    }
-    const fs::path relative = at.lexically_relative(base);
-    return !relative.empty() && *relative.begin() != "..";
 }
 
 }  // namespace

@@ -31,11 +31,9 @@ std::string CommandText(const std::vector<std::string>& command);
 
 // How the simulator's program `program` would be started in the Wine prefix `prefix`.
 //
-// On Linux through Wine, the first that applies: the program the environment variable
-// WINE names (a path, or a name looked up on PATH); else as the launcher that made the
-// prefix starts it, from its own records (Lutris, Bottles, PlayOnLinux): through the
-// launcher's own command where it is installed and can start this program, else with the
-// Wine runner the launcher keeps for the prefix; else the `wine` on PATH. The Wine a rule
+// On Linux through Wine, by the first rule that applies (platform/posix/start/Start.h):
+// the Wine that WINE names; else as the launcher that made the prefix starts it, from its
+// own records (Lutris, Bottles, PlayOnLinux); else the `wine` on PATH. The Wine a rule
 // names must be there: when it is not, the start fails rather than fall back on another
 // Wine, which would update the prefix to its own version.
 //
@@ -49,8 +47,5 @@ SimulatorStart PlanSimulatorStart(const std::string& prefix, const std::string& 
 // Fails with `start.problem`, or when the command cannot be run (its program missing or
 // refused): that is known before it returns.
 Status StartSimulator(const SimulatorStart& start);
-
-// StartSimulator(PlanSimulatorStart(prefix, program)).
-Status StartSimulator(const std::string& prefix, const std::string& program);
 
 }  // namespace platform

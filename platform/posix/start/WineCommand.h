@@ -1,24 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "platform/SimulatorLaunch.h"
-#include "platform/posix/YamlValues.h"
+#include "platform/SimulatorStart.h"
+#include "platform/posix/start/Start.h"
 
-// What the ways of starting the simulator on Linux share: the environment they read, the
-// start with a given Wine, and the reading of a launcher's records.
+// The starts that run the simulator with a Wine program, which every rule of Start.h ends
+// in when no launcher's own command starts it.
 namespace platform {
-
-// What the choice of a start reads from the process environment.
-struct StartVariables {
-    std::optional<std::string> wine;  // WINE, when set and not empty
-    std::string home;                 // HOME, else the home folder of the user database
-    std::string path;                 // PATH, else the system's default search path
-};
-
-StartVariables CurrentStartVariables();
 
 // A start of `program` in `prefix` with the Wine at `wine`, chosen by rule `from`. When
 // there is no file at `wine`, the start cannot be made: its problem names the file and
@@ -42,23 +31,5 @@ SimulatorStart StartWithPathWine(const std::string& prefix, const std::string& p
 
 // The launcher's own command `name` on PATH, or empty.
 std::string LauncherCommand(const std::string& name, const StartVariables& variables);
-
-// Whether the two paths name the same file or folder: by identity where both exist,
-// else as written, "." and ".." and repeated "/" aside.
-bool SamePath(const std::string& a, const std::string& b);
-
-// A path from a launcher's record with a leading "~" made the home folder and without a
-// trailing "/"; empty when it is then not absolute.
-std::string RecordedPath(const std::string& path, const std::string& home);
-
-// The text of a launcher's record file; none when it cannot be read or is larger than a
-// record ever is.
-std::optional<std::string> ReadRecord(const std::string& path);
-// The values of a launcher's YAML record; none when it cannot be read or is no YAML that
-// YamlValues reads.
-std::optional<YamlValues> ReadYamlRecord(const std::string& path);
-
-// The folders in `folder`, by name; none when it cannot be read.
-std::vector<std::string> FoldersIn(const std::string& folder);
 
 }  // namespace platform

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "platform/SimulatorLaunch.h"
-#include "platform/posix/LauncherStart.h"
+#include "platform/SimulatorStart.h"
+#include "platform/posix/start/Start.h"
 
 // How the simulator is started in a Wine prefix that a launcher made, decided from the
 // launcher's records laid out by hand in a home folder of the test's own, and then started
@@ -407,8 +407,7 @@ TEST(LauncherStart, StartsAsTheLauncherThatMadeThePrefixStartsIt) {
         variables.path = h.bin;
         const std::string program = prefix + "/drive_c/FS9/fs9.exe";
 
-        const platform::SimulatorStart start =
-            platform::PlanSimulatorStart(prefix, program, variables);
+        const platform::SimulatorStart start = platform::PlanStartWith(prefix, program, variables);
 
         EXPECT_EQ(start.from, c.from);
         EXPECT_EQ(platform::CommandText(start.command), Expand(c.command, h, prefix));
@@ -455,7 +454,7 @@ TEST(LauncherStart, AStartWhoseProgramCannotRunFails) {
         variables.home = h.home;
 
         const platform::SimulatorStart start =
-            platform::PlanSimulatorStart(prefix, prefix + "/drive_c/FS9/fs9.exe", variables);
+            platform::PlanStartWith(prefix, prefix + "/drive_c/FS9/fs9.exe", variables);
         ASSERT_TRUE(start.problem.ok());
         const platform::Status started = platform::StartSimulator(start);
 

@@ -14,12 +14,13 @@ namespace platform {
 //     game:
 //       exe: /home/pilot/Games/fs9/drive_c/FS9/fs9.exe
 //
-// It reads block mappings nested by indentation, and plain, single-quoted and
-// double-quoted scalars, also folded over several lines; it passes over comments,
-// sequences, block scalars ("|", ">") and whatever lies under them. Text that is none of
-// this (a tab in the indentation, a line that is no "key: value", a quote left open, an
-// unknown escape, a key out of line with its neighbours) is not read at all: Read gives
-// nothing, and the caller passes the file over.
+// The text is read by yaml-cpp. Only mappings are entered: sequences, keys that are no
+// scalar (a flow sequence as a key) and nulls are passed over with whatever lies under
+// them; of a key given twice, the later counts. Text that yaml-cpp refuses (a tab as
+// indentation, an unknown escape, a key out of line with its neighbours, ...), whose top is
+// no mapping (a lone scalar, a sequence), or that holds more nodes than a record ever does
+// is not read at all: Read gives nothing, and the caller passes the file over. An empty
+// text, or one of comments only, is read and holds nothing.
 class YamlValues {
   public:
     static std::optional<YamlValues> Read(std::string_view text);
