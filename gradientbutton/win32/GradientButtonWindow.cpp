@@ -58,8 +58,7 @@ bool GradientButtonWindow::RegisterClass(HINSTANCE instance) {
 
 // The object is made once the window exists and kept in its user data; messages that come
 // before that (creation's own) go to the default procedure.
-GradientButtonWindow* GradientButtonWindow::Create(HWND parent, int id, const RECT& bounds,
-                                                   EnteredControl& entered) {
+GradientButtonWindow* GradientButtonWindow::Create(HWND parent, int id, const RECT& bounds) {
     const HWND window = CreateWindowExW(
         0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, bounds.left, bounds.top,
         bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
@@ -68,7 +67,7 @@ GradientButtonWindow* GradientButtonWindow::Create(HWND parent, int id, const RE
     if (!window) {
         return nullptr;
     }
-    auto* const button = new GradientButtonWindow(window, entered);
+    auto* const button = new GradientButtonWindow(window);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(button));
     if (parent) {
         const auto font = reinterpret_cast<HFONT>(SendMessageW(parent, WM_GETFONT, 0, 0));
@@ -85,8 +84,7 @@ GradientButtonWindow* GradientButtonWindow::FromWindow(HWND window) {
     return reinterpret_cast<GradientButtonWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-GradientButtonWindow::GradientButtonWindow(HWND window, EnteredControl& entered)
-    : window_(window), entered_(entered) {}
+GradientButtonWindow::GradientButtonWindow(HWND window) : window_(window) {}
 
 GradientButtonWindow::~GradientButtonWindow() {
     if (ownedFont_) {

@@ -3,10 +3,10 @@
 #include <windows.h>
 
 #include "gradientbutton/ButtonHost.h"
-#include "gradientbutton/EnteredControl.h"
 #include "gradientbutton/GradientButton.h"
 #include "gradientbutton/win32/ButtonFace.h"
 #include "gradientbutton/win32/ButtonHint.h"
+#include "gradientbutton/win32/WindowEnteredControl.h"
 
 namespace gradientbutton {
 
@@ -28,10 +28,10 @@ class GradientButtonWindow : private ButtonHost {
     // Registers the window class once per program; false when Windows refuses it.
     static bool RegisterClass(HINSTANCE instance);
     // A visible child window of `parent` with the tab stop, at `bounds` in the parent's
-    // client pixels. `entered` is the record of the top-level window (see EnteredControl)
-    // and must outlive the button. Null when the window cannot be made.
-    static GradientButtonWindow* Create(HWND parent, int id, const RECT& bounds,
-                                        EnteredControl& entered);
+    // client pixels. It shares the record of the entered button with the gradient buttons
+    // of its top-level window (see WindowEnteredControl). Null when the window cannot be
+    // made.
+    static GradientButtonWindow* Create(HWND parent, int id, const RECT& bounds);
     // The button of a window of the class, or null.
     static GradientButtonWindow* FromWindow(HWND window);
 
@@ -45,7 +45,7 @@ class GradientButtonWindow : private ButtonHost {
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   private:
-    GradientButtonWindow(HWND window, EnteredControl& entered);
+    explicit GradientButtonWindow(HWND window);
     ~GradientButtonWindow() override;
 
     void Paint();
@@ -58,14 +58,14 @@ class GradientButtonWindow : private ButtonHost {
     void Repaint() override;
     bool HasFocus() const override;
     void TakeFocus() override;
-    EnteredControl& Entered() override { return entered_; }
+    EnteredControl& Entered() override { return entered_.Record(); }
     void CaptureMouse() override;
     void ReleaseMouse() override;
     int ShowPopupMenu(const PopupMenu& menu, Point at) override;
     void SetPresetFont(int pointSize, const char* face) override;
 
     HWND window_;
-    EnteredControl& entered_;
+    WindowEnteredControl entered_{window_};
     GradientButton button_{*this};
     ButtonFace face_;
     HFONT font_ = nullptr;       // the text's font

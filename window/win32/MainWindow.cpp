@@ -95,7 +95,7 @@ void MainWindow::BuildButtons(HFONT font) {
         const RECT bounds{layout.left, layout.top, layout.left + layout.width,
                           layout.top + layout.height};
         GradientButtonWindow* button =
-            GradientButtonWindow::Create(window_, static_cast<int>(i) + 1, bounds, entered_);
+            GradientButtonWindow::Create(window_, static_cast<int>(i) + 1, bounds);
         if (!button) {
             throw std::runtime_error("a button of the main window cannot be made");
         }

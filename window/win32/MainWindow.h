@@ -5,7 +5,6 @@
 #include <array>
 #include <memory>
 
-#include "gradientbutton/EnteredControl.h"
 #include "switcher/Switcher.h"
 #include "window/Beeper.h"
 #include "window/FormView.h"
@@ -77,7 +76,6 @@ class MainWindow : private FormView {
     HWND window_ = nullptr;
     HBITMAP background_ = nullptr;
     HACCEL accelerators_ = nullptr;
-    gradientbutton::EnteredControl entered_;
     // In the order of kFormButtons (the tab order).
     std::array<gradientbutton::GradientButtonWindow*, kFormButtons.size()> buttons_{};
     HWND focus_ = nullptr;  // the button that had the focus when the window lost it

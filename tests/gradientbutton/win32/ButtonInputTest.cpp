@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "gradientbutton/EnteredControl.h"
 #include "gradientbutton/win32/GradientButtonWindow.h"
 
 using namespace gradientbutton;
@@ -28,8 +27,8 @@ class ButtonInput : public ::testing::Test {
                                nullptr, instance, nullptr);
         ASSERT_NE(top_, nullptr) << "no window without a display";
         SetForegroundWindow(top_);
-        button_ = GradientButtonWindow::Create(top_, 1, {0, 0, 100, 25}, entered_);
-        other_ = GradientButtonWindow::Create(top_, 2, {0, 30, 100, 55}, entered_);
+        button_ = GradientButtonWindow::Create(top_, 1, {0, 0, 100, 25});
+        other_ = GradientButtonWindow::Create(top_, 2, {0, 30, 100, 55});
         ASSERT_NE(button_, nullptr);
         ASSERT_NE(other_, nullptr);
         Watch(*button_, "");
@@ -77,7 +76,6 @@ class ButtonInput : public ::testing::Test {
     static LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
 
     HWND top_ = nullptr;
-    EnteredControl entered_;
     GradientButtonWindow* button_ = nullptr;
     GradientButtonWindow* other_ = nullptr;
     Events log;
@@ -177,4 +175,25 @@ TEST_F(ButtonInput, EnterReachesTheButtonThroughItsDialogCode) {
         SendMessageW(button_->Window(), WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter));
     EXPECT_TRUE(code & DLGC_WANTCHARS);
     EXPECT_FALSE(code & DLGC_WANTTAB) << "Tab stays the window's";
+}
+
+TEST_F(ButtonInput, TheButtonsOfATopLevelWindowShareTheRecordOfTheEnteredButton) {
+    // A button of another top-level window is entered: the record of that window only.
+    // Hidden, so that the activation stays where it is.
+    const HWND secondTop = CreateWindowExW(0, L"STATIC", L"second", WS_POPUP, 300, 0, 200, 100,
+                                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(secondTop, nullptr);
+    GradientButtonWindow* third = GradientButtonWindow::Create(secondTop, 1, {0, 0, 100, 25});
+    ASSERT_NE(third, nullptr);
+    third->Button().OnEnter = [this] { log.push_back("third enter"); };
+    third->Button().OnExit = [this] { log.push_back("third exit"); };
+    SendMessageW(third->Window(), WM_SETFOCUS, 0, 0);
+    EXPECT_EQ(log, Events{"third enter"});
+    log.clear();
+
+    // The focus comes back to the first window on another button than the one it left:
+    // the button entered last there ("other") exits as the new one enters.
+    SendMessageW(button_->Window(), WM_SETFOCUS, 0, 0);
+    EXPECT_EQ(log, (Events{"other exit up", "enter up"}));
+    DestroyWindow(secondTop);
 }

@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "gradientbutton/EnteredControl.h"
 #include "gradientbutton/win32/GradientButtonWindow.h"
 #include "text/Windows1251.h"
 
@@ -24,7 +23,7 @@ class HintOnWin32 : public ::testing::Test {
         top_ = CreateWindowExW(0, L"STATIC", L"top", WS_POPUP | WS_VISIBLE, 0, 0, 200, 60, nullptr,
                                nullptr, instance, nullptr);
         ASSERT_NE(top_, nullptr) << "no window without a display";
-        button_ = GradientButtonWindow::Create(top_, 1, {10, 10, 110, 35}, entered_);
+        button_ = GradientButtonWindow::Create(top_, 1, {10, 10, 110, 35});
         ASSERT_NE(button_, nullptr);
         tooltip_ = button_->HintWindow();
         ASSERT_NE(tooltip_, nullptr);
@@ -55,7 +54,6 @@ class HintOnWin32 : public ::testing::Test {
     }
 
     HWND top_ = nullptr;
-    EnteredControl entered_;
     GradientButtonWindow* button_ = nullptr;
     HWND tooltip_ = nullptr;
 };

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "gradientbutton/EnteredControl.h"
 #include "gradientbutton/InputSequences.h"
 #include "gradientbutton/win32/GradientButtonWindow.h"
 
@@ -56,8 +55,8 @@ class Win32Pressing : public ::testing::Test, public InputDriver {
                                      40, nullptr, nullptr, instance, nullptr);
         ASSERT_NE(top_, nullptr) << "no window without a display";
         ASSERT_NE(elsewhere_, nullptr);
-        button_ = GradientButtonWindow::Create(top_, 1, {0, 0, 100, 25}, entered_);
-        other_ = GradientButtonWindow::Create(top_, 2, {0, 40, 100, 65}, entered_);
+        button_ = GradientButtonWindow::Create(top_, 1, {0, 0, 100, 25});
+        other_ = GradientButtonWindow::Create(top_, 2, {0, 40, 100, 65});
         ASSERT_NE(button_, nullptr);
         ASSERT_NE(other_, nullptr);
         button_->Button().SetBeginColor(kBegin);
@@ -235,7 +234,6 @@ class Win32Pressing : public ::testing::Test, public InputDriver {
 
     HWND top_ = nullptr;
     HWND elsewhere_ = nullptr;
-    EnteredControl entered_;
     GradientButtonWindow* button_ = nullptr;
     GradientButtonWindow* other_ = nullptr;
     OnClickAlso onClick_ = OnClickAlso::Nothing;

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "gradientbutton/EnteredControl.h"
 #include "gradientbutton/win32/GradientButtonWindow.h"
 #include "text/Windows1251.h"
 
@@ -58,8 +57,8 @@ class PopupMenuOnWin32 : public ::testing::Test {
                                nullptr, instance, nullptr);
         ASSERT_NE(top_, nullptr) << "no window without a display";
         SetForegroundWindow(top_);
-        button_ = GradientButtonWindow::Create(top_, 1, {20, 10, 120, 35}, entered_);
-        other_ = GradientButtonWindow::Create(top_, 2, {20, 50, 120, 75}, entered_);
+        button_ = GradientButtonWindow::Create(top_, 1, {20, 10, 120, 35});
+        other_ = GradientButtonWindow::Create(top_, 2, {20, 50, 120, 75});
         ASSERT_NE(button_, nullptr);
         ASSERT_NE(other_, nullptr);
         buttonWindow_ = button_->Window();
@@ -207,7 +206,6 @@ class PopupMenuOnWin32 : public ::testing::Test {
 
     HWND top_ = nullptr;
     HWND buttonWindow_ = nullptr;
-    EnteredControl entered_;
     GradientButtonWindow* button_ = nullptr;
     GradientButtonWindow* other_ = nullptr;
     HACCEL accelerators_ = nullptr;
