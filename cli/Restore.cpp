@@ -1,6 +1,6 @@
-#include "cli/AnotherSwitch.h"
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
+#include "cli/LockWait.h"
 #include "switcher/Folders.h"
 
 namespace cli {
@@ -13,7 +13,7 @@ int Restore(Session& session, const Arguments& arguments, Output& output) {
             break;
         case Result::Busy:
             SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
-            return kAnotherSwitch;
+            return kLockBusy;
         case Result::SimulatorRunning:
             SaySimulatorRuns(session, outcome.simulator, output);
             return kSimulatorRunning;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "cli/AnotherSwitch.h"
+#include "cli/LockWait.h"
 #include "platform/AppData.h"
 #include "platform/FsPath.h"
 #include "platform/PathParts.h"
@@ -42,9 +42,8 @@ std::string AbsoluteFolder(const std::string& path) {
 }
 
 Session::Session(const Arguments& arguments, const switcher::Invocation& invocation, Output& output)
-    : answers_(arguments.withoutBackup ? switcher::Answer::Yes : switcher::Answer::No),
-      prefixChoice_(ChoosePrefix(arguments, invocation)),
-      core_(answers_, EnvironmentOf(arguments, invocation, prefixChoice_)),
+    : prefixChoice_(ChoosePrefix(arguments, invocation)),
+      core_(prompter_, EnvironmentOf(arguments, invocation, prefixChoice_)),
       output_(output) {
     SetPatience(kPatience);
 }

@@ -9,6 +9,7 @@
 
 #include "posix/Unprivileged.h"
 #include "reliability/HostileInputs.h"
+#include "reliability/HostileOutcome.h"
 #include "reliability/posix/SwitchInChild.h"
 
 // Hostile files handed to a switch, as the settings file and as the control set:
@@ -70,11 +71,6 @@ constexpr bool kMeasuresMemory = false;
 constexpr bool kMeasuresMemory = true;
 #endif
 
-struct Tally {
-    int handled = 0;
-    int refused = 0;
-};
-
 // Runs one switch with a hostile file in one role and checks the outcome.
 void Check(const char* role, const Input& hostile, const std::string& settings,
            const std::string& set, const std::string& expected, bool isSettings, Tally& tally) {
@@ -117,26 +113,14 @@ void Check(const char* role, const Input& hostile, const std::string& settings,
             << "for " << size << " bytes";
     }
 
-    if (!expected.empty()) {
-        EXPECT_TRUE(outcome.result) << outcome.failure;
-        const std::string after = ReadBytes(settingsPath);
-        EXPECT_TRUE(after == expected)
-            << "got " << after.size() << " bytes, expected " << expected.size() << "; starts \""
-            << after.substr(0, 200) << "\"";
-        tally.handled += outcome.result && after == expected ? 1 : 0;
-    } else {
-        EXPECT_FALSE(outcome.result);
-        const std::string file = isSettings ? "fs9.cfg" : "2.cfg";
-        EXPECT_NE(outcome.failure.find(file + ": "), std::string::npos) << outcome.failure;
-        EXPECT_EQ(Describe(hostilePath), before);
-        if (hostile.kind == Kind::Bytes) {
-            EXPECT_TRUE(ReadBytes(settingsPath) == bytesBefore);
-        }
-        if (!isSettings) {
-            EXPECT_EQ(ReadBytes(settingsPath), settings);
-        }
-        tally.refused += !outcome.result ? 1 : 0;
-    }
+    const Trial trial{.kind = hostile.kind,
+                      .isSettings = isSettings,
+                      .settingsPath = settingsPath,
+                      .settings = settings,
+                      .expected = expected,
+                      .bytesBefore = bytesBefore,
+                      .before = before};
+    ExpectHandledOrRefused(trial, outcome.result, outcome.failure, Describe(hostilePath), tally);
     std::printf("  %-12s %-8s %6.2f s, %6ld kB more memory%s%s\n", role,
                 expected.empty() ? "refused" : "handled", seconds, outcome.growthKb,
                 outcome.failure.empty() ? "" : ": ",

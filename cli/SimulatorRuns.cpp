@@ -1,19 +1,6 @@
 #include "cli/Commands.h"
-#include "cli/ExitCode.h"
 
 namespace cli {
-
-bool RefuseWhileSimulatorRuns(Session& session, const Arguments& arguments, Output& output) {
-    if (arguments.force) {
-        return false;
-    }
-    const std::optional<int> simulator = session.Core().RunningSimulator();
-    if (!simulator) {
-        return false;
-    }
-    SaySimulatorRuns(session, *simulator, output);
-    return true;
-}
 
 void SaySimulatorRuns(Session& session, int simulator, Output& output) {
     // On Windows there is no prefix to name.

@@ -7,8 +7,8 @@
 
 namespace cli {
 
-// How long redazo-cli waits for another switch, save or restore of the same settings
-// folder to end before it gives up.
+// How long redazo-cli waits for the settings folder's lock, which another switch, save or
+// restore of the folder holds, before it gives up.
 inline constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(60);
 
 // Says, on standard error, that the command waits for another switch of `folder`.

@@ -1,4 +1,4 @@
-#include "cli/AnotherSwitch.h"
+#include "cli/LockWait.h"
 
 namespace cli {
 
