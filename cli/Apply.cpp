@@ -66,11 +66,9 @@ int Apply(Session& session, const Arguments& arguments, Output& output) {
             output.Error(outcome.failure.message());
             return kFailed;
         case Result::Busy:
-            SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
-            return kLockBusy;
+            return SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
         case Result::SimulatorRunning:
-            SaySimulatorRuns(session, outcome.simulator, output);
-            return kSimulatorRunning;
+            return SaySimulatorRuns(session, outcome.simulator, output);
         case Result::Failed:
             if (!outcome.backup) {
                 output.Error("cannot make the backup: " + outcome.failure.message() +

@@ -27,7 +27,8 @@ int Restore(Session& session, const Arguments& arguments, Output& output);
 int Save(Session& session, const Arguments& arguments, Output& output);
 
 // Says, on standard error, why apply, save or restore did nothing: simulator process
-// `simulator` runs (in the session's prefix, on Linux) and --force was not given.
-void SaySimulatorRuns(Session& session, int simulator, Output& output);
+// `simulator` runs (in the session's prefix, on Linux) and --force was not given; returns
+// the exit status that tells it, kSimulatorRunning.
+int SaySimulatorRuns(Session& session, int simulator, Output& output);
 
 }  // namespace cli

@@ -12,11 +12,9 @@ int Restore(Session& session, const Arguments& arguments, Output& output) {
         case Result::Restored:
             break;
         case Result::Busy:
-            SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
-            return kLockBusy;
+            return SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
         case Result::SimulatorRunning:
-            SaySimulatorRuns(session, outcome.simulator, output);
-            return kSimulatorRunning;
+            return SaySimulatorRuns(session, outcome.simulator, output);
         case Result::NoBackup:
         case Result::Failed:
             output.Error("cannot restore: " + outcome.failure.message());

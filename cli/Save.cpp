@@ -69,11 +69,9 @@ int Save(Session& session, const Arguments& arguments, Output& output) {
                 " all exist");
             return kFailed;
         case Result::Busy:
-            SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
-            return kLockBusy;
+            return SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
         case Result::SimulatorRunning:
-            SaySimulatorRuns(session, outcome.simulator, output);
-            return kSimulatorRunning;
+            return SaySimulatorRuns(session, outcome.simulator, output);
         case Result::SettingsUnreadable:
             output.Error(outcome.failure.message());
             return kFailed;
