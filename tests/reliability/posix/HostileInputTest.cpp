@@ -72,26 +72,17 @@ constexpr bool kMeasuresMemory = true;
 #endif
 
 // Runs one switch with a hostile file in one role and checks the outcome.
-void Check(const char* role, const Input& hostile, const std::string& settings,
-           const std::string& set, const std::string& expected, bool isSettings, Tally& tally) {
-    SCOPED_TRACE(role);
+void Check(const Trial& trial, Tally& tally) {
+    SCOPED_TRACE(trial.role);
     SampleTree tree;
-    const std::string settingsPath = tree.Settings();
-    const std::string setPath = tree.Set(2);
-    const std::string hostilePath = isSettings ? settingsPath : setPath;
-    Make(hostilePath, hostile);
-    if (isSettings) {
-        WriteBytes(setPath, set);
-    } else {
-        WriteBytes(settingsPath, settings);
-    }
-    const bool asNobody = hostile.kind == Kind::Unreadable;
+    const std::string hostilePath = trial.HostilePath(tree);
+    Make(hostilePath, trial.hostile);
+    trial.WriteOther(tree);
+    const bool asNobody = trial.hostile.kind == Kind::Unreadable;
     if (asNobody) {
         GiveToNobody(tree.dir.path());
     }
-    const std::string before = Describe(hostilePath);
-    const std::string bytesBefore =
-        hostile.kind == Kind::Bytes ? ReadBytes(settingsPath) : std::string();
+    const Before before = Note(trial, tree, Describe(hostilePath));
 
     // Yes to the backup question: the switch goes as far as it can.
     const auto start = std::chrono::steady_clock::now();
@@ -100,12 +91,12 @@ void Check(const char* role, const Input& hostile, const std::string& settings,
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (outcome.skipped) {
-        std::printf("  %s: skipped, %s\n", role, outcome.trouble.c_str());
+        std::printf("  %s: skipped, %s\n", trial.role, outcome.trouble.c_str());
         return;
     }
     ASSERT_TRUE(outcome.finished) << outcome.trouble;
 
-    const size_t size = hostile.bytes.size() + (isSettings ? set.size() : settings.size());
+    const size_t size = trial.Size();
     if (kMeasuresMemory && outcome.growthKb >= 0) {
         // The file is held a few times over (as read, parsed, written); the rest
         // is the program's own small need.
@@ -113,16 +104,10 @@ void Check(const char* role, const Input& hostile, const std::string& settings,
             << "for " << size << " bytes";
     }
 
-    const Trial trial{.kind = hostile.kind,
-                      .isSettings = isSettings,
-                      .settingsPath = settingsPath,
-                      .settings = settings,
-                      .expected = expected,
-                      .bytesBefore = bytesBefore,
-                      .before = before};
-    ExpectHandledOrRefused(trial, outcome.result, outcome.failure, Describe(hostilePath), tally);
-    std::printf("  %-12s %-8s %6.2f s, %6ld kB more memory%s%s\n", role,
-                expected.empty() ? "refused" : "handled", seconds, outcome.growthKb,
+    ExpectHandledOrRefused(trial, tree, before, outcome.result, outcome.failure,
+                           Describe(hostilePath), tally);
+    std::printf("  %-12s %-8s %6.2f s, %6ld kB more memory%s%s\n", trial.role,
+                trial.expected.empty() ? "refused" : "handled", seconds, outcome.growthKb,
                 outcome.failure.empty() ? "" : ": ",
                 outcome.failure.substr(outcome.failure.rfind('/') + 1).c_str());
 }
@@ -145,8 +130,9 @@ TEST(HostileInput, EveryFileIsHandledOrRefusedCleanly) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         std::printf("%s\n", row.what);
-        Check("as fs9.cfg", row.settings, "", kSet, row.settingsAfter, true, tally);
-        Check("as 2.cfg", row.set, kBase, "", row.setAfter, false, tally);
+        for (const Trial& trial : TrialsOf(row)) {
+            Check(trial, tally);
+        }
     }
     std::printf("hostile inputs: %zu rows for each of the two files, %d handled, %d refused\n",
                 std::size(rows), tally.handled, tally.refused);
