@@ -1,14 +1,8 @@
-#include <cerrno>
-
-#include "cli/AnotherSwitch.h"
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
 #include "cli/FitProblems.h"
-#include "platform/Existence.h"
-#include "platform/FileIo.h"
-#include "platform/FolderLock.h"
+#include "cli/LockWait.h"
 #include "platform/PathResolver.h"
-#include "platform/SimulatorStart.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
 
@@ -16,102 +10,94 @@ namespace cli {
 
 namespace {
 
-bool SameBytes(const std::string& first, const std::string& second) {
-    std::string a, b;
-    return platform::ReadWholeFile(first, a).ok() && platform::ReadWholeFile(second, b).ok() &&
-           a == b;
+// What the switch did along the way to a set in force: the backup, the set, the fit and
+// the splash picture.
+void SayApplied(Session& session, const switcher::SwitchOutcome& outcome, Output& output) {
+    using Splash = switcher::SwitchOutcome::Splash;
+    const switcher::Folders& folders = session.Folders();
+    if (!outcome.backup) {
+        output.Warning("no backup was made: " + outcome.backup.message());
+    } else {
+        output.out << "backup: " << switcher::BackupFile(folders) << '\n';
+    }
+    output.out << "applied: " << switcher::ControlSetFile(folders, outcome.set) << " -> "
+               << switcher::SettingsFile(folders) << '\n';
+    WarnAboutFit(outcome.fit, outcome.set, output);
+
+    const std::string splash = switcher::SplashPicture(folders);
+    if (outcome.originalSplashKept) {
+        output.out << "kept: " << splash << " -> " << switcher::OriginalSplashPicture(folders)
+                   << '\n';
+    }
+    switch (outcome.splash) {
+        case Splash::None:
+            break;
+        case Splash::Shown:
+            output.out << "splash: " << switcher::SetPicture(folders, outcome.set) << " -> "
+                       << splash << '\n';
+            break;
+        case Splash::OriginalNotKept:
+            output.Warning("the splash picture " + splash +
+                           " was left as it was: it could not be kept as " +
+                           switcher::OriginalSplashPicture(folders));
+            break;
+        case Splash::NotReplaced:
+            output.Warning("the splash picture " + splash + " could not be replaced");
+            break;
+    }
 }
 
 }  // namespace
 
 int Apply(Session& session, const Arguments& arguments, Output& output) {
-    const std::string number = switcher::NumberText(arguments.set);
-    const std::string settings = switcher::SettingsFile(session.Folders());
-    const std::string setFile = switcher::ControlSetFile(session.Folders(), arguments.set);
-    // The window never switches without "fs9.cfg" or with a set that is not
-    // there: it ends at start without the one and offers only sets it finds.
-    for (const std::string& needed : {settings, setFile}) {
-        if (!platform::Exists(needed)) {
-            output.Error(platform::Status::FromErrno(ENOENT, needed).message());
+    using Result = switcher::SwitchOutcome::Result;
+    switcher::SwitchOptions options;
+    options.startSimulator = arguments.launch;
+    options.evenWhileSimulatorRuns = arguments.force;
+    options.withoutBackup = arguments.withoutBackup ? switcher::SwitchOptions::WithoutBackup::GoOn
+                                                    : switcher::SwitchOptions::WithoutBackup::Stop;
+    // The window never switches without "fs9.cfg" or with a set that is not there: it ends
+    // at start without the one and offers only sets it finds.
+    options.refuseMissingFiles = true;
+    const switcher::SwitchOutcome outcome = session.Core().SwitchSet(arguments.set, options);
+
+    switch (outcome.result) {
+        case Result::Missing:
+            output.Error(outcome.failure.message());
             return kFailed;
-        }
-    }
-    // The turn is kept to the end, the simulator's start included: a switch that waited
-    // for it then finds the simulator this one started.
-    platform::FolderLock turn;
-    if (!session.Core().TakeTurn(turn)) {
-        SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
-        return kAnotherSwitch;
-    }
-    if (RefuseWhileSimulatorRuns(session, arguments, output)) {
-        return kSimulatorRunning;
+        case Result::Busy:
+            return SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
+        case Result::SimulatorRunning:
+            return SaySimulatorRuns(session, outcome.simulator, output);
+        case Result::Failed:
+            if (!outcome.backup) {
+                output.Error("cannot make the backup: " + outcome.failure.message() +
+                             "; nothing was changed (--without-backup goes on without it)");
+            } else {
+                output.Error("set " + switcher::NumberText(outcome.set) +
+                             " not applied: " + outcome.failure.message());
+            }
+            return kFailed;
+        case Result::SetInForce:
+        case Result::SimulatorMissing:
+        case Result::SimulatorStarted:
+        case Result::SimulatorNotStarted:
+            break;
     }
 
-    const std::string splash = switcher::SplashPicture(session.Folders());
-    const std::string picture = switcher::SetPicture(session.Folders(), arguments.set);
-    const bool pictureDue = platform::Exists(splash) && platform::Exists(picture);
-    // The switch keeps the simulator's own splash picture before it first replaces it.
-    const std::string original = switcher::OriginalSplashPicture(session.Folders());
-    const bool originalDue = pictureDue && !platform::Exists(original);
-
-    // Found before the switch changes fs9.cfg. A file that cannot be read fails
-    // the switch as well, which then says why.
-    switcher::SetFit fit;
-    const bool fitKnown = switcher::FitOfFiles(settings, setFile, fit).ok();
-
-    switcher::Switcher& core = session.Core();
-    if (!core.ApplyControlSet(arguments.set)) {
-        if (session.Answers().QuestionAsked()) {
-            output.Error("cannot make the backup: " + core.LastFailure() +
-                         "; nothing was changed (--without-backup goes on without it)");
-        } else {
-            output.Error("set " + number + " not applied: " + core.LastFailure());
-        }
+    SayApplied(session, outcome, output);
+    if (outcome.result == Result::SimulatorMissing) {
+        output.Error(outcome.failure.message() + "; the simulator was not started");
         return kFailed;
     }
-
-    if (session.Answers().QuestionAsked()) {
-        output.Warning("no backup was made: " + core.LastFailure());
-    } else {
-        output.out << "backup: " << switcher::BackupFile(session.Folders()) << '\n';
-    }
-    output.out << "applied: " << setFile << " -> " << settings << '\n';
-    if (fitKnown) {
-        WarnAboutFit(fit, arguments.set, output);
-    }
-    if (pictureDue) {
-        const bool originalKept = originalDue && platform::Exists(original);
-        if (originalKept) {
-            output.out << "kept: " << splash << " -> " << original << '\n';
-        }
-        if (SameBytes(picture, splash)) {
-            output.out << "splash: " << picture << " -> " << splash << '\n';
-        } else if (originalDue && !originalKept) {
-            output.Warning("the splash picture " + splash +
-                           " was left as it was: it could not be kept as " + original);
-        } else {
-            output.Warning("the splash picture " + splash + " could not be replaced");
-        }
-    }
-
-    if (!arguments.launch) {
-        return kDone;
-    }
-    const std::string simulator = switcher::SimulatorFile(session.Folders());
-    if (!platform::Exists(simulator)) {
-        output.Error(platform::Status::FromErrno(ENOENT, simulator).message() +
-                     "; the simulator was not started");
+    if (outcome.result == Result::SimulatorNotStarted) {
+        output.Error("cannot start the simulator (" + outcome.command + "; from " +
+                     outcome.startFrom + "): " + outcome.failure.message());
         return kFailed;
     }
-    const platform::SimulatorStart start =
-        platform::PlanSimulatorStart(session.Prefix(), simulator);
-    const platform::Status started = platform::StartSimulator(start);
-    if (!started) {
-        output.Error("cannot start the simulator (" + platform::CommandText(start.command) +
-                     "; from " + start.from + "): " + started.message());
-        return kFailed;
+    if (outcome.result == Result::SimulatorStarted) {
+        output.out << "started: " << platform::ResolvePath(outcome.simulatorFile) << '\n';
     }
-    output.out << "started: " << platform::ResolvePath(simulator) << '\n';
     return kDone;
 }
 

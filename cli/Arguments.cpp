@@ -6,10 +6,13 @@
 #include <string_view>
 
 #include "cli/SystemFace.h"
+#include "switcher/SetNumbers.h"
 
 namespace cli {
 
 namespace {
+
+const std::string kSetRange = switcher::RangeText(switcher::kFirstSet, switcher::kLastSet);
 
 std::optional<Command> CommandNamed(std::string_view name) {
     if (name == "where") {
@@ -63,9 +66,9 @@ const char* NameOf(Command command) {
     return "";
 }
 
-// "1" to "10", written plainly.
+// A set's number ("1" to "10"), written plainly.
 std::optional<int> SetNumber(std::string_view text) {
-    if (text.empty() || text.size() > 2 || text.front() == '0') {
+    if (text.empty() || text.front() == '0') {
         return std::nullopt;
     }
     int number = 0;
@@ -74,8 +77,11 @@ std::optional<int> SetNumber(std::string_view text) {
             return std::nullopt;
         }
         number = number * 10 + (c - '0');
+        if (number > switcher::kLastSet) {
+            return std::nullopt;
+        }
     }
-    if (number < 1 || number > 10) {
+    if (number < switcher::kFirstSet) {
         return std::nullopt;
     }
     return number;
@@ -202,12 +208,12 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     size_t used = 1;
     if (a.command == Command::Diff || a.command == Command::Apply || a.command == Command::Save) {
         if (positional.size() < 2) {
-            parsed.error = std::string(NameOf(a.command)) + " needs a set number, 1 to 10";
+            parsed.error = std::string(NameOf(a.command)) + " needs a set number, " + kSetRange;
             return parsed;
         }
         const std::optional<int> set = SetNumber(positional[1]);
         if (!set) {
-            parsed.error = "set number must be 1 to 10, not '" + positional[1] + "'";
+            parsed.error = "set number must be " + kSetRange + ", not '" + positional[1] + "'";
             return parsed;
         }
         a.set = *set;

@@ -5,6 +5,7 @@
 #include "platform/FileIo.h"
 #include "switcher/Folders.h"
 #include "switcher/SetCheck.h"
+#include "switcher/SetNumbers.h"
 
 namespace cli {
 
@@ -41,7 +42,7 @@ int Check(Session& session, Output& output) {
     }
     int status = kDone;
     bool anySet = false;
-    for (int set = 1; set <= 10; ++set) {
+    for (int set = switcher::kFirstSet; set <= switcher::kLastSet; ++set) {
         const std::string file = switcher::ControlSetFile(session.Folders(), set);
         if (!platform::Exists(file)) {
             continue;
@@ -54,7 +55,9 @@ int Check(Session& session, Output& output) {
         }
     }
     if (!anySet) {
-        output.Error("no control sets in " + session.Folders().ProgramDir + " (1.cfg to 10.cfg)");
+        output.Error("no control sets in " + session.Folders().ProgramDir + " (" +
+                     std::to_string(switcher::kFirstSet) + ".cfg to " +
+                     std::to_string(switcher::kLastSet) + ".cfg)");
         return kFailed;
     }
     return status;

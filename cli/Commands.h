@@ -26,11 +26,9 @@ int Apply(Session& session, const Arguments& arguments, Output& output);
 int Restore(Session& session, const Arguments& arguments, Output& output);
 int Save(Session& session, const Arguments& arguments, Output& output);
 
-// True, after saying why on standard error, when the simulator runs (in the
-// session's prefix, on Linux) and --force was not given: the command must then stop with
-// exit status 3.
-bool RefuseWhileSimulatorRuns(Session& session, const Arguments& arguments, Output& output);
-// Says why: simulator process `simulator` runs.
-void SaySimulatorRuns(Session& session, int simulator, Output& output);
+// Says, on standard error, why apply, save or restore did nothing: simulator process
+// `simulator` runs (in the session's prefix, on Linux) and --force was not given; returns
+// the exit status that tells it, kSimulatorRunning.
+int SaySimulatorRuns(Session& session, int simulator, Output& output);
 
 }  // namespace cli

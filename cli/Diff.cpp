@@ -1,4 +1,3 @@
-#include <cerrno>
 #include <cstdlib>
 
 #include "cli/Commands.h"
@@ -6,12 +5,10 @@
 #include "cli/FitProblems.h"
 #include "cli/Pager.h"
 #include "cli/UnifiedDiff.h"
-#include "platform/Existence.h"
 #include "platform/FileIo.h"
-#include "platform/ProfileFile.h"
-#include "profile/ProfileDocument.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
+#include "switcher/SetLoading.h"
 #include "switcher/SwitchPreview.h"
 
 namespace cli {
@@ -42,22 +39,21 @@ int Diff(Session& session, const Arguments& arguments, Output& output) {
         output.Error(read.message());
         return failed;
     }
-    if (!platform::Exists(setFile)) {
-        output.Error(platform::Status::FromErrno(ENOENT, setFile).message());
-        return failed;
+    const switcher::LoadedSet controlSet = switcher::LoadSet(setFile);
+    switch (controlSet.result) {
+        case switcher::LoadedSet::Result::Loaded:
+            break;
+        case switcher::LoadedSet::Result::Missing:
+        case switcher::LoadedSet::Result::Unreadable:
+            output.Error(controlSet.failure.message());
+            return failed;
+        case switcher::LoadedSet::Result::Refused:
+            // The switch refuses such a set (UTF-16, NUL bytes); so does its preview.
+            output.Error("set " + switcher::NumberText(arguments.set) +
+                         " cannot be applied: " + controlSet.failure.message());
+            return failed;
     }
-    profile::ProfileDocument controlSet;
-    if (const platform::Status read = platform::LoadProfile(setFile, controlSet); !read) {
-        output.Error(read.message());
-        return failed;
-    }
-    if (!controlSet.Writable()) {
-        // The switch refuses such a set (UTF-16, NUL bytes); so does its preview.
-        output.Error("set " + switcher::NumberText(arguments.set) +
-                     " cannot be applied: " + setFile + ": " + controlSet.Reason());
-        return failed;
-    }
-    const switcher::SwitchPreview preview = switcher::PreviewSwitch(before, controlSet);
+    const switcher::SwitchPreview preview = switcher::PreviewSwitch(before, controlSet.document);
     if (!preview.refusal.empty()) {
         output.Error("set " + switcher::NumberText(arguments.set) +
                      " cannot be applied: " + settingsFile + ": " + preview.refusal);

@@ -9,7 +9,7 @@ enum ExitCode : int {
     kUsage = 2,   // the command line is wrong; diff --exit-code: it failed
     kSeveralFound = 2,      // locate found several simulator folders
     kSimulatorRunning = 3,  // apply, restore or save refused while the simulator runs
-    kAnotherSwitch = 3,     // apply, restore or save gave up waiting for another switch
+    kLockBusy = 3,          // apply, restore or save gave up waiting for the folder's lock
 };
 
 }  // namespace cli

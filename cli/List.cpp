@@ -3,9 +3,10 @@
 #include "cli/FitProblems.h"
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
-#include "platform/ProfileFile.h"
-#include "profile/ProfileDocument.h"
 #include "switcher/Folders.h"
+#include "switcher/Messages.h"
+#include "switcher/SetLoading.h"
+#include "switcher/SetNumbers.h"
 #include "switcher/SwitchPreview.h"
 
 namespace cli {
@@ -19,18 +20,26 @@ int List(Session& session, Output& output) {
         return kFailed;
     }
     int status = kDone;
-    for (int set = 1; set <= 10; ++set) {
+    for (int set = switcher::kFirstSet; set <= switcher::kLastSet; ++set) {
         const std::string file = switcher::ControlSetFile(session.Folders(), set);
-        if (!platform::Exists(file)) {
+        const switcher::LoadedSet controlSet = switcher::LoadSet(file);
+        if (controlSet.result == switcher::LoadedSet::Result::Missing) {
             continue;
         }
-        profile::ProfileDocument controlSet;
-        if (const platform::Status read = platform::LoadProfile(file, controlSet); !read) {
-            output.Error(read.message());
+        if (controlSet.result == switcher::LoadedSet::Result::Refused) {
+            // The switch refuses such a set (UTF-16, NUL bytes); so do check and diff.
+            output.Error("set " + switcher::NumberText(set) +
+                         " cannot be applied: " + controlSet.failure.message());
             status = kFailed;
             continue;
         }
-        const switcher::SwitchPreview preview = switcher::PreviewSwitch(settings, controlSet);
+        if (controlSet.result != switcher::LoadedSet::Result::Loaded) {
+            output.Error(controlSet.failure.message());
+            status = kFailed;
+            continue;
+        }
+        const switcher::SwitchPreview preview =
+            switcher::PreviewSwitch(settings, controlSet.document);
         output.out << set << " sections=" << preview.summary.sections
                    << " keys=" << preview.summary.keys << " changed=" << preview.changedKeys
                    << " picture="

@@ -1,6 +1,6 @@
-#include "cli/AnotherSwitch.h"
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
+#include "cli/LockWait.h"
 #include "switcher/Folders.h"
 
 namespace cli {
@@ -12,11 +12,9 @@ int Restore(Session& session, const Arguments& arguments, Output& output) {
         case Result::Restored:
             break;
         case Result::Busy:
-            SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
-            return kAnotherSwitch;
+            return SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
         case Result::SimulatorRunning:
-            SaySimulatorRuns(session, outcome.simulator, output);
-            return kSimulatorRunning;
+            return SaySimulatorRuns(session, outcome.simulator, output);
         case Result::NoBackup:
         case Result::Failed:
             output.Error("cannot restore: " + outcome.failure.message());

@@ -1,11 +1,12 @@
-#include "cli/AnotherSwitch.h"
 #include "cli/Commands.h"
 #include "cli/ExitCode.h"
+#include "cli/LockWait.h"
 #include "cli/UnifiedDiff.h"
 #include "cli/VisibleText.h"
 #include "switcher/Folders.h"
 #include "switcher/Messages.h"
 #include "switcher/SavedSet.h"
+#include "switcher/SetNumbers.h"
 
 namespace cli {
 
@@ -62,14 +63,15 @@ int Save(Session& session, const Arguments& arguments, Output& output) {
         case Result::Saved:
             break;
         case Result::NoFreeSet:  // not reached: the number is given
-            output.Error("set " + number + " not saved: sets 3 to 10 all exist");
+            output.Error(
+                "set " + number + " not saved: sets " +
+                switcher::RangeText(switcher::kFirstFurtherSet, switcher::kLastFurtherSet) +
+                " all exist");
             return kFailed;
         case Result::Busy:
-            SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
-            return kAnotherSwitch;
+            return SayGaveUp(session.Folders().SettingsDir, session.Patience(), output);
         case Result::SimulatorRunning:
-            SaySimulatorRuns(session, outcome.simulator, output);
-            return kSimulatorRunning;
+            return SaySimulatorRuns(session, outcome.simulator, output);
         case Result::SettingsUnreadable:
             output.Error(outcome.failure.message());
             return kFailed;

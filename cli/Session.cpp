@@ -1,10 +1,7 @@
 #include "cli/Session.h"
 
-#include <filesystem>
-
-#include "cli/AnotherSwitch.h"
+#include "cli/LockWait.h"
 #include "platform/AppData.h"
-#include "platform/FsPath.h"
 #include "platform/PathParts.h"
 #include "platform/ProgramLocation.h"
 
@@ -18,33 +15,19 @@ switcher::Environment EnvironmentOf(const Arguments& arguments,
     switcher::Environment environment;
     // Only the folder of the program file counts: the one it was started in, which is a
     // link's folder when started by the link's path.
-    environment.programFile =
-        arguments.programDir.empty()
-            ? platform::ProgramFileAsStarted(invocation.argv0)
-            : AbsoluteFolder(arguments.programDir) + platform::kPathSeparator + "redazo-cli";
+    environment.programFile = arguments.programDir.empty()
+                                  ? platform::ProgramFileAsStarted(invocation.argv0)
+                                  : platform::AbsoluteFolder(arguments.programDir) +
+                                        platform::kPathSeparator + "redazo-cli";
     environment.prefix = prefix.prefix;
     return environment;
 }
 
 }  // namespace
 
-std::string AbsoluteFolder(const std::string& path) {
-    std::error_code ignored;
-    std::string absolute = platform::Utf8Path(
-        std::filesystem::absolute(platform::FsPath(path), ignored).lexically_normal());
-    if (absolute.empty()) {
-        absolute = path;
-    }
-    while (absolute.size() > 1 && absolute.back() == platform::kPathSeparator) {
-        absolute.pop_back();
-    }
-    return absolute;
-}
-
 Session::Session(const Arguments& arguments, const switcher::Invocation& invocation, Output& output)
-    : answers_(arguments.withoutBackup ? switcher::Answer::Yes : switcher::Answer::No),
-      prefixChoice_(ChoosePrefix(arguments, invocation)),
-      core_(answers_, EnvironmentOf(arguments, invocation, prefixChoice_)),
+    : prefixChoice_(ChoosePrefix(arguments, invocation)),
+      core_(prompter_, EnvironmentOf(arguments, invocation, prefixChoice_)),
       output_(output) {
     SetPatience(kPatience);
 }

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "cli/Arguments.h"
-#include "cli/CommandLineAnswers.h"
 #include "cli/Output.h"
 #include "cli/Prefix.h"
+#include "cli/QuietPrompter.h"
 #include "switcher/Switcher.h"
 
 namespace cli {
@@ -27,7 +27,6 @@ class Session {
     bool Open(std::string& error, std::string& warning);
 
     switcher::Switcher& Core() { return core_; }
-    CommandLineAnswers& Answers() { return answers_; }
     const switcher::Folders& Folders() const { return core_.folders(); }
     const std::string& Prefix() const { return core_.environment().prefix; }
     const PrefixChoice& PrefixChosen() const { return prefixChoice_; }
@@ -37,15 +36,11 @@ class Session {
     std::chrono::milliseconds Patience() const { return patience_; }
 
   private:
-    CommandLineAnswers answers_;
+    QuietPrompter prompter_;
     PrefixChoice prefixChoice_;
     switcher::Switcher core_;
     Output& output_;
     std::chrono::milliseconds patience_{0};
 };
-
-// An absolute folder path without "." or ".." parts, with this system's
-// separators and without a trailing one (but "/" stays "/").
-std::string AbsoluteFolder(const std::string& path);
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 #include "profile/ProfileDocument.h"
 #include "switcher/ControlsReplacement.h"
 #include "switcher/Messages.h"
+#include "switcher/SetLoading.h"
 #include "switcher/Switcher.h"
 #include "switcher/WriteProbe.h"
 
@@ -11,29 +12,60 @@ namespace switcher {
 
 namespace {
 
-// True when the simulator's own splash picture lies at `original`: there already
-// (an earlier switch kept it, and it is never replaced), or copied there now.
-bool OriginalSplashKept(const std::string& splash, const std::string& original) {
+bool SameBytes(const std::string& first, const std::string& second) {
+    std::string a, b;
+    return platform::ReadWholeFile(first, a).ok() && platform::ReadWholeFile(second, b).ok() &&
+           a == b;
+}
+
+// Copies the set's picture over the simulator's splash picture. The simulator's own
+// splash picture is never lost to it: it is kept beside it before it is first replaced
+// (an earlier switch kept it, and it is never replaced), and without its copy the splash
+// stays as it is.
+void ShowSetPicture(const std::string& picture, const std::string& splash,
+                    const std::string& original, SwitchOutcome& outcome) {
+    using Splash = SwitchOutcome::Splash;
+    const bool originalDue = !platform::Exists(original);
     // A copy refused because the name was taken meanwhile (another switch kept it) still
     // counts; one refused for a link that leads nowhere does not.
-    return platform::Exists(original) || platform::CopyToNewFile(splash, original).ok() ||
-           platform::Exists(original);
+    const bool originalThere = !originalDue || platform::CopyToNewFile(splash, original).ok() ||
+                               platform::Exists(original);
+    outcome.originalSplashKept = originalDue && originalThere;
+    const bool shown = (originalThere && platform::CopyFileSafely(picture, splash).ok()) ||
+                       SameBytes(picture, splash);
+    outcome.splash = shown           ? Splash::Shown
+                     : originalThere ? Splash::NotReplaced
+                                     : Splash::OriginalNotKept;
 }
 
 }  // namespace
 
 bool Switcher::ApplyControlSet(int number) {
+    SwitchOutcome outcome;
+    return ApplySet(number, SwitchOptions{}, outcome);
+}
+
+bool Switcher::ApplySet(int number, const SwitchOptions& options, SwitchOutcome& outcome) {
     const std::string settingsFile = SettingsFile(folders_);
-    lastFailure_.clear();
-    lastCause_.reset();
+    KeepFailure(platform::Status::Ok());
+    auto fail = [this, &outcome](platform::Status failure) {
+        KeepFailure(failure);
+        outcome.failure = std::move(failure);
+        return false;
+    };
 
     if (platform::Status copied = platform::CopyToBackup(settingsFile, BackupFile(folders_));
         !copied) {
-        Fail(copied);
-        Message question = BackupQuestion();
-        question.cause = lastCause_;
-        if (prompter_.ShowMessage(question) != Answer::Yes) {
-            return false;
+        KeepFailure(copied);
+        outcome.backup = copied;
+        bool goOn = options.withoutBackup == SwitchOptions::WithoutBackup::GoOn;
+        if (options.withoutBackup == SwitchOptions::WithoutBackup::Ask) {
+            Message question = BackupQuestion();
+            question.cause = lastCause_;
+            goOn = prompter_.ShowMessage(question) == Answer::Yes;
+        }
+        if (!goOn) {
+            return fail(std::move(copied));
         }
     }
 
@@ -41,44 +73,31 @@ bool Switcher::ApplyControlSet(int number) {
     // them on disk, rather than reading and parsing the file once more.
     profile::ProfileDocument settings;
     if (platform::Status probed = ProbeWrite(settingsFile, settings); !probed) {
-        Fail(probed);
-        return false;
+        return fail(std::move(probed));
     }
 
-    const std::string setFile = ControlSetFile(folders_, number);
-    profile::ProfileDocument controlSet;
-    const platform::Status setRead = platform::LoadProfile(setFile, controlSet);
-    if (!setRead) {
-        // A missing set simply has no sections; one that exists but cannot be
-        // read must not pass for an applied set.
-        Fail(setRead);
-        return false;
+    // A missing set simply has no sections, unless the caller refuses it; one that exists
+    // but cannot be read, or is no text file, must not pass for an applied set.
+    LoadedSet controlSet = LoadSet(ControlSetFile(folders_, number));
+    if (controlSet.result != LoadedSet::Result::Loaded &&
+        (controlSet.result != LoadedSet::Result::Missing || options.refuseMissingFiles)) {
+        return fail(std::move(controlSet.failure));
     }
-    if (!controlSet.Writable()) {
-        // UTF-16 or NUL bytes: what reads as its sections is not what the pilot
-        // wrote, so it is neither applied in part nor passed over in silence.
-        Fail(setFile, platform::KindOfRefusal(controlSet.ReasonKind()),
-             setFile + ": " + controlSet.Reason());
-        return false;
-    }
+    outcome.fit = FitOf(settings, controlSet.document);
 
     // Every section is replaced in memory and the file written once, so that a
     // refused write leaves "fs9.cfg" as it was after the probe.
-    if (ReplaceControlsSections(settings, controlSet).sections > 0) {
+    if (ReplaceControlsSections(settings, controlSet.document).sections > 0) {
         if (platform::Status saved = platform::SaveProfile(settingsFile, settings); !saved) {
-            Fail(saved);
-            return false;
+            return fail(std::move(saved));
         }
     }
 
+    // The picture is a nicety: whether it could be copied does not change the result.
     const std::string splash = SplashPicture(folders_);
     const std::string picture = SetPicture(folders_, number);
-    // The picture is a nicety: whether it could be copied does not change the result.
-    // The simulator's own splash picture is never lost to it, though: without its
-    // copy beside it, the splash stays as it is.
-    if (platform::Exists(splash) && platform::Exists(picture) &&
-        OriginalSplashKept(splash, OriginalSplashPicture(folders_))) {
-        (void)platform::CopyFileSafely(picture, splash);
+    if (platform::Exists(splash) && platform::Exists(picture)) {
+        ShowSetPicture(picture, splash, OriginalSplashPicture(folders_), outcome);
     }
     return true;
 }

@@ -13,8 +13,8 @@ namespace switcher {
 RestoreOutcome Switcher::ExchangeWithBackup(bool evenWhileSimulatorRuns) {
     using Result = RestoreOutcome::Result;
     RestoreOutcome outcome;
-    platform::FolderLock turn;
-    if (!TakeTurn(turn)) {
+    platform::FolderLock lock;
+    if (!TakeLock(lock)) {
         outcome.result = Result::Busy;
         return outcome;
     }

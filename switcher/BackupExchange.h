@@ -8,7 +8,7 @@ namespace switcher {
 struct RestoreOutcome {
     enum class Result {
         Restored,          // the two files were exchanged
-        Busy,              // another switch, save or restore of the folder kept its turn
+        Busy,              // another switch, save or restore of the folder held its lock
         SimulatorRunning,  // the simulator runs (`simulator`); nothing was exchanged
         NoBackup,          // there is no "fs9.backup" (`failure`: ENOENT)
         Failed,            // the exchange failed, leaving both files as they were (`failure`)

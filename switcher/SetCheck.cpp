@@ -1,10 +1,7 @@
 #include "switcher/SetCheck.h"
 
-#include <cerrno>
-
-#include "platform/Existence.h"
 #include "platform/ProfileFile.h"
-#include "profile/ProfileDocument.h"
+#include "switcher/SetLoading.h"
 #include "switcher/SwitchPreview.h"
 
 namespace switcher {
@@ -25,20 +22,11 @@ SetCheck CheckSet(const std::string& settingsFile, const std::string& settingsTe
     using Result = SetCheck::Result;
     // A missing set would read as one without sections; a switch would find nothing to
     // apply.
-    if (!platform::Exists(setFile)) {
-        return Failed(Result::SetUnreadable, platform::Status::FromErrno(ENOENT, setFile));
+    const LoadedSet controlSet = LoadSet(setFile);
+    if (controlSet.result != LoadedSet::Result::Loaded) {
+        return Failed(Result::SetUnreadable, controlSet.failure);
     }
-    profile::ProfileDocument controlSet;
-    if (platform::Status read = platform::LoadProfile(setFile, controlSet); !read) {
-        return Failed(Result::SetUnreadable, std::move(read));
-    }
-    if (!controlSet.Writable()) {
-        return Failed(
-            Result::SetUnreadable,
-            platform::Status::FileError(
-                setFile, 0, platform::KindOfRefusal(controlSet.ReasonKind()), controlSet.Reason()));
-    }
-    const SwitchPreview preview = PreviewSwitch(settingsText, controlSet);
+    const SwitchPreview preview = PreviewSwitch(settingsText, controlSet.document);
     if (!preview.refusal.empty()) {
         return Failed(
             Result::SettingsRefused,

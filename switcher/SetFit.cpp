@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/ProfileFile.h"
 #include "switcher/ControlsReplacement.h"
 
 namespace switcher {
@@ -20,20 +19,6 @@ SetFit FitOf(const profile::ProfileDocument& settings, const profile::ProfileDoc
         }
     }
     return fit;
-}
-
-platform::Status FitOfFiles(const std::string& settingsFile, const std::string& setFile,
-                            SetFit& fit) {
-    profile::ProfileDocument settings;
-    profile::ProfileDocument controlSet;
-    platform::Status read = platform::LoadProfile(settingsFile, settings);
-    if (read) {
-        read = platform::LoadProfile(setFile, controlSet);
-    }
-    if (read) {
-        fit = FitOf(settings, controlSet);
-    }
-    return read;
 }
 
 }  // namespace switcher

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Status.h"
 #include "profile/ProfileDocument.h"
 
 namespace switcher {
@@ -26,11 +25,7 @@ struct SetFit {
     bool Full() const { return missing.empty() && lookAlikes.empty() && !replacesNone; }
 };
 
+// What a switch would leave out of `controlSet` (read by LoadSet) in `settings`.
 SetFit FitOf(const profile::ProfileDocument& settings, const profile::ProfileDocument& controlSet);
-
-// FitOf the settings file and the control-set file at these paths; fails when
-// either cannot be read (a missing file reads as one without sections).
-platform::Status FitOfFiles(const std::string& settingsFile, const std::string& setFile,
-                            SetFit& fit);
 
 }  // namespace switcher

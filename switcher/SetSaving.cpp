@@ -4,6 +4,7 @@
 #include "platform/FileIo.h"
 #include "platform/FolderLock.h"
 #include "platform/ProfileFile.h"
+#include "switcher/SetNumbers.h"
 #include "switcher/Switcher.h"
 
 // Saving the controls of "fs9.cfg" as a control set.
@@ -11,9 +12,9 @@ namespace switcher {
 
 namespace {
 
-// The lowest set from 3 to 10 that has no file; 0 when all have one.
+// The lowest further set that has no file; 0 when all have one.
 int FreeFurtherSet(const Folders& folders) {
-    for (int set = 3; set <= 10; ++set) {
+    for (int set = kFirstFurtherSet; set <= kLastFurtherSet; ++set) {
         if (!platform::Exists(ControlSetFile(folders, set))) {
             return set;
         }
@@ -24,33 +25,33 @@ int FreeFurtherSet(const Folders& folders) {
 }  // namespace
 
 SaveOutcome Switcher::SaveSet(int number, const SaveOptions& options) {
-    platform::FolderLock turn;
-    if (!TakeTurn(turn)) {
+    platform::FolderLock lock;
+    if (!TakeLock(lock)) {
         SaveOutcome outcome;
         outcome.result = SaveOutcome::Result::Busy;
         outcome.set = number;
         return outcome;
     }
-    return SaveInTurn(number, options);
+    return SaveHoldingLock(number, options);
 }
 
 SaveOutcome Switcher::SaveNewSet(const SaveOptions& options) {
     SaveOutcome outcome;
-    platform::FolderLock turn;
-    if (!TakeTurn(turn)) {
+    platform::FolderLock lock;
+    if (!TakeLock(lock)) {
         outcome.result = SaveOutcome::Result::Busy;
         return outcome;
     }
-    // Chosen in the turn, so that two saves of new sets do not take the same number.
+    // Chosen with the lock held, so that two saves of new sets do not take the same number.
     const int set = FreeFurtherSet(folders_);
     if (set == 0) {
         outcome.result = SaveOutcome::Result::NoFreeSet;
         return outcome;
     }
-    return SaveInTurn(set, options);
+    return SaveHoldingLock(set, options);
 }
 
-SaveOutcome Switcher::SaveInTurn(int number, const SaveOptions& options) {
+SaveOutcome Switcher::SaveHoldingLock(int number, const SaveOptions& options) {
     using Result = SaveOutcome::Result;
     SaveOutcome outcome;
     outcome.set = number;

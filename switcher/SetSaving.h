@@ -14,7 +14,7 @@ struct SaveOptions {
     // Saves even while the simulator runs, whose controls on screen may not yet be those
     // of "fs9.cfg".
     bool evenWhileSimulatorRuns = false;
-    // Asked, with the settings folder's turn held, when the set of the number given is
+    // Asked, with the settings folder's lock held, when the set of the number given is
     // there already: true replaces it. Without it the set is kept.
     std::function<bool(int set)> replace;
 };
@@ -23,7 +23,7 @@ struct SaveOptions {
 struct SaveOutcome {
     enum class Result {
         Saved,               // the set was written
-        Busy,                // another switch, save or restore of the folder kept its turn
+        Busy,                // another switch, save or restore of the folder held its lock
         SimulatorRunning,    // the simulator runs (`simulator`); nothing was written
         SettingsUnreadable,  // "fs9.cfg" cannot be read (`failure`)
         SettingsRefused,     // "fs9.cfg" is no text a switch rewrites (`failure`)

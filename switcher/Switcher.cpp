@@ -5,14 +5,13 @@
 
 #include "platform/AppData.h"
 #include "platform/Existence.h"
-#include "platform/FolderLock.h"
 #include "platform/SimulatorProcess.h"
 #include "platform/SimulatorStart.h"
 #include "platform/Status.h"
 #include "switcher/Messages.h"
 
 // The switcher's start-up checks, its switch commands and what it keeps of a failure; the
-// switch itself, ApplyControlSet, is in ApplyControlSet.cpp.
+// switch itself is in SetSwitching.cpp and ApplyControlSet.cpp.
 namespace switcher {
 
 Switcher::Switcher(Prompter& prompter, Environment environment)
@@ -65,67 +64,41 @@ SwitchResult Switcher::b_anotherClick(int furtherSet) {
 }
 
 SwitchResult Switcher::RunSwitchCommand(int number) {
-    // The outcome is shown once the turn is let go: a box the pilot leaves open keeps no
+    // The outcome is shown once the lock is let go: a box the pilot leaves open keeps no
     // other switch waiting.
-    const SwitchResult result = SwitchInTurn(number);
-    switch (result) {
-        case SwitchResult::Busy:
+    const SwitchOutcome outcome = SwitchSet(number, SwitchOptions{});
+    using Result = SwitchOutcome::Result;
+    switch (outcome.result) {
+        case Result::Busy:
             prompter_.ShowMessage(BusyMessage());
-            break;
-        case SwitchResult::SimulatorRunning:
+            return SwitchResult::Busy;
+        case Result::SimulatorRunning:
             prompter_.ShowMessage(SimulatorRunningMessage());
-            break;
-        case SwitchResult::Failed: {
+            return SwitchResult::SimulatorRunning;
+        case Result::Missing:
+        case Result::Failed: {
             Message failed = SwitchFailedMessage(number);
-            failed.cause = lastCause_;
+            failed.cause = CauseOf(outcome.failure);
             prompter_.ShowMessage(failed);
-            break;
+            return SwitchResult::Failed;
         }
-        case SwitchResult::SetInForce:
+        case Result::SetInForce:
+        case Result::SimulatorMissing:
             prompter_.ShowMessage(ReadyMessage(number));
-            break;
-        case SwitchResult::SimulatorNotStarted: {
+            return SwitchResult::SetInForce;
+        case Result::SimulatorNotStarted: {
+            // The program ends all the same; the start that could not be made is told, on
+            // standard error as well, with the command that was tried.
+            std::cerr << "redazo: cannot start the simulator " << outcome.simulatorFile << ": "
+                      << outcome.failure.message() << std::endl;
             Message notStarted = SimulatorNotStartedMessage(number);
-            notStarted.cause = startFailure_;
+            notStarted.cause = CauseOf(outcome.failure);
+            notStarted.cause->command = outcome.command;
             prompter_.ShowMessage(notStarted);
-            break;
+            return SwitchResult::SimulatorNotStarted;
         }
-        case SwitchResult::SimulatorStarted:
+        case Result::SimulatorStarted:
             break;
-    }
-    return result;
-}
-
-SwitchResult Switcher::SwitchInTurn(int number) {
-    // The turn is kept to the end of the work: the backup question and the simulator's
-    // start included, so that a switch that comes next finds the simulator started.
-    platform::FolderLock turn;
-    if (!TakeTurn(turn)) {
-        return SwitchResult::Busy;
-    }
-    // Nothing is written or started while the simulator runs: it would write its own
-    // settings over the switch when it closes, and a second one would be started.
-    if (RunningSimulator()) {
-        return SwitchResult::SimulatorRunning;
-    }
-    if (!ApplyControlSet(number)) {
-        return SwitchResult::Failed;
-    }
-    const std::string simulator = SimulatorFile(folders_);
-    if (!platform::Exists(simulator)) {
-        return SwitchResult::SetInForce;
-    }
-    // The program ends whether or not the simulator could be started; a start that cannot
-    // be made is told, on standard error as well, with the command that was tried.
-    const platform::SimulatorStart start =
-        platform::PlanSimulatorStart(environment_.prefix, simulator);
-    const platform::Status started = platform::StartSimulator(start);
-    if (!started) {
-        std::cerr << "redazo: cannot start the simulator " << simulator << ": " << started.message()
-                  << std::endl;
-        startFailure_ = CauseOf(started);
-        startFailure_.command = platform::CommandText(start.command);
-        return SwitchResult::SimulatorNotStarted;
     }
     return SwitchResult::SimulatorStarted;
 }
@@ -134,14 +107,12 @@ std::optional<int> Switcher::RunningSimulator() const {
     return platform::RunningSimulator(environment_.prefix);
 }
 
-void Switcher::Fail(const platform::Status& status) {
-    lastFailure_ = status.message();
-    lastCause_ = CauseOf(status);
-}
-
-void Switcher::Fail(const std::string& file, FailureKind kind, std::string failure) {
-    lastFailure_ = std::move(failure);
-    lastCause_ = FailureCause{file, kind, ""};
+void Switcher::KeepFailure(const platform::Status& failure) {
+    lastFailure_ = failure.message();
+    lastCause_.reset();
+    if (!failure) {
+        lastCause_ = CauseOf(failure);
+    }
 }
 
 }  // namespace switcher

@@ -10,6 +10,7 @@
 #include "switcher/Folders.h"
 #include "switcher/Prompter.h"
 #include "switcher/SetSaving.h"
+#include "switcher/SetSwitching.h"
 
 namespace platform {
 class FolderLock;
@@ -73,6 +74,7 @@ class Switcher {
     // the user declined to go on without a backup, the probe failed, the control
     // set could not be read or is not a text file (UTF-16, NUL bytes), or the new
     // settings could not be written; "fs9.cfg" then holds at most the probe key.
+    // A missing set is applied as one without sections.
     bool ApplyControlSet(int number);
 
     // The id of a simulator running where this switcher works (in its Wine prefix
@@ -102,30 +104,34 @@ class Switcher {
     // Exchanges "fs9.cfg" and "fs9.backup", undoing the last switch.
     void RestoreBackup();
 
-    // What those commands and redazo-cli's save and restore do, reported instead of shown.
+    // What those commands and redazo-cli's apply, save and restore do, reported instead of
+    // shown.
     //
+    // Switches to set `number` as the options say: takes the lock, refuses while the
+    // simulator runs, applies the set (ApplyControlSet) and starts the simulator.
+    SwitchOutcome SwitchSet(int number, const SwitchOptions& options);
     // Saves the controls sections of "fs9.cfg", each line as it stands (MakeSavedSet), as
     // set `number`, the file replaced whole. "fs9.cfg" is read before the simulator is
     // looked for, and both checks come before the set's own.
     SaveOutcome SaveSet(int number, const SaveOptions& options);
-    // The same as the lowest set from 3 to 10 that has no file, chosen in the turn.
+    // The same as the lowest set from 3 to 10 that has no file, chosen with the lock held.
     SaveOutcome SaveNewSet(const SaveOptions& options);
     // Exchanges "fs9.cfg" and "fs9.backup" (platform::ExchangeFiles), unless the simulator
     // runs or there is no backup.
     RestoreOutcome ExchangeWithBackup(bool evenWhileSimulatorRuns);
 
     // Switches, saves and restores of one settings folder run one at a time, across
-    // processes: each takes the folder's turn (platform::FolderLock) before it looks for a
+    // processes: each takes the folder's lock (platform::FolderLock) before it looks for a
     // running simulator and keeps it to its end, the simulator's start and its questions
     // included.
     //
-    // How long to wait for a turn that another holds (at first none, as the window does
+    // How long to wait for a lock that another holds (at first none, as the window does
     // not wait), and what to call, once, when the wait begins.
     void SetPatience(std::chrono::milliseconds patience, std::function<void()> onWait = {});
-    // Takes the turn of the settings folder into `turn`, waiting as SetPatience says. False
+    // Takes the lock of the settings folder into `lock`, waiting as SetPatience says. False
     // when another kept it all that time. A lock that cannot be made (no such folder) is
-    // no reason to stop: true, with `turn` not held, and the work then meets what is wrong.
-    bool TakeTurn(platform::FolderLock& turn);
+    // no reason to stop: true, with `lock` not held, and the work then meets what is wrong.
+    bool TakeLock(platform::FolderLock& lock);
 
     // Why the last ApplyControlSet failed, naming the file and the reason
     // ("<folder>/fs9.cfg: read-only"); empty when nothing failed. A backup that
@@ -139,25 +145,22 @@ class Switcher {
     const Environment& environment() const { return environment_; }
 
   private:
+    // SwitchSet with the window's options, its outcome shown.
     SwitchResult RunSwitchCommand(int number);
-    // The switch command's work, in the settings folder's turn; shows no outcome.
-    SwitchResult SwitchInTurn(int number);
+    // ApplyControlSet as the options say, telling `outcome` what it did along the way.
+    bool ApplySet(int number, const SwitchOptions& options, SwitchOutcome& outcome);
     // Options of the window's saves: the pilot is asked before a set is replaced (0x00C).
     SaveOptions AskingSaveOptions();
-    // SaveSet with the turn held.
-    SaveOutcome SaveInTurn(int number, const SaveOptions& options);
-    // Keeps why the switch failed.
-    void Fail(const platform::Status& status);
-    // A failure of `file` that is no system error: `failure` is its English line.
-    void Fail(const std::string& file, FailureKind kind, std::string failure);
+    // SaveSet with the lock held.
+    SaveOutcome SaveHoldingLock(int number, const SaveOptions& options);
+    // Keeps `failure` as the last switch's (Ok: none).
+    void KeepFailure(const platform::Status& failure);
 
     Prompter& prompter_;
     Environment environment_;
     Folders folders_;
     std::string lastFailure_;
     std::optional<FailureCause> lastCause_;
-    // Why the simulator could not be started after the last switch, with the command tried.
-    FailureCause startFailure_;
     std::chrono::milliseconds patience_{0};
     std::function<void()> onWait_;
 };

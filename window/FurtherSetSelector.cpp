@@ -1,6 +1,7 @@
 #include "gradientbutton/GradientButton.h"
 #include "platform/Existence.h"
 #include "switcher/Folders.h"
+#include "switcher/SetNumbers.h"
 #include "window/FurtherSetCaption.h"
 #include "window/MainForm.h"
 
@@ -11,8 +12,6 @@ namespace window {
 
 namespace {
 
-constexpr int kFirstFurtherSet = 3;
-constexpr int kLastFurtherSet = 10;
 // The tone of a refused step.
 constexpr int kBeepHz = 100;
 constexpr int kBeepMs = 100;
@@ -23,7 +22,7 @@ void MainForm::StepFurtherSet(int step) {
     gradientbutton::GradientButton& furtherSet = view_.Button(FormButton::FurtherSet);
     const int number = furtherSet.Tag();
     const int next = number + step;
-    if (next < kFirstFurtherSet || next > kLastFurtherSet) {
+    if (next < switcher::kFirstFurtherSet || next > switcher::kLastFurtherSet) {
         return;  // at either end of the range: nothing, not even a sound
     }
     // Only onto a set whose file exists; a missing one is never skipped over.

@@ -1,6 +1,7 @@
 #include "cli/Prefix.h"
 
 #include "cli/Session.h"
+#include "platform/PathParts.h"
 #include "platform/ProgramLocation.h"
 #include "platform/posix/WinePrefix.h"
 
@@ -33,7 +34,7 @@ std::string Origin(const platform::FoundPrefix& found) {
 // one --program-dir names), else WINEPREFIX, else ~/.wine.
 PrefixChoice ChoosePrefix(const Arguments& arguments, const switcher::Invocation& invocation) {
     if (!arguments.prefix.empty()) {
-        return PrefixChoice{AbsoluteFolder(arguments.prefix), "--prefix"};
+        return PrefixChoice{platform::AbsoluteFolder(arguments.prefix), "--prefix"};
     }
     const platform::FoundPrefix found =
         platform::FindWinePrefix(platform::ProgramPaths(invocation.argv0));

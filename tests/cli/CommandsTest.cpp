@@ -22,29 +22,8 @@ namespace {
 
 const std::string kDiff2 =
     "--- {settings} (now)\n"
-    "+++ {settings} (with set 2)\n"
-    "@@ -10,14 +10,15 @@ [JOYSTICK_MODULE]\n"
-    " joysticks_enabled=1\n"
-    " \n"
-    " [KEYBOARD_MAIN]\n"
-    "-A=STROBES_TOGGLE,STROBES_TOGGLE\n"
-    "-B=KOHLSMAN_SET,KOHLSMAN_SET\n"
-    "-C=NONE\n"
-    "+B=NONE\n"
-    "+A=BRAKES\n"
-    "+D=FLAPS_UP\n"
-    "+E=\n"
-    " \n"
-    " [JOYSTICK_MAIN.0]\n"
-    "-BUTTON_DOWN_00=BRAKES,BRAKES\n"
-    "-AXIS_EVENT_00=AXIS_AILERONS_SET\n"
-    "-AXIS_SCALE_00=64\n"
-    "+AXIS_EVENT_00=AXIS_ELEVATOR_SET\n"
-    "+AXIS_SCALE_00=127\n"
-    "+BUTTON_DOWN_00=GEAR_TOGGLE\n"
-    " \n"
-    " [Keyboard_Slew]\n"
-    " X=1\n";
+    "+++ {settings} (with set 2)\n" +
+    fixtures::kDiffToSet2;
 
 const std::string kWherePilot =
     "{prefix-lines}"
@@ -145,6 +124,21 @@ TEST(Commands, ReportAndChangeExactlyWhatTheyShould) {
          "10 sections=4 keys=9 changed=0 picture=no {program}/10.cfg\n",
          kSet2Warnings + "redazo-cli: {program}/4.cfg: Is a directory\n" +
              Warnings(10, {"section [Keyboard_Slew]" + kNotControls}),
+         unchanged},
+        {"list, sets that a switch refuses",
+         [](SampleTree& t) {
+             WriteBytes(t.Set(5), std::string("\xFF\xFE[\0K\0]\0", 8));
+             WriteBytes(t.Set(6), std::string("[KEYBOARD_MAIN]\r\nA=\0\r\n", 22));
+         },
+         {"list"},
+         1,
+         "1 sections=1 keys=1 changed=3 picture=no {program}/1.cfg\n"
+         "2 sections=2 keys=7 changed=8 picture=yes {program}/2.cfg\n",
+         kSet2Warnings +
+             "redazo-cli: set 5 cannot be applied: {program}/5.cfg: not a text settings file "
+             "(UTF-16)\n"
+             "redazo-cli: set 6 cannot be applied: {program}/6.cfg: not a text settings file "
+             "(holds NUL bytes)\n",
          unchanged},
         {"list without fs9.cfg",
          noSettings,

@@ -25,7 +25,7 @@
 using Stream = RunningProgram::Stream;
 
 // Two switches of one settings folder at the same moment: the first, held inside its
-// work, has the folder's turn. Meanwhile the window refuses (0x012) and writes nothing;
+// work, has the folder's lock. Meanwhile the window refuses (0x012) and writes nothing;
 // a second redazo-cli says once that it waits, and once the first has switched and
 // started the simulator, it finds that simulator and stops (exit status 3). The
 // simulator is started once, and the backup holds fs9.cfg as it was before the switch.

@@ -22,29 +22,8 @@ std::string Diff(const std::string& before, const std::string& after, bool color
 TEST(UnifiedDiff, ShowsASwitchWithSectionNamesAsHunkContext) {
     EXPECT_EQ(Diff(fixtures::kSettings, fixtures::kExpectedAfterSet2),
               "--- old\n"
-              "+++ new\n"
-              "@@ -10,14 +10,15 @@ [JOYSTICK_MODULE]\n"
-              " joysticks_enabled=1\n"
-              " \n"
-              " [KEYBOARD_MAIN]\n"
-              "-A=STROBES_TOGGLE,STROBES_TOGGLE\n"
-              "-B=KOHLSMAN_SET,KOHLSMAN_SET\n"
-              "-C=NONE\n"
-              "+B=NONE\n"
-              "+A=BRAKES\n"
-              "+D=FLAPS_UP\n"
-              "+E=\n"
-              " \n"
-              " [JOYSTICK_MAIN.0]\n"
-              "-BUTTON_DOWN_00=BRAKES,BRAKES\n"
-              "-AXIS_EVENT_00=AXIS_AILERONS_SET\n"
-              "-AXIS_SCALE_00=64\n"
-              "+AXIS_EVENT_00=AXIS_ELEVATOR_SET\n"
-              "+AXIS_SCALE_00=127\n"
-              "+BUTTON_DOWN_00=GEAR_TOGGLE\n"
-              " \n"
-              " [Keyboard_Slew]\n"
-              " X=1\n");
+              "+++ new\n" +
+                  fixtures::kDiffToSet2);
 }
 
 TEST(UnifiedDiff, ShapesHunksAndLinesAsDiffDoes) {

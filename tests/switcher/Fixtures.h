@@ -117,4 +117,30 @@ inline const std::string kExpectedAfterSet2 =
     "[IO]\r\n"
     "TEST=Done\r\n";
 
+// The unified diff of kSettings and kExpectedAfterSet2 after its two lines of file names:
+// one hunk, named by the section before it.
+inline const std::string kDiffToSet2 =
+    "@@ -10,14 +10,15 @@ [JOYSTICK_MODULE]\n"
+    " joysticks_enabled=1\n"
+    " \n"
+    " [KEYBOARD_MAIN]\n"
+    "-A=STROBES_TOGGLE,STROBES_TOGGLE\n"
+    "-B=KOHLSMAN_SET,KOHLSMAN_SET\n"
+    "-C=NONE\n"
+    "+B=NONE\n"
+    "+A=BRAKES\n"
+    "+D=FLAPS_UP\n"
+    "+E=\n"
+    " \n"
+    " [JOYSTICK_MAIN.0]\n"
+    "-BUTTON_DOWN_00=BRAKES,BRAKES\n"
+    "-AXIS_EVENT_00=AXIS_AILERONS_SET\n"
+    "-AXIS_SCALE_00=64\n"
+    "+AXIS_EVENT_00=AXIS_ELEVATOR_SET\n"
+    "+AXIS_SCALE_00=127\n"
+    "+BUTTON_DOWN_00=GEAR_TOGGLE\n"
+    " \n"
+    " [Keyboard_Slew]\n"
+    " X=1\n";
+
 }  // namespace fixtures

@@ -13,6 +13,7 @@
 #include "platform/TestHook.h"
 #include "switcher/Fixtures.h"
 #include "switcher/Messages.h"
+#include "switcher/Pilot.h"
 #include "switcher/RecordingPrompter.h"
 #include "switcher/SampleTree.h"
 #include "switcher/SimulatorStartRecord.h"
@@ -26,34 +27,13 @@ namespace {
 
 constexpr std::chrono::milliseconds kNoWait{0};
 
-// A pilot's installation with a backup, and the core, its folders found.
-struct Pilot {
-    Pilot() {
-        WriteBytes(tree.Settings(), fixtures::kSettings);
-        WriteBytes(tree.Backup(), "old settings");
-        WriteBytes(tree.Set(1), "[KEYBOARD_MAIN]\r\nA=NONE\r\n");
-        WriteBytes(tree.Set(2), fixtures::kSet2);
-        prompter.Note(core.FormCreate());
-    }
-
-    std::map<std::string, std::string> Files() const {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : fs::recursive_directory_iterator(tree.dir.path())) {
-            if (entry.is_regular_file() && !entry.is_symlink()) {
-                files[platform::Utf8Path(entry.path())] =
-                    ReadBytes(platform::Utf8Path(entry.path()));
-            }
-        }
-        return files;
-    }
-
-    SampleTree tree;
-    RecordingPrompter prompter;
-    switcher::Switcher core{prompter, tree.Environment()};
+// A pilot's installation with a backup.
+struct PilotWithBackup : Pilot {
+    PilotWithBackup() { WriteBytes(tree.Backup(), "old settings"); }
 };
 
-// The settings folder's turn, taken as another switch would take it; the outcome.
-FolderLock::Outcome TakeTurnOf(FolderLock& lock, const SampleTree& tree) {
+// The settings folder's lock, taken as another switch would take it; the outcome.
+FolderLock::Outcome TakeLockOf(FolderLock& lock, const SampleTree& tree) {
     platform::Status status = platform::Status::Ok();
     return lock.Take(tree.SettingsDir(), kNoWait, status);
 }
@@ -88,9 +68,9 @@ const Command kCommands[] = {
 TEST(OneSwitchAtATime, TheWindowRefusesWhileAnotherRuns) {
     for (const Command& command : kCommands) {
         SCOPED_TRACE(command.name);
-        Pilot p;
+        PilotWithBackup p;
         FolderLock other;
-        ASSERT_EQ(TakeTurnOf(other, p.tree), FolderLock::Outcome::Taken);
+        ASSERT_EQ(TakeLockOf(other, p.tree), FolderLock::Outcome::Taken);
         const auto before = p.Files();
 
         command.run(p.core, p.prompter);
@@ -115,24 +95,24 @@ TEST(OneSwitchAtATime, TheWindowRefusesWhileAnotherRuns) {
         EXPECT_NE(p.Files(), before);
     }
 
-    Pilot p;
+    PilotWithBackup p;
     FolderLock other;
-    ASSERT_EQ(TakeTurnOf(other, p.tree), FolderLock::Outcome::Taken);
+    ASSERT_EQ(TakeLockOf(other, p.tree), FolderLock::Outcome::Taken);
     p.core.CheckControlSet(1);
     ASSERT_EQ(p.prompter.messages.size(), 1u);
     EXPECT_EQ(p.prompter.messages[0].text, switcher::SetFitsMessage(1).text);
 }
 
-// Each command holds the turn to the end of its work: while it asks its question, while
+// Each command holds the lock to the end of its work: while it asks its question, while
 // it writes and while it starts the simulator, another cannot take it. It lets it go
 // before it shows how it went, so that a box left open keeps no other switch waiting.
 TEST(OneSwitchAtATime, ACommandKeepsItsTurnToItsEnd) {
     static const SampleTree* tree = nullptr;
     static std::vector<std::string> seen;
-    // Tries to take the turn at every point of the work.
-    const platform::TestHook tryTurn = [](const char* point, const std::string&) {
+    // Tries to take the lock at every point of the work.
+    const platform::TestHook tryLock = [](const char* point, const std::string&) {
         FolderLock lock;
-        seen.push_back(std::string(point) + (TakeTurnOf(lock, *tree) == FolderLock::Outcome::Busy
+        seen.push_back(std::string(point) + (TakeLockOf(lock, *tree) == FolderLock::Outcome::Busy
                                                  ? ": busy"
                                                  : ": free"));
         return 0;
@@ -162,7 +142,7 @@ TEST(OneSwitchAtATime, ACommandKeepsItsTurnToItsEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Pilot p;
+        PilotWithBackup p;
         SimulatorStartRecord simulator(p.tree.dir);
         c.arrange(p);
         tree = &p.tree;
@@ -170,7 +150,7 @@ TEST(OneSwitchAtATime, ACommandKeepsItsTurnToItsEnd) {
         p.prompter.answer = switcher::Answer::Yes;
         p.prompter.onShow = [&p] {
             FolderLock lock;
-            const bool busy = TakeTurnOf(lock, p.tree) == FolderLock::Outcome::Busy;
+            const bool busy = TakeLockOf(lock, p.tree) == FolderLock::Outcome::Busy;
             const bool question =
                 p.prompter.messages.back().kind == switcher::MessageKind::Question;
             // The box's title after the kind, for a failure to tell.
@@ -178,7 +158,7 @@ TEST(OneSwitchAtATime, ACommandKeepsItsTurnToItsEnd) {
                            p.prompter.messages.back().title + (busy ? ": busy" : ": free"));
         };
 
-        platform::SetTestHook(tryTurn);
+        platform::SetTestHook(tryLock);
         c.run(p.core);
         platform::SetTestHook(nullptr);
         if (fs::exists(platform::FsPath(p.tree.Simulator()))) {
@@ -198,16 +178,16 @@ TEST(OneSwitchAtATime, ACommandKeepsItsTurnToItsEnd) {
             EXPECT_EQ(moment.ends_with(": busy"), !moment.starts_with("outcome")) << moment;
         }
         FolderLock after;
-        EXPECT_EQ(TakeTurnOf(after, p.tree), FolderLock::Outcome::Taken);
+        EXPECT_EQ(TakeLockOf(after, p.tree), FolderLock::Outcome::Taken);
     }
 }
 
 // A switcher that may wait says so once when it begins to wait; it gives up when the
-// other keeps the turn all that time, and goes on as soon as it has it.
+// other keeps the lock all that time, and goes on as soon as it has it.
 TEST(OneSwitchAtATime, AWaitIsToldOnceAndEndsWithTheTurnOrGivesUp) {
-    Pilot p;
+    PilotWithBackup p;
     FolderLock other;
-    ASSERT_EQ(TakeTurnOf(other, p.tree), FolderLock::Outcome::Taken);
+    ASSERT_EQ(TakeLockOf(other, p.tree), FolderLock::Outcome::Taken);
     int waits = 0;
     p.core.SetPatience(std::chrono::milliseconds(300), [&waits] { ++waits; });
     const auto before = p.Files();
@@ -229,7 +209,7 @@ TEST(OneSwitchAtATime, AWaitIsToldOnceAndEndsWithTheTurnOrGivesUp) {
     EXPECT_EQ(waits, 1);
     EXPECT_EQ(ReadBytes(p.tree.Settings()), "old settings");
 
-    // A free turn: no wait to tell.
+    // A free lock: no wait to tell.
     waits = 0;
     EXPECT_EQ(p.core.ExchangeWithBackup(false).result, switcher::RestoreOutcome::Result::Restored);
     EXPECT_EQ(waits, 0);
@@ -238,7 +218,7 @@ TEST(OneSwitchAtATime, AWaitIsToldOnceAndEndsWithTheTurnOrGivesUp) {
 // A settings folder that is not there has no lock to take: the work goes on and meets
 // the missing folder as it would without one.
 TEST(OneSwitchAtATime, AMissingSettingsFolderIsNoReasonToRefuse) {
-    Pilot p;
+    PilotWithBackup p;
     fs::remove_all(platform::FsPath(p.tree.SettingsDir()));
 
     p.core.RestoreBackup();

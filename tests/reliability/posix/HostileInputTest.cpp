@@ -9,6 +9,7 @@
 
 #include "posix/Unprivileged.h"
 #include "reliability/HostileInputs.h"
+#include "reliability/HostileOutcome.h"
 #include "reliability/posix/SwitchInChild.h"
 
 // Hostile files handed to a switch, as the settings file and as the control set:
@@ -70,32 +71,18 @@ constexpr bool kMeasuresMemory = false;
 constexpr bool kMeasuresMemory = true;
 #endif
 
-struct Tally {
-    int handled = 0;
-    int refused = 0;
-};
-
 // Runs one switch with a hostile file in one role and checks the outcome.
-void Check(const char* role, const Input& hostile, const std::string& settings,
-           const std::string& set, const std::string& expected, bool isSettings, Tally& tally) {
-    SCOPED_TRACE(role);
+void Check(const Trial& trial, Tally& tally) {
+    SCOPED_TRACE(trial.role);
     SampleTree tree;
-    const std::string settingsPath = tree.Settings();
-    const std::string setPath = tree.Set(2);
-    const std::string hostilePath = isSettings ? settingsPath : setPath;
-    Make(hostilePath, hostile);
-    if (isSettings) {
-        WriteBytes(setPath, set);
-    } else {
-        WriteBytes(settingsPath, settings);
-    }
-    const bool asNobody = hostile.kind == Kind::Unreadable;
+    const std::string hostilePath = trial.HostilePath(tree);
+    Make(hostilePath, trial.hostile);
+    trial.WriteOther(tree);
+    const bool asNobody = trial.hostile.kind == Kind::Unreadable;
     if (asNobody) {
         GiveToNobody(tree.dir.path());
     }
-    const std::string before = Describe(hostilePath);
-    const std::string bytesBefore =
-        hostile.kind == Kind::Bytes ? ReadBytes(settingsPath) : std::string();
+    const Before before = Note(trial, tree, Describe(hostilePath));
 
     // Yes to the backup question: the switch goes as far as it can.
     const auto start = std::chrono::steady_clock::now();
@@ -104,12 +91,12 @@ void Check(const char* role, const Input& hostile, const std::string& settings,
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (outcome.skipped) {
-        std::printf("  %s: skipped, %s\n", role, outcome.trouble.c_str());
+        std::printf("  %s: skipped, %s\n", trial.role, outcome.trouble.c_str());
         return;
     }
     ASSERT_TRUE(outcome.finished) << outcome.trouble;
 
-    const size_t size = hostile.bytes.size() + (isSettings ? set.size() : settings.size());
+    const size_t size = trial.Size();
     if (kMeasuresMemory && outcome.growthKb >= 0) {
         // The file is held a few times over (as read, parsed, written); the rest
         // is the program's own small need.
@@ -117,28 +104,10 @@ void Check(const char* role, const Input& hostile, const std::string& settings,
             << "for " << size << " bytes";
     }
 
-    if (!expected.empty()) {
-        EXPECT_TRUE(outcome.result) << outcome.failure;
-        const std::string after = ReadBytes(settingsPath);
-        EXPECT_TRUE(after == expected)
-            << "got " << after.size() << " bytes, expected " << expected.size() << "; starts \""
-            << after.substr(0, 200) << "\"";
-        tally.handled += outcome.result && after == expected ? 1 : 0;
-    } else {
-        EXPECT_FALSE(outcome.result);
-        const std::string file = isSettings ? "fs9.cfg" : "2.cfg";
-        EXPECT_NE(outcome.failure.find(file + ": "), std::string::npos) << outcome.failure;
-        EXPECT_EQ(Describe(hostilePath), before);
-        if (hostile.kind == Kind::Bytes) {
-            EXPECT_TRUE(ReadBytes(settingsPath) == bytesBefore);
-        }
-        if (!isSettings) {
-            EXPECT_EQ(ReadBytes(settingsPath), settings);
-        }
-        tally.refused += !outcome.result ? 1 : 0;
-    }
-    std::printf("  %-12s %-8s %6.2f s, %6ld kB more memory%s%s\n", role,
-                expected.empty() ? "refused" : "handled", seconds, outcome.growthKb,
+    ExpectHandledOrRefused(trial, tree, before, outcome.result, outcome.failure,
+                           Describe(hostilePath), tally);
+    std::printf("  %-12s %-8s %6.2f s, %6ld kB more memory%s%s\n", trial.role,
+                trial.expected.empty() ? "refused" : "handled", seconds, outcome.growthKb,
                 outcome.failure.empty() ? "" : ": ",
                 outcome.failure.substr(outcome.failure.rfind('/') + 1).c_str());
 }
@@ -161,8 +130,9 @@ TEST(HostileInput, EveryFileIsHandledOrRefusedCleanly) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         std::printf("%s\n", row.what);
-        Check("as fs9.cfg", row.settings, "", kSet, row.settingsAfter, true, tally);
-        Check("as 2.cfg", row.set, kBase, "", row.setAfter, false, tally);
+        for (const Trial& trial : TrialsOf(row)) {
+            Check(trial, tally);
+        }
     }
     std::printf("hostile inputs: %zu rows for each of the two files, %d handled, %d refused\n",
                 std::size(rows), tally.handled, tally.refused);

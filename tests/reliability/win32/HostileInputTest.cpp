@@ -10,6 +10,7 @@
 #include "ReadOnly.h"
 #include "platform/FsPath.h"
 #include "reliability/HostileInputs.h"
+#include "reliability/HostileOutcome.h"
 #include "reliability/win32/SwitchInChild.h"
 #include "win32/HeldOpen.h"
 
@@ -62,28 +63,14 @@ std::string Describe(const std::string& path) {
     }
 }
 
-struct Tally {
-    int handled = 0;
-    int refused = 0;
-};
-
 // Runs one switch with a hostile file in one role and checks the outcome.
-void Check(const char* role, const Input& hostile, const std::string& settings,
-           const std::string& set, const std::string& expected, bool isSettings, Tally& tally) {
-    SCOPED_TRACE(role);
+void Check(const Trial& trial, Tally& tally) {
+    SCOPED_TRACE(trial.role);
     SampleTree tree;
-    const std::string settingsPath = tree.Settings();
-    const std::string setPath = tree.Set(2);
-    const std::string hostilePath = isSettings ? settingsPath : setPath;
-    if (isSettings) {
-        WriteBytes(setPath, set);
-    } else {
-        WriteBytes(settingsPath, settings);
-    }
-    std::unique_ptr<HeldOpen> held = Make(hostilePath, hostile);
-    const std::string before = Describe(hostilePath);
-    const std::string bytesBefore =
-        hostile.kind == Kind::Bytes ? ReadBytes(settingsPath) : std::string();
+    const std::string hostilePath = trial.HostilePath(tree);
+    trial.WriteOther(tree);
+    std::unique_ptr<HeldOpen> held = Make(hostilePath, trial.hostile);
+    const Before before = Note(trial, tree, Describe(hostilePath));
 
     // Yes to the backup question: the switch goes as far as it can.
     const auto start = std::chrono::steady_clock::now();
@@ -93,28 +80,11 @@ void Check(const char* role, const Input& hostile, const std::string& settings,
     held.reset();
     ASSERT_TRUE(outcome.finished) << outcome.trouble;
 
-    if (!expected.empty()) {
-        EXPECT_TRUE(outcome.result) << outcome.failure;
-        const std::string after = ReadBytes(settingsPath);
-        EXPECT_TRUE(after == expected)
-            << "got " << after.size() << " bytes, expected " << expected.size() << "; starts \""
-            << after.substr(0, 200) << "\"";
-        tally.handled += outcome.result && after == expected ? 1 : 0;
-    } else {
-        EXPECT_FALSE(outcome.result);
-        const std::string file = isSettings ? "fs9.cfg" : "2.cfg";
-        EXPECT_NE(outcome.failure.find(file + ": "), std::string::npos) << outcome.failure;
-        EXPECT_EQ(Describe(hostilePath), before);
-        if (hostile.kind == Kind::Bytes) {
-            EXPECT_TRUE(ReadBytes(settingsPath) == bytesBefore);
-        }
-        if (!isSettings) {
-            EXPECT_EQ(ReadBytes(settingsPath), settings);
-        }
-        tally.refused += !outcome.result ? 1 : 0;
-    }
-    std::printf("  %-12s %-8s %6.2f s%s%s\n", role, expected.empty() ? "refused" : "handled",
-                seconds, outcome.failure.empty() ? "" : ": ",
+    ExpectHandledOrRefused(trial, tree, before, outcome.result, outcome.failure,
+                           Describe(hostilePath), tally);
+    std::printf("  %-12s %-8s %6.2f s%s%s\n", trial.role,
+                trial.expected.empty() ? "refused" : "handled", seconds,
+                outcome.failure.empty() ? "" : ": ",
                 outcome.failure.substr(outcome.failure.rfind('\\') + 1).c_str());
 }
 
@@ -130,8 +100,9 @@ TEST(HostileInput, EveryFileIsHandledOrRefusedCleanly) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         std::printf("%s\n", row.what);
-        Check("as fs9.cfg", row.settings, "", kSet, row.settingsAfter, true, tally);
-        Check("as 2.cfg", row.set, kBase, "", row.setAfter, false, tally);
+        for (const Trial& trial : TrialsOf(row)) {
+            Check(trial, tally);
+        }
     }
     std::printf("hostile inputs: %zu rows for each of the two files, %d handled, %d refused\n",
                 rows.size(), tally.handled, tally.refused);

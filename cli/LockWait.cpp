@@ -1,4 +1,4 @@
-#include "cli/AnotherSwitch.h"
+#include "cli/LockWait.h"
 
 namespace cli {
 
@@ -17,9 +17,10 @@ void SayWaiting(const std::string& folder, Output& output) {
     output.err.flush();
 }
 
-void SayGaveUp(const std::string& folder, std::chrono::milliseconds patience, Output& output) {
+int SayGaveUp(const std::string& folder, std::chrono::milliseconds patience, Output& output) {
     output.Error("another switch of " + folder + " has not ended after " + DurationText(patience) +
                  "; nothing was done. Try again when it has ended");
+    return kLockBusy;
 }
 
 }  // namespace cli

@@ -3,7 +3,7 @@
 #include "platform/FolderLock.h"
 #include "switcher/Switcher.h"
 
-// One switch, save or restore of a settings folder at a time.
+// One switch, save or restore of a settings folder at a time: each holds the folder's lock.
 namespace switcher {
 
 void Switcher::SetPatience(std::chrono::milliseconds patience, std::function<void()> onWait) {
@@ -11,15 +11,15 @@ void Switcher::SetPatience(std::chrono::milliseconds patience, std::function<voi
     onWait_ = std::move(onWait);
 }
 
-bool Switcher::TakeTurn(platform::FolderLock& turn) {
+bool Switcher::TakeLock(platform::FolderLock& lock) {
     platform::Status status = platform::Status::Ok();
     platform::FolderLock::Outcome outcome =
-        turn.Take(folders_.SettingsDir, std::chrono::milliseconds(0), status);
+        lock.Take(folders_.SettingsDir, std::chrono::milliseconds(0), status);
     if (outcome == platform::FolderLock::Outcome::Busy && patience_.count() > 0) {
         if (onWait_) {
             onWait_();
         }
-        outcome = turn.Take(folders_.SettingsDir, patience_, status);
+        outcome = lock.Take(folders_.SettingsDir, patience_, status);
     }
     return outcome != platform::FolderLock::Outcome::Busy;
 }
