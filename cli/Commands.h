@@ -6,6 +6,7 @@
 #include "cli/Arguments.h"
 #include "cli/Output.h"
 #include "cli/Session.h"
+#include "switcher/SetLoading.h"
 
 namespace cli {
 
@@ -30,5 +31,8 @@ int Save(Session& session, const Arguments& arguments, Output& output);
 // `simulator` runs (in the session's prefix, on Linux) and --force was not given; returns
 // the exit status that tells it, kSimulatorRunning.
 int SaySimulatorRuns(Session& session, int simulator, Output& output);
+// Says, on standard error, why control set `set` could not be read as one (`loaded` is
+// not Loaded): missing, unreadable, or refused as no text a switch applies.
+void SaySetNotLoaded(int set, const switcher::LoadedSet& loaded, Output& output);
 
 }  // namespace cli

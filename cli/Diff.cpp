@@ -40,18 +40,9 @@ int Diff(Session& session, const Arguments& arguments, Output& output) {
         return failed;
     }
     const switcher::LoadedSet controlSet = switcher::LoadSet(setFile);
-    switch (controlSet.result) {
-        case switcher::LoadedSet::Result::Loaded:
-            break;
-        case switcher::LoadedSet::Result::Missing:
-        case switcher::LoadedSet::Result::Unreadable:
-            output.Error(controlSet.failure.message());
-            return failed;
-        case switcher::LoadedSet::Result::Refused:
-            // The switch refuses such a set (UTF-16, NUL bytes); so does its preview.
-            output.Error("set " + switcher::NumberText(arguments.set) +
-                         " cannot be applied: " + controlSet.failure.message());
-            return failed;
+    if (controlSet.result != switcher::LoadedSet::Result::Loaded) {
+        SaySetNotLoaded(arguments.set, controlSet, output);
+        return failed;
     }
     const switcher::SwitchPreview preview = switcher::PreviewSwitch(before, controlSet.document);
     if (!preview.refusal.empty()) {

@@ -4,7 +4,6 @@
 #include "platform/Existence.h"
 #include "platform/FileIo.h"
 #include "switcher/Folders.h"
-#include "switcher/Messages.h"
 #include "switcher/SetLoading.h"
 #include "switcher/SetNumbers.h"
 #include "switcher/SwitchPreview.h"
@@ -26,15 +25,8 @@ int List(Session& session, Output& output) {
         if (controlSet.result == switcher::LoadedSet::Result::Missing) {
             continue;
         }
-        if (controlSet.result == switcher::LoadedSet::Result::Refused) {
-            // The switch refuses such a set (UTF-16, NUL bytes); so do check and diff.
-            output.Error("set " + switcher::NumberText(set) +
-                         " cannot be applied: " + controlSet.failure.message());
-            status = kFailed;
-            continue;
-        }
         if (controlSet.result != switcher::LoadedSet::Result::Loaded) {
-            output.Error(controlSet.failure.message());
+            SaySetNotLoaded(set, controlSet, output);
             status = kFailed;
             continue;
         }
