@@ -21,6 +21,10 @@ struct SimulatorStart {
     // Linux: the WINEPREFIX the command is given; empty when it keeps the environment's
     // own (a launcher's command, which sets its own).
     std::string winePrefix;
+    // Linux: the Wine program that runs the simulator: the command's own, or for a
+    // launcher's own command the runner it uses (Lutris's game's, the bottle's); empty when
+    // that is not known. Empty on Windows.
+    std::string wine;
     // Why the start cannot be made (no Wine, or the Wine the rule names is missing); no
     // other start is tried then. Ok when it can be tried.
     Status problem = Status::Ok();

@@ -61,6 +61,10 @@ constexpr std::string_view kBusy = text::Windows1251<
 constexpr std::string_view kInForceNotStarted = text::Windows1251<
     " применён, но запустить симулятор не удалось.\n"
     "Запустите его сами.">;
+constexpr std::string_view kNoWine32BitPart = text::Windows1251<
+    "Внимание! У Wine, которым запускается симулятор, нет 32-битной части, и симулятор не "
+    "запустится.\n"
+    "Установите её или выберите другой Wine (см. подробности).">;
 constexpr std::string_view kNoControlsSections = text::Windows1251<
     "Внимание! В файле «fs9.cfg» нет разделов управления.\n"
     "Настройте управление в симуляторе, закройте его и попробуйте снова.">;
@@ -192,6 +196,28 @@ Message BusyMessage() {
 Message SimulatorNotStartedMessage(int set) {
     return Make(std::string(kSetWarning) + NumberText(set) + std::string(kInForceNotStarted),
                 WarningTitle(0x013), MessageKind::Warning);
+}
+
+Message NoWine32BitPartMessage(const platform::StartArchitecture& found, const std::string& wine) {
+    Message message = Make(kNoWine32BitPart, WarningTitle(0x016), MessageKind::Warning);
+    // The details are UTF-8, as the window words a failure's.
+    message.details = "Wine: " + wine + " — нет 32-битной части" +
+                      (found.debianWine ? " (пакета wine32 из Debian).\n" : ".\n");
+    if (found.simulatorArch == "i386") {
+        message.details += "fs9.exe — 32-битная программа (i386).\n";
+    }
+    if (found.prefixArch == "win32") {
+        message.details += "Префикс Wine — 32-битный (win32).\n";
+    }
+    if (found.debianWine) {
+        message.details += "Команды для Debian (в терминале):\n";
+        message.details += platform::kDebianWine32Commands;
+    } else {
+        message.details +=
+            "Выберите Wine с 32-битной частью: другой раннер в лаунчере или Wine, который "
+            "называет переменная WINE.";
+    }
+    return message;
 }
 
 Message NoControlsSectionsMessage() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/StartArchitecture.h"
 #include "switcher/FailureCause.h"
 #include "switcher/Prompter.h"
 #include "switcher/SetFit.h"
@@ -35,6 +36,11 @@ Message BusyMessage();
 // 0x013: set `set` is in force, but the simulator could not be started: the pilot starts it.
 // Its cause, given by the caller, tells the command that was tried and why it failed.
 Message SimulatorNotStartedMessage(int set);
+// 0x016, at start-up: the Wine `wine` that starts the simulator has no 32-bit part, which the
+// simulator (i386) or the Wine prefix (win32) needs, as `found` tells: a switch will not
+// start the simulator. Its details (UTF-8) say why and how to mend it: on Debian the
+// commands that add wine32, else another Wine.
+Message NoWine32BitPartMessage(const platform::StartArchitecture& found, const std::string& wine);
 
 // The commands of the buttons' menus. Boxes with a cause tell it in their details.
 //

@@ -7,6 +7,7 @@
 #include "platform/Existence.h"
 #include "platform/SimulatorProcess.h"
 #include "platform/SimulatorStart.h"
+#include "platform/StartArchitecture.h"
 #include "platform/Status.h"
 #include "switcher/Messages.h"
 
@@ -49,6 +50,20 @@ StartupResult Switcher::FormShow() {
         return StartupResult::NoFurtherSets;
     }
     return StartupResult::Ready;
+}
+
+void Switcher::CheckSimulatorStart() {
+    const std::string simulator = SimulatorFile(folders_);
+    if (!platform::Exists(simulator)) {
+        return;
+    }
+    const platform::SimulatorStart start =
+        platform::PlanSimulatorStart(environment_.prefix, simulator);
+    const platform::StartArchitecture found =
+        platform::CheckStartArchitecture(environment_.prefix, start);
+    if (found.wineLacks32BitPart) {
+        prompter_.ShowMessage(NoWine32BitPartMessage(found, start.wine));
+    }
 }
 
 SwitchResult Switcher::b_primaryClick() {

@@ -68,6 +68,11 @@ class Switcher {
     StartupResult FormCreate();
     // Tests for the five files the program needs, in order, with their messages.
     StartupResult FormShow();
+    // After those checks: warns (0x016) when the simulator's start is known to fail, its
+    // Wine having no 32-bit part while the simulator or the prefix needs one
+    // (platform::CheckStartArchitecture). Silent when that cannot be told, when fs9.exe is
+    // missing (no start is made), and on Windows. The program goes on either way.
+    void CheckSimulatorStart();
 
     // Puts control set `number` into force in "fs9.cfg": backup, write probe,
     // controls sections replaced in one safe write, splash picture. False when

@@ -13,6 +13,12 @@ void MainForm::FormCreate() {
 
 void MainForm::FormShow() {
     runner_.Run([this] { Follow(core_.FormShow()); });
+    // Then, when the window goes on: a start that will fail is told before the click.
+    runner_.Run([this] {
+        if (!runner_.EndRequested()) {
+            core_.CheckSimulatorStart();
+        }
+    });
 }
 
 void MainForm::Click(FormButton button) {

@@ -33,8 +33,8 @@ class CliSession {
     void Prepare();
 
     // The lines `where` ends with on the installation, started by RunCli: how it would start
-    // the simulator. On Linux, with no WINE and an empty home folder, the `wine` on PATH; on
-    // Windows the shell.
+    // the simulator. On Linux the prefix's and the simulator's kinds (both unknown), then,
+    // with no WINE and an empty home folder, the `wine` on PATH; on Windows the shell.
     static std::string StartLines(const SampleTree& tree);
 
   private:

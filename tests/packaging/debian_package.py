@@ -52,16 +52,16 @@ class World:
     def program(self, name):
         return os.path.join(self.package_root, "usr/lib/redazo", name)
 
-    def prefix(self, path, settings=True):
-        """A prefix as wineboot leaves it, with FS9's fs9.cfg (CRLF, as FS9 writes it)
-        unless `settings` is False."""
+    def prefix(self, path, settings=True, arch="win64"):
+        """A prefix as wineboot leaves it, of kind `arch`, with FS9's fs9.cfg (CRLF, as FS9
+        writes it) unless `settings` is False."""
         appdata = os.path.join(path, "drive_c/users/pilot/AppData/Roaming")
         os.makedirs(os.path.join(appdata, "Microsoft/FS9"))
         os.makedirs(os.path.join(path, "dosdevices"))
         os.symlink("../drive_c", os.path.join(path, "dosdevices/c:"))
         with open(os.path.join(path, "user.reg"), "w") as f:
             f.write("WINE REGISTRY Version 2\n;; All keys relative to \\\\User\\\\S-1-5-21\n\n"
-                    "#arch=win64\n\n[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\"
+                    f"#arch={arch}\n\n[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\"
                     "Explorer\\\\Shell Folders] 1700000000\n"
                     "\"AppData\"=\"C:\\\\users\\\\pilot\\\\AppData\\\\Roaming\"\n")
         if settings:
@@ -77,17 +77,18 @@ class World:
         return path
 
     @staticmethod
-    def simulator(prefix, below, name="fs9.exe"):
+    def simulator(prefix, below, name="fs9.exe", content=b"MZ"):
         folder = os.path.join(prefix, "drive_c", below)
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, name), "wb") as f:
-            f.write(b"MZ")
+            f.write(content)
         return folder
 
     @staticmethod
-    def record(prefix, values):
-        """system.reg with the value "EXE Path" of each (key, value)."""
-        text = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n"
+    def record(prefix, values, arch="win64"):
+        """system.reg of a prefix of kind `arch` with the value "EXE Path" of each (key,
+        value)."""
+        text = f"WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch={arch}\n"
         for key, value in values:
             text += (f"\n[{registry_text(key)}] 1700000000\n"
                      f"\"EXE Path\"=\"{registry_text(value)}\"\n")
@@ -195,8 +196,9 @@ def scenario_contents(world, args):
     depends = [d.split()[0] for d in fields["Depends"].split(", ")]
     for library in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"):
         check(library in depends, f"Depends lacks {library}: {fields['Depends']}")
-    check("wine" in [r.split()[0] for r in fields["Recommends"].split(", ")],
-          f"Recommends: {fields['Recommends']}")
+    # FS9 is a 32-bit program: Debian's amd64 Wine runs it only with wine32 (of i386).
+    recommends = [r.split()[0] for r in fields["Recommends"].split(", ")]
+    check("wine" in recommends and "wine32" in recommends, f"Recommends: {fields['Recommends']}")
     check(fields["Maintainer"] and fields["Description"] and fields["Installed-Size"].isdigit(),
           f"fields: {fields}")
 
@@ -305,20 +307,32 @@ def scenario_contents(world, args):
 
 def scenario_found_in_registry(world, args):
     """Without a folder named: the one FS9's setup recorded, in either view of the
-    registry, over another fs9.exe on drive_c; set up with its sets saved."""
+    registry, over another fs9.exe on drive_c; set up with its sets saved. A 32-bit prefix
+    laid out by hand (win32: no Wow6432Node, Program Files) is found as a 64-bit one is."""
     cases = [
-        ("32-bit view", VIEW_64, "C:\\Program Files (x86)\\Microsoft Games\\Flight Simulator 9\\"),
-        ("the key itself", VIEW_32, "C:\\Program Files\\Microsoft Games\\Flight Simulator 9"),
+        ("32-bit view", VIEW_64, "C:\\Program Files (x86)\\Microsoft Games\\Flight Simulator 9\\",
+         "win64"),
+        ("the key itself", VIEW_32, "C:\\Program Files\\Microsoft Games\\Flight Simulator 9",
+         "win64"),
+        ("a 32-bit prefix", VIEW_32, "C:\\Program Files\\Microsoft Games\\Flight Simulator 9",
+         "win32"),
     ]
-    for n, (what, key, value) in enumerate(cases):
+    for n, (what, key, value, arch) in enumerate(cases):
         world = World(os.path.join(world.root, f"case {n}"), world.source, world.package_root)
-        prefix = world.prefix(os.path.join(world.home, ".wine"))
+        prefix = world.prefix(os.path.join(world.home, ".wine"), arch=arch)
         folder = world.simulator(prefix, value[3:].rstrip("\\").replace("\\", "/"))
         world.simulator(prefix, "Copy of FS9")
-        world.record(prefix, [(key, value)])
+        world.record(prefix, [(key, value)], arch)
         out = world.setup()
         check(f"Found the simulator folder: {folder}\n" in out, f"{what}:\n{out}")
         check_set_up(world, folder, prefix)
+        got = world.where(folder)
+        check(got.get("prefix-arch") == arch, f"{what}: where says {got}")
+        # What where says of the start, setup says too (here, with the Wine on PATH).
+        problem = got.get("start-problem")
+        note = "Note: FS9 will not start from Redazo as things are: "
+        check(f"{note}{problem}\n" in out if problem else note not in out,
+              f"{what}: where says {got}; setup:\n{out}")
         check_saved(folder, (1, 2))
         check(not os.path.exists(os.path.join(prefix, "drive_c/Copy of FS9/Redazo")),
               f"{what}: the other folder was set up")
@@ -445,6 +459,60 @@ def scenario_options(world, args):
     check(not os.path.exists(missing), "a missing folder was made")
 
 
+def pe_header(machine):
+    """The headers of a Windows program built for `machine` (0x014C i386, 0x8664 x86-64), as
+    far as a reader of its machine looks."""
+    header = bytearray(0x80)
+    header[0:2] = b"MZ"
+    header[0x3C] = 0x40
+    header[0x40:0x46] = b"PE\0\0" + machine.to_bytes(2, "little")
+    return bytes(header)
+
+
+def runner(root, name, with_32bit_part):
+    """A Wine runner laid out as the launchers' are, with or without a 32-bit ntdll.dll;
+    its bin/wine."""
+    folder = os.path.join(root, "runners", name)
+    files = {"lib64/wine/x86_64-windows/ntdll.dll": pe_header(0x8664),
+             "lib/wine/i386-windows/" + ("ntdll.dll" if with_32bit_part else "zlib1.dll"):
+                 pe_header(0x014C),
+             "bin/wine": b"#!/bin/sh\n"}
+    for path, content in files.items():
+        os.makedirs(os.path.dirname(os.path.join(folder, path)), exist_ok=True)
+        with open(os.path.join(folder, path), "wb") as f:
+            f.write(content)
+    os.chmod(os.path.join(folder, "bin/wine"), 0o755)
+    return os.path.join(folder, "bin/wine")
+
+
+def scenario_wine_without_32bit_part(world, args):
+    """FS9 is a 32-bit program: setting up for a Wine without a 32-bit part says that FS9
+    will not start, with the mend; with a Wine that has one it says nothing of it. On
+    Debian's Wine without wine32 (as our machines have it) the mend is Debian's."""
+    prefix = world.prefix(os.path.join(world.home, ".wine"))
+    folder = world.simulator(prefix, "FS9", content=pe_header(0x014C))
+    note = "Note: FS9 will not start from Redazo as things are: "
+    without = runner(world.root, "wine64 only", False)
+    out = world.setup(folder, "--wine", without)
+    check(f"{note}{without} has no 32-bit part, which fs9.exe (i386) needs; use a Wine that "
+          "has one: another runner in the launcher, or one that WINE names\n" in out, out)
+    check_set_up(world, folder, prefix, [f"WINE={without}"])
+
+    out = world.setup(folder, "--wine", runner(world.root, "both parts", True))
+    check(note not in out, out)
+
+    debian = "/usr/bin/wine"
+    if os.path.exists("/usr/lib/wine/wine64") and not os.path.exists("/usr/lib/wine/wine") \
+            and shutil.which("wine") == debian:
+        out = world.setup(folder)
+        check(f"{note}{debian} has no 32-bit part (Debian's wine32), which fs9.exe (i386) "
+              "needs; add it: sudo dpkg --add-architecture i386 && sudo apt update && sudo apt "
+              "install wine32:i386\n" in out, out)
+    else:
+        print("wine_without_32bit_part: no Debian Wine without wine32 on PATH; that part "
+              "passed over")
+
+
 def scenario_remove(world, args):
     """--remove takes the entry and the links away, keeps the sets, and the folder only
     when they are all it holds; again, it says there is nothing to take away."""
@@ -533,6 +601,7 @@ SCENARIOS = {
     "found_on_drive_c": scenario_found_on_drive_c,
     "sets": scenario_sets,
     "options": scenario_options,
+    "wine_without_32bit_part": scenario_wine_without_32bit_part,
     "remove": scenario_remove,
     "from_build": scenario_from_build,
 }

@@ -54,6 +54,16 @@ std::optional<SimulatorStart> BottlesStart(const std::string& prefix, const std:
     const std::string runner = values->Get({"Runner"}).value_or("");
     const bool flatpak = LiesIn(prefix, FlatpakData(variables.home));
 
+    // The bottle's runner: the command when Bottles' own does not start it, else the Wine
+    // that Bottles' command runs it with. A Flatpak's "sys-" runner is the Flatpak's own.
+    const bool systemRunner = runner.empty() || runner.rfind("sys-", 0) == 0;
+    const std::string data = flatpak ? FlatpakData(variables.home) : NativeData(variables.home);
+    const SimulatorStart withWine =
+        systemRunner
+            ? StartWithPathWine(prefix, program, variables, "bottles")
+            : StartWithWine(data + "/runners/" + runner + "/bin/wine", prefix, program, "bottles",
+                            "the runner " + runner + " of bottle " + name + " is missing");
+
     const std::vector<std::string> run = {"run", "-b", name, "-e", program};
     const std::string command = LauncherCommand(flatpak ? "flatpak" : "bottles-cli", variables);
     if (!command.empty()) {
@@ -66,14 +76,12 @@ std::optional<SimulatorStart> BottlesStart(const std::string& prefix, const std:
         }
         start.command.insert(start.command.end(), run.begin(), run.end());
         start.from = "bottles";
+        if (withWine.problem && !(flatpak && systemRunner)) {
+            start.wine = withWine.wine;
+        }
         return start;
     }
-    if (runner.empty() || runner.rfind("sys-", 0) == 0) {
-        return StartWithPathWine(prefix, program, variables, "bottles");
-    }
-    const std::string data = flatpak ? FlatpakData(variables.home) : NativeData(variables.home);
-    return StartWithWine(data + "/runners/" + runner + "/bin/wine", prefix, program, "bottles",
-                         "the runner " + runner + " of bottle " + name + " is missing");
+    return withWine;
 }
 
 std::vector<std::string> BottlesPrefixes(const std::string& home) {

@@ -134,29 +134,36 @@ std::optional<SimulatorStart> LutrisStart(const std::string& prefix, const std::
         return std::nullopt;
     }
 
+    // The game's Wine: the command when Lutris's own does not start it, else the runner
+    // that Lutris's command runs it with.
+    std::string version = chosen->version;
+    std::string customWine = chosen->customWine;
+    if (version.empty()) {
+        std::tie(version, customWine) = DefaultVersion(variables.home);
+    }
+    SimulatorStart withWine;
+    if (version.empty() || version == "system") {
+        withWine = StartWithPathWine(prefix, program, variables, "lutris");
+    } else if (version == "custom" && !customWine.empty()) {
+        withWine = StartWithWine(customWine, prefix, program, "lutris",
+                                 "Lutris's custom Wine for this prefix is missing");
+    } else {
+        withWine = StartWithWine(
+            variables.home + "/.local/share/lutris/runners/wine/" + version + "/bin/wine", prefix,
+            program, "lutris", "Lutris's Wine runner " + version + " for this prefix is missing");
+    }
+
     const std::string lutris = LauncherCommand("lutris", variables);
     if (runsProgram && !lutris.empty()) {
         SimulatorStart start;
         start.program = program;
         start.command = {lutris, "lutris:rungame/" + chosen->slug};
         start.from = "lutris";
+        // A runner that is missing Lutris fetches first: which it is, is not known.
+        start.wine = withWine.problem ? withWine.wine : std::string();
         return start;
     }
-    std::string version = chosen->version;
-    std::string customWine = chosen->customWine;
-    if (version.empty()) {
-        std::tie(version, customWine) = DefaultVersion(variables.home);
-    }
-    if (version.empty() || version == "system") {
-        return StartWithPathWine(prefix, program, variables, "lutris");
-    }
-    if (version == "custom" && !customWine.empty()) {
-        return StartWithWine(customWine, prefix, program, "lutris",
-                             "Lutris's custom Wine for this prefix is missing");
-    }
-    return StartWithWine(
-        variables.home + "/.local/share/lutris/runners/wine/" + version + "/bin/wine", prefix,
-        program, "lutris", "Lutris's Wine runner " + version + " for this prefix is missing");
+    return withWine;
 }
 
 std::vector<std::string> LutrisPrefixes(const std::string& home) {

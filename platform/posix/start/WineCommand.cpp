@@ -18,6 +18,7 @@ SimulatorStart UncheckedWineStart(const std::string& wine, const std::string& pr
     start.command = {wine, program};
     start.from = from;
     start.winePrefix = prefix;
+    start.wine = wine;
     return start;
 }
 
@@ -43,6 +44,7 @@ SimulatorStart StartWithWineOnPath(const std::string& name, const std::string& p
         return StartWithWine(wine, prefix, program, from, missing);
     }
     SimulatorStart start = UncheckedWineStart(name, prefix, program, from);
+    start.wine.clear();  // there is none
     start.problem = Status::FileError(name, ENOENT, FailureKind::NotFound, notFound);
     return start;
 }

@@ -17,11 +17,14 @@ std::vector<std::string> CliSession::Arguments(const SampleTree& tree) const {
 void CliSession::Prepare() {}
 
 std::string CliSession::StartLines(const SampleTree& tree) {
+    // The sample prefix has no system.reg, and its fs9.exe is no program: neither tells its
+    // kind.
+    const std::string architecture = "prefix-arch: unknown\nsimulator-arch: unknown\n";
     const char* path = std::getenv("PATH");
     const std::string wine = platform::FindProgram("wine", path ? path : "");
     if (wine.empty()) {
-        return "start: wine " + tree.Simulator() +
+        return architecture + "start: wine " + tree.Simulator() +
                "\nstart-from: PATH\nstart-problem: wine: not found on PATH\n";
     }
-    return "start: " + wine + " " + tree.Simulator() + "\nstart-from: PATH\n";
+    return architecture + "start: " + wine + " " + tree.Simulator() + "\nstart-from: PATH\n";
 }

@@ -45,10 +45,11 @@ struct LaidOutPrefix {
         return folder;
     }
 
-    // system.reg with the value "EXE Path" of each key given.
-    void Record(const std::vector<std::pair<std::string, std::string>>& values) const {
+    // system.reg of a prefix of kind `arch` with the value "EXE Path" of each key given.
+    void Record(const std::vector<std::pair<std::string, std::string>>& values,
+                const std::string& arch = "win64") const {
         std::string text =
-            "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n";
+            "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=" + arch + "\n";
         for (const auto& [key, value] : values) {
             text += "\n[" + Escaped(key) + "] 1700000000\n#time=1d9f0c0a0b0c0d0\n" +
                     "\"EXE Path\"=\"" + Escaped(value) + "\"\n\"Version\"=\"9.1\"\n";
@@ -84,6 +85,16 @@ TEST(Locate, FindsTheSimulatorFolderOfAPrefix) {
          [](const LaidOutPrefix& p, const std::string&) {
              const std::string folder = p.Simulator("Games/Flight Simulator 9", "FS9.EXE");
              p.Record({{kView32, "c:\\GAMES\\flight simulator 9\\fs9.exe"}});
+             return folder + "\n";
+         },
+         0, ""},
+        {"a 32-bit prefix (win32): recorded in the key itself, under Program Files",
+         [](const LaidOutPrefix& p, const std::string&) {
+             const std::string folder =
+                 p.Simulator("Program Files/Microsoft Games/Flight Simulator 9");
+             p.Simulator("Backup of FS9");
+             p.Record({{kView32, "C:\\Program Files\\Microsoft Games\\Flight Simulator 9"}},
+                      "win32");
              return folder + "\n";
          },
          0, ""},

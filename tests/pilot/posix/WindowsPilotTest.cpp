@@ -346,13 +346,15 @@ TEST_F(WindowsPilot, WhereNamesTheInstallationsFolders) {
     EXPECT_EQ(windows.err, "");
 
     // The twin's prefix is no launcher's: the wine on PATH starts it, the one these tests
-    // run Windows programs with.
+    // run Windows programs with. The prefix is a 64-bit one, as wineboot made it, and the
+    // stand-in simulator a 64-bit program: Windows' where tells neither.
     const char* path = std::getenv("PATH");
     const std::string wine = platform::FindProgram("wine", path ? path : "");
     const CliResult linux = OnLinux({"where"});
     EXPECT_EQ(linux.status, 0) << linux.err;
     EXPECT_EQ(linux.out, "prefix: " + linux_->Root() + "\nprefix-from: program folder\n" +
-                             where(LinuxPaths()) + "start: " + wine + " " + LinuxPaths().simulator +
+                             where(LinuxPaths()) + "prefix-arch: win64\nsimulator-arch: x86-64\n" +
+                             "start: " + wine + " " + LinuxPaths().simulator +
                              "\nstart-from: PATH\n");
 }
 

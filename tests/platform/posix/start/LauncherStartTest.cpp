@@ -15,6 +15,7 @@
 #include "TempDir.h"
 #include "platform/SimulatorStart.h"
 #include "platform/posix/start/Start.h"
+#include "posix/ScopedVariable.h"
 
 // How the simulator is started in a Wine prefix that a launcher made, decided from the
 // launcher's records laid out by hand in a home folder of the test's own, and then started
@@ -99,30 +100,6 @@ std::string Expand(std::string text, const Home& h, const std::string& prefix) {
     }
     return text;
 }
-
-// Sets an environment variable while it lives.
-class ScopedVariable {
-  public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 }  // namespace
 
