@@ -139,9 +139,10 @@ class Session:
 
     # --- the program -----------------------------------------------------------------
 
-    def start(self):
+    def start(self, *arguments):
+        """Starts the program, with `arguments` after its name (as a menu entry does)."""
         self.output = open(os.path.join(self.shots, "program.log"), "wb")
-        self.process = self.system.start(self)
+        self.process = self.system.start(self, list(arguments))
 
     def wait_exit(self, timeout=WAIT):
         try:
@@ -203,6 +204,21 @@ class Session:
     def title(self, window):
         done = self.xdotool("getwindowname", window, timeout=5)
         return done.stdout.rstrip("\n") if done is not None else ""
+
+    def focus(self):
+        """The window that has the keyboard focus; None when none has."""
+        done = self.xdotool("getwindowfocus", "-f", timeout=5)
+        if done is None or done.returncode != 0:
+            return None
+        return done.stdout.strip()
+
+    def size(self, window):
+        """Width, height of a window; None when it has gone."""
+        done = self.xdotool("getwindowgeometry", "--shell", window, timeout=5)
+        if done is None or done.returncode != 0:
+            return None
+        values = dict(line.split("=", 1) for line in done.stdout.split() if "=" in line)
+        return int(values["WIDTH"]), int(values["HEIGHT"])
 
     def geometry(self, window):
         """Left, top of a window on the screen; None when it has gone."""
