@@ -369,10 +369,11 @@ def box_alone(s, title, what, *keys):
     reliably) holding the keyboard focus. Screenshots it and answers it with keys."""
     box = s.wait_window(title, what)
     s.expect_no_window("^Redazo$", f"main window beside the {what}")
-    place, size = s.geometry(box), s.size(box)
-    if place is None or size is None:
+    placement = s.placement(box)
+    if placement is None:
         raise Failure(f"the {what} went before it was answered")
-    centre = (place[0] + size[0] // 2, place[1] + size[1] // 2)
+    left, top, width, height = placement
+    centre = (left + width // 2, top + height // 2)
     # Without a window manager Qt still leaves room for the frame it would draw (10 pixels
     # left, 40 above): a box within that of the centre is centred.
     if any(abs(got - screen // 2) > 48 for got, screen in zip(centre, SCREEN)):

@@ -212,21 +212,18 @@ class Session:
             return None
         return done.stdout.strip()
 
-    def size(self, window):
-        """Width, height of a window; None when it has gone."""
+    def placement(self, window):
+        """Left, top, width and height of a window on the screen; None when it has gone."""
         done = self.xdotool("getwindowgeometry", "--shell", window, timeout=5)
         if done is None or done.returncode != 0:
             return None
         values = dict(line.split("=", 1) for line in done.stdout.split() if "=" in line)
-        return int(values["WIDTH"]), int(values["HEIGHT"])
+        return tuple(int(values[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
 
     def geometry(self, window):
         """Left, top of a window on the screen; None when it has gone."""
-        done = self.xdotool("getwindowgeometry", "--shell", window, timeout=5)
-        if done is None or done.returncode != 0:
-            return None
-        values = dict(line.split("=", 1) for line in done.stdout.split() if "=" in line)
-        return int(values["X"]), int(values["Y"])
+        placement = self.placement(window)
+        return placement[:2] if placement else None
 
     def wait_window(self, title, what):
         found = self.search(title, sync=True, timeout=WAIT)

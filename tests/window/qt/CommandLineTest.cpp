@@ -55,7 +55,11 @@ TEST_F(WindowTest, ASetOnTheCommandLineShowsItsBoxesOneAfterAnotherWithoutTheMai
          {BoxOf(switcher::SetUnreadableMessage(7, {}))},
          window::kFailed,
          fixtures::kSettings},
-        {"x", {"x"}, true, {BoxOf(switcher::BadArgumentMessage({"x"}))}, window::kBadArgument,
+        {"x",
+         {"x"},
+         true,
+         {BoxOf(switcher::BadArgumentMessage({"x"}))},
+         window::kBadArgument,
          fixtures::kSettings},
     };
     for (const Case& c : cases) {
