@@ -66,27 +66,6 @@ const char* NameOf(Command command) {
     return "";
 }
 
-// A set's number ("1" to "10"), written plainly.
-std::optional<int> SetNumber(std::string_view text) {
-    if (text.empty() || text.front() == '0') {
-        return std::nullopt;
-    }
-    int number = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        number = number * 10 + (c - '0');
-        if (number > switcher::kLastSet) {
-            return std::nullopt;
-        }
-    }
-    if (number < switcher::kFirstSet) {
-        return std::nullopt;
-    }
-    return number;
-}
-
 // Options that only some commands take, and the commands that take them.
 struct CommandOption {
     const char* name;
@@ -211,7 +190,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             parsed.error = std::string(NameOf(a.command)) + " needs a set number, " + kSetRange;
             return parsed;
         }
-        const std::optional<int> set = SetNumber(positional[1]);
+        const std::optional<int> set = switcher::ParseSetNumber(positional[1]);
         if (!set) {
             parsed.error = "set number must be " + kSetRange + ", not '" + positional[1] + "'";
             return parsed;

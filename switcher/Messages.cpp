@@ -82,6 +82,7 @@ constexpr std::string_view kRestored = text::Windows1251<
 // The texts about set N: the pieces around "«N.cfg»".
 constexpr std::string_view kSetOpen = text::Windows1251<"«">;
 constexpr std::string_view kSetClose = text::Windows1251<".cfg»">;
+constexpr std::string_view kWarning = text::Windows1251<"Внимание! ">;
 constexpr std::string_view kSetWarning = text::Windows1251<"Внимание! Набор ">;
 constexpr std::string_view kSetExists = text::Windows1251<
     " уже есть.\n"
@@ -110,6 +111,15 @@ constexpr std::string_view kSetUnreadable =
 constexpr std::string_view kSettingsUnreadable =
     text::Windows1251<"Внимание! Не удалось прочитать файл «fs9.cfg»: набор ">;
 constexpr std::string_view kNotChecked = text::Windows1251<" не проверен.">;
+constexpr std::string_view kNotASet = text::Windows1251<"» — не номер набора.\n">;
+constexpr std::string_view kSeveralArguments =
+    text::Windows1251<"Внимание! Вместо одного номера набора передано аргументов: ">;
+constexpr std::string_view kSeveralOpen = text::Windows1251<" («">;
+constexpr std::string_view kSeveralClose = text::Windows1251<"»).\n">;
+constexpr std::string_view kSetExpected = text::Windows1251<
+    "Укажите номер набора от 1 до 10 (только цифры, без нулей впереди) или запустите "
+    "программу без него.">;
+constexpr std::string_view kCut = text::Windows1251<"…">;
 constexpr std::string_view kErrorTitle = text::Windows1251<"ошибка (код ">;
 constexpr std::string_view kWarningTitle = text::Windows1251<"предупреждение (код ">;
 constexpr std::string_view kReadyTitle = text::Windows1251<"готово">;
@@ -144,6 +154,23 @@ Message WithCause(Message message, FailureCause cause) {
 // "«N.cfg»".
 std::string SetName(int set) {
     return std::string(kSetOpen) + NumberText(set) + std::string(kSetClose);
+}
+
+// What the pilot gave, as the window shows it back: in Windows-1251 as far as it goes,
+// a control character as "?" too (a line break would break the box's text), and no longer
+// than kShownArgumentLength characters, the cut marked by "…".
+std::string ShownArgument(std::string_view utf8) {
+    std::string shown = text::Windows1251OrQuestionMarks(utf8);
+    for (char& byte : shown) {
+        if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F) {
+            byte = '?';
+        }
+    }
+    if (shown.size() > kShownArgumentLength) {
+        shown.resize(kShownArgumentLength);
+        shown += kCut;
+    }
+    return shown;
 }
 
 // `before`, the set's name, then `after`.
@@ -287,6 +314,22 @@ Message RestoreFailedMessage(FailureCause cause) {
 
 Message RestoredMessage() {
     return Make(kRestored, kReadyTitle, MessageKind::Information);
+}
+
+Message BadArgumentMessage(const std::vector<std::string>& arguments) {
+    std::string text;
+    if (arguments.size() == 1) {
+        text = std::string(kWarning) + std::string(kSetOpen) + ShownArgument(arguments.front()) +
+               std::string(kNotASet);
+    } else {
+        std::string given;
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            given += (i > 0 ? " " : "") + arguments[i];
+        }
+        text = std::string(kSeveralArguments) + std::to_string(arguments.size()) +
+               std::string(kSeveralOpen) + ShownArgument(given) + std::string(kSeveralClose);
+    }
+    return Make(text + std::string(kSetExpected), ErrorTitle(0x017), MessageKind::Error);
 }
 
 Message SwitchFailedMessage(int set) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/StartArchitecture.h"
 #include "switcher/FailureCause.h"
@@ -70,5 +71,12 @@ Message NoBackupMessage();
 Message RestoreFailedMessage(FailureCause cause);
 // "готово": "fs9.cfg" and "fs9.backup" were exchanged; doing it again undoes it.
 Message RestoredMessage();
+
+// 0x017: the window program was started with `arguments` (UTF-8, after the program's
+// name), which name no set: one that is no set number, or more than one. It names what was
+// given, shown in the code page as far as it has it ("?" for the rest and for control
+// characters) and cut after kShownArgumentLength characters, and what is expected.
+Message BadArgumentMessage(const std::vector<std::string>& arguments);
+inline constexpr std::size_t kShownArgumentLength = 20;
 
 }  // namespace switcher

@@ -78,10 +78,16 @@ SwitchResult Switcher::b_anotherClick(int furtherSet) {
     return RunSwitchCommand(furtherSet);
 }
 
-SwitchResult Switcher::RunSwitchCommand(int number) {
+SwitchResult Switcher::CommandLineSwitch(int number) {
+    SwitchOptions options;
+    options.refuseMissingFiles = true;
+    return RunSwitchCommand(number, options);
+}
+
+SwitchResult Switcher::RunSwitchCommand(int number, const SwitchOptions& options) {
     // The outcome is shown once the lock is let go: a box the pilot leaves open keeps no
     // other switch waiting.
-    const SwitchOutcome outcome = SwitchSet(number, SwitchOptions{});
+    const SwitchOutcome outcome = SwitchSet(number, options);
     using Result = SwitchOutcome::Result;
     switch (outcome.result) {
         case Result::Busy:
@@ -91,6 +97,11 @@ SwitchResult Switcher::RunSwitchCommand(int number) {
             prompter_.ShowMessage(SimulatorRunningMessage());
             return SwitchResult::SimulatorRunning;
         case Result::Missing:
+            if (outcome.failure.path() == ControlSetFile(folders_, number)) {
+                prompter_.ShowMessage(SetUnreadableMessage(number, CauseOf(outcome.failure)));
+                return SwitchResult::Failed;
+            }
+            [[fallthrough]];
         case Result::Failed: {
             Message failed = SwitchFailedMessage(number);
             failed.cause = CauseOf(outcome.failure);

@@ -95,6 +95,10 @@ class Switcher {
     SwitchResult b_secondaryClick();
     // `furtherSet` is the further-set button's Tag at the moment of the click.
     SwitchResult b_anotherClick(int furtherSet);
+    // The switch command of the program started with set `number` on its command line: the
+    // set's button's, but a set whose file is not there (a command line can name any) is
+    // told as a check tells it (0x00F), and nothing is written.
+    SwitchResult CommandLineSwitch(int number);
 
     // The commands of the buttons' popup menus. Each shows its own messages, the outcome
     // included, and leaves the window as it is.
@@ -150,8 +154,8 @@ class Switcher {
     const Environment& environment() const { return environment_; }
 
   private:
-    // SwitchSet with the window's options, its outcome shown.
-    SwitchResult RunSwitchCommand(int number);
+    // SwitchSet with the window's options, or those given, its outcome shown.
+    SwitchResult RunSwitchCommand(int number, const SwitchOptions& options = {});
     // ApplyControlSet as the options say, telling `outcome` what it did along the way.
     bool ApplySet(int number, const SwitchOptions& options, SwitchOutcome& outcome);
     // Options of the window's saves: the pilot is asked before a set is replaced (0x00C).

@@ -56,48 +56,70 @@ constexpr std::optional<char> Windows1251Byte(char32_t c) {
     return std::nullopt;
 }
 
+// One character of a UTF-8 text: its code, or nothing where the bytes at that place are
+// no UTF-8 (a stray or missing continuation byte, an overlong form, a surrogate, a code
+// beyond U+10FFFF), and the bytes it takes (one for bytes that are no UTF-8).
+struct Utf8Character {
+    std::optional<char32_t> code;
+    std::size_t length = 1;
+};
+
+// The character of `utf8` that begins at byte `at` (before its end).
+constexpr Utf8Character NextUtf8Character(std::string_view utf8, std::size_t at) {
+    const auto lead = static_cast<std::uint8_t>(utf8[at]);
+    std::size_t length = 1;
+    char32_t c = lead;
+    char32_t least = 0;
+    if (lead < 0x80) {
+        return {c, 1};
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        c = lead & 0x1F;
+        least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        c = lead & 0x0F;
+        least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        c = lead & 0x07;
+        least = 0x10000;
+    } else {
+        return {};
+    }
+    if (utf8.size() - at < length) {
+        return {};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<std::uint8_t>(utf8[at + i]);
+        if ((next & 0xC0) != 0x80) {
+            return {};
+        }
+        c = (c << 6) | (next & 0x3F);
+    }
+    if (c < least || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+        return {};
+    }
+    return {c, length};
+}
+
 // Passes the Windows-1251 byte of each character of a UTF-8 text to put, and tells
-// whether every character had one; a text that is no UTF-8 (a stray or missing
-// continuation byte, an overlong form, a surrogate) has none.
+// whether every character had one; a text that is no UTF-8 has none.
 template <typename Put>
 constexpr bool EncodeWindows1251(std::string_view utf8, Put put) {
     std::size_t at = 0;
     while (at < utf8.size()) {
-        const auto lead = static_cast<std::uint8_t>(utf8[at]);
-        // The code page's characters all lie below U+10000: at most three bytes each.
-        std::size_t length = 1;
-        char32_t c = lead;
-        char32_t least = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            c = lead & 0x1F;
-            least = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            c = lead & 0x0F;
-            least = 0x800;
-        } else if (lead >= 0x80) {
+        const Utf8Character character = NextUtf8Character(utf8, at);
+        if (!character.code) {
             return false;
         }
-        if (utf8.size() - at < length) {
-            return false;
-        }
-        for (std::size_t i = 1; i < length; ++i) {
-            const auto next = static_cast<std::uint8_t>(utf8[at + i]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (c < least || (c >= 0xD800 && c <= 0xDFFF)) {
-            return false;
-        }
-        const std::optional<char> byte = Windows1251Byte(c);
+        const std::optional<char> byte = Windows1251Byte(*character.code);
         if (!byte) {
             return false;
         }
         put(*byte);
-        at += length;
+        at += character.length;
     }
     return true;
 }
@@ -108,6 +130,22 @@ inline std::optional<std::string> Windows1251FromUtf8(std::string_view utf8) {
     bytes.reserve(utf8.size());
     if (!EncodeWindows1251(utf8, [&bytes](char byte) { bytes += byte; })) {
         return std::nullopt;
+    }
+    return bytes;
+}
+
+// The Windows-1251 bytes of a UTF-8 text as far as the code page has them: a "?" for each
+// character it lacks, and for each byte that is no UTF-8. For a text the pilot gave, shown
+// back in the code page of the window's texts.
+inline std::string Windows1251OrQuestionMarks(std::string_view utf8) {
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const Utf8Character character = NextUtf8Character(utf8, at);
+        const std::optional<char> byte =
+            character.code ? Windows1251Byte(*character.code) : std::nullopt;
+        bytes += byte.value_or('?');
+        at += character.length;
     }
     return bytes;
 }

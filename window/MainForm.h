@@ -56,6 +56,13 @@ class MainForm : private switcher::Prompter {
     // True once the program was asked to end: main then skips or leaves its event loop.
     bool EndRequested() const { return runner_.EndRequested(); }
 
+    // The program started with set `number` on its command line (see CommandLine.h): the
+    // start-up checks (FormShow; FormCreate ran when the window was made), then the set's
+    // switch command (switcher::Switcher::CommandLineSwitch), with their boxes. The window
+    // is never shown, and the program ends afterwards whatever came of it: the result is
+    // its exit status (ExitStatus).
+    int SwitchWithoutWindow(int number);
+
     const switcher::Switcher& Core() const { return core_; }
 
   private:

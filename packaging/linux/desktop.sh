@@ -1,5 +1,6 @@
 # Redazo's entry in the desktop's application menu, for redazo-setup: one freedesktop
-# desktop entry per simulator folder that starts the `redazo` set up there, and, when
+# desktop entry per simulator folder that starts the `redazo` set up there, with an action
+# for each control set there that switches straight to it (`redazo N`), and, when
 # redazo-setup runs from the source tree, the icon in the user's hicolor icon theme, shared
 # by all of them (the Debian package puts it into the system's theme instead).
 
@@ -61,6 +62,31 @@ desktop_path_is_plain() {
     [[ $1 != *[[:cntrl:]]* ]]
 }
 
+# The numbers of the control sets in PROGRAM-FOLDER, 1 to 10, one a line: those with a
+# file N.cfg there, its name matched without regard to case, as Redazo matches it.
+desktop_set_numbers() {
+    local folder=$1 number
+    for number in 1 2 3 4 5 6 7 8 9 10; do
+        if find "$folder" -maxdepth 1 -iname "$number.cfg" 2>/dev/null | grep -q .; then
+            printf '%s\n' "$number"
+        fi
+    done
+}
+
+# The name of the menu's action for set NUMBER, in English, or in Russian with "ru", as the
+# window names its buttons.
+desktop_action_name() {
+    local number=$1 language=${2:-}
+    case $language:$number in
+    ru:1) echo "Основные настройки управления" ;;
+    ru:2) echo "Альтернативные настройки управления" ;;
+    ru:*) echo "Другие настройки управления — $number" ;;
+    *:1) echo "Primary controls" ;;
+    *:2) echo "Alternative controls" ;;
+    *) echo "Other controls — $number" ;;
+    esac
+}
+
 # Runs a cache tool when it is there; its failure is reported, never fatal: the menu then
 # shows the change after the next login.
 desktop_refresh() {
@@ -86,12 +112,14 @@ desktop_refresh_menus() {
 # Adds the menu entry for the simulator folder FOLDER (absolute, as the pilot names it),
 # which starts FOLDER/Redazo/redazo, and the icon from RESOURCES unless that is empty. Each
 # further argument NAME=VALUE is set in the program's environment by the entry (such as
-# the WINEPREFIX of a folder that lies in no prefix). Sets DESKTOP_ENTRY to the entry's
-# path.
+# the WINEPREFIX of a folder that lies in no prefix). The entry's actions (its menu's own
+# items, freedesktop's Desktop Action groups) start the same command with a set's number,
+# one for each set in FOLDER/Redazo now; an entry made again brings them up to date. Sets
+# DESKTOP_ENTRY to the entry's path, and DESKTOP_ACTION_SETS to the sets' numbers.
 desktop_install() {
     local folder=$1 resources=$2
     shift 2
-    local data apps program temporary size exec variables=("$@") variable
+    local data apps program temporary size exec variables=("$@") variable number
     data=$(desktop_data_home)
     apps=$data/applications
     program=$folder/Redazo/redazo
@@ -114,20 +142,37 @@ desktop_install() {
         done
     fi
 
+    mapfile -t DESKTOP_ACTION_SETS < <(desktop_set_numbers "$folder/Redazo")
+
     mkdir -p "$apps"
     temporary=$(mktemp "$apps/.redazo-XXXXXX")
     {
+        # The pilot's language is the window's, Russian, beside the English values.
         echo "[Desktop Entry]"
         echo "Type=Application"
         echo "Version=1.4"
         echo "Name=$(desktop_string "Redazo (${folder##*/})")"
+        echo "Name[ru]=$(desktop_string "Redazo (${folder##*/})")"
         echo "GenericName=Controls switcher"
+        echo "GenericName[ru]=Переключатель настроек управления"
         echo "Comment=$(desktop_string "Switch the controls of the simulator in $folder")"
+        echo "Comment[ru]=$(desktop_string "Переключение настроек управления симулятора в $folder")"
         echo "Exec=$exec"
         echo "TryExec=$(desktop_string "$program")"
         echo "Icon=redazo"
         echo "Terminal=false"
         echo "Categories=Game;Simulation;"
+        if [ ${#DESKTOP_ACTION_SETS[@]} -gt 0 ]; then
+            echo "Actions=$(printf 'set%s;' "${DESKTOP_ACTION_SETS[@]}")"
+        fi
+        for number in "${DESKTOP_ACTION_SETS[@]}"; do
+            echo
+            echo "[Desktop Action set$number]"
+            echo "Name=$(desktop_action_name "$number")"
+            echo "Name[ru]=$(desktop_action_name "$number" ru)"
+            echo "Exec=$exec $number"
+            echo "Icon=redazo"
+        done
     } >"$temporary"
     chmod 0644 "$temporary"
     mv -f "$temporary" "$DESKTOP_ENTRY"

@@ -1,6 +1,7 @@
 ; The Windows setup program: finds FS9, installs Redazo into its Redazo folder, lets the
 ; pilot's account keep sets there, makes sets 1 and 2 of fs9.cfg when they are missing,
-; and adds shortcuts and an entry in "Programs and Features" with an uninstaller.
+; and adds shortcuts (Redazo's, and one for each set there, which switches straight to it)
+; and an entry in "Programs and Features" with an uninstaller.
 ;
 ; Built by makensis (cmake/WindowsSetup.cmake) with these defines:
 ;   VERSION       the project's version, 1.1
@@ -25,6 +26,7 @@ AllowRootDirInstall true
 !include MUI2.nsh
 !include LogicLib.nsh
 !include FileFunc.nsh
+!include Sections.nsh
 
 Name "Redazo ${VERSION}"
 OutFile "${OUTFILE}"
@@ -48,6 +50,7 @@ Var SaveExit        ; what redazo-cli.exe save ended with
 Var SavedSets       ; how many sets the setup made
 Var SetsText        ; the last page's words about the sets
 Var FinishText      ; the last page's text
+Var PreviousFolder  ; the Redazo folder of the setup before this one; empty for none
 
 ;--------------------------------
 ; Pages
@@ -195,6 +198,8 @@ FunctionEnd
 
 Section "!$(ProgramsSection)" ProgramsSection
   SectionIn RO
+  ; Read before this setup writes its own.
+  ReadRegStr $PreviousFolder HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ; $INSTDIR ends with a backslash only as a drive's root.
   StrCpy $0 $INSTDIR 1 -1
   ${If} $0 == "\"
@@ -245,6 +250,64 @@ Section /o "$(DesktopSection)" DesktopSection
                  "$ProgramFolder\redazo.exe" 0
 SectionEnd
 
+; The shortcuts of the sets: each starts redazo.exe with the set's number, which switches to
+; it and starts FS9 without showing the window. They are named as the window names its
+; buttons (RedazoTexts.nsh), in Russian whatever the system's language, and every name
+; holds SET_SHORTCUT_WORDS, by which they are found to be taken away: a set saved later
+; has its shortcut from a setup run again, so their names are not known beforehand.
+!define SET_SHORTCUT_PATTERN "*${SET_SHORTCUT_WORDS}*.lnk"
+
+!macro SetShortcutFunctions prefix
+; $0: the name of the shortcut of set $SetNumber, without ".lnk".
+Function ${prefix}SetShortcutName
+  ${If} $SetNumber == 1
+    StrCpy $0 "${PRIMARY_SET_SHORTCUT}"
+  ${ElseIf} $SetNumber == 2
+    StrCpy $0 "${SECONDARY_SET_SHORTCUT}"
+  ${Else}
+    StrCpy $0 "${FURTHER_SET_SHORTCUT} $SetNumber"
+  ${EndIf}
+FunctionEnd
+
+; Takes away every set shortcut in the folder on the top of the stack.
+Function ${prefix}RemoveSetShortcuts
+  Exch $R0
+  Push $R1
+  Push $R2
+  FindFirst $R1 $R2 "$R0\${SET_SHORTCUT_PATTERN}"
+  ${DoWhile} $R2 != ""
+    Delete "$R0\$R2"
+    FindNext $R1 $R2
+  ${Loop}
+  FindClose $R1
+  Pop $R2
+  Pop $R1
+  Pop $R0
+FunctionEnd
+
+; Takes away the desktop's shortcuts of sets 1 and 2, the only ones a setup puts there (by
+; their names: the desktop holds the pilot's own shortcuts too).
+Function ${prefix}RemoveDesktopSetShortcuts
+  Push $SetNumber
+  ${For} $SetNumber 1 2
+    Call ${prefix}SetShortcutName
+    Delete "$DESKTOP\$0.lnk"
+  ${Next}
+  Pop $SetNumber
+FunctionEnd
+!macroend
+!insertmacro SetShortcutFunctions ""
+!insertmacro SetShortcutFunctions "un."
+
+; Makes the shortcut of set $SetNumber in FOLDER, working in the Redazo folder, with
+; Redazo's icon.
+!macro SetShortcut folder
+  Call SetShortcutName
+  SetOutPath $ProgramFolder
+  CreateShortcut "${folder}\$0.lnk" "$ProgramFolder\redazo.exe" "$SetNumber" \
+                 "$ProgramFolder\redazo.exe" 0
+!macroend
+
 ; Saves the controls of fs9.cfg as set $SetNumber when that set is missing, and adds what
 ; became of it to $SetsText.
 Function SaveMissingSet
@@ -287,7 +350,30 @@ Section "-Sets"
       StrCpy $SetsText "$(BothSetsSavedText)$\r$\n"
     ${EndIf}
   ${EndIf}
-  StrCpy $FinishText "$(InstalledText)$\r$\n$\r$\n$SetsText$\r$\n$(SplashText)"
+  StrCpy $FinishText "$(InstalledText)$\r$\n$\r$\n$SetsText$\r$\n$(SetShortcutsText)$\r$\n$\r$\n$(SplashText)"
+SectionEnd
+
+; The sets' shortcuts, once the sets are made: in the Start menu one for each set in the
+; Redazo folder now, and, with the desktop shortcut chosen, on the desktop for sets 1 and 2.
+; The Start menu's of an earlier setup go first, of sets no longer there or of another FS9
+; folder; so do the desktop's of another FS9 folder.
+Section "-SetShortcuts"
+  SetShellVarContext all
+  Push "$SMPROGRAMS\Redazo"
+  Call RemoveSetShortcuts
+  ${If} $PreviousFolder != ""
+  ${AndIf} $PreviousFolder != $ProgramFolder
+    Call RemoveDesktopSetShortcuts
+  ${EndIf}
+  ${For} $SetNumber 1 10
+    ${If} ${FileExists} "$ProgramFolder\$SetNumber.cfg"
+      !insertmacro SetShortcut "$SMPROGRAMS\Redazo"
+      ${If} $SetNumber <= 2
+      ${AndIf} ${SectionIsSelected} ${DesktopSection}
+        !insertmacro SetShortcut $DESKTOP
+      ${EndIf}
+    ${EndIf}
+  ${Next}
 SectionEnd
 
 ;--------------------------------
@@ -322,8 +408,11 @@ Section "Uninstall"
     SetShellVarContext all
     Delete "$SMPROGRAMS\Redazo\Redazo.lnk"
     Delete "$SMPROGRAMS\Redazo\README.lnk"
+    Push "$SMPROGRAMS\Redazo"
+    Call un.RemoveSetShortcuts
     RMDir "$SMPROGRAMS\Redazo"
     Delete "$DESKTOP\Redazo.lnk"
+    Call un.RemoveDesktopSetShortcuts
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
   ${EndIf}
 

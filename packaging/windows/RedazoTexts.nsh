@@ -15,8 +15,8 @@ LangString FolderLabel ${LANG_ENGLISH} "FS9 folder"
 LangString NoSimulatorText ${LANG_RUSSIAN} "В папке «$INSTDIR» нет fs9.exe: похоже, это не папка FS9.$\r$\n$\r$\nВсё равно установить Redazo в её папку Redazo?$\r$\nНажмите «Нет», чтобы выбрать другую папку."
 LangString NoSimulatorText ${LANG_ENGLISH} "There is no fs9.exe in $\"$INSTDIR$\": this does not look like the FS9 folder.$\r$\n$\r$\nInstall Redazo into its Redazo folder all the same?$\r$\nChoose No to pick another folder."
 
-LangString ComponentsText ${LANG_RUSSIAN} "В меню «Пуск» появятся ярлыки Redazo и README. Ярлык на рабочем столе — по желанию."
-LangString ComponentsText ${LANG_ENGLISH} "Redazo and its README get shortcuts in the Start menu. A desktop shortcut is up to you."
+LangString ComponentsText ${LANG_RUSSIAN} "В меню «Пуск» появятся ярлыки Redazo, README и наборов управления. Ярлыки на рабочем столе (Redazo и наборов 1 и 2) — по желанию."
+LangString ComponentsText ${LANG_ENGLISH} "Redazo, its README and the control sets get shortcuts in the Start menu. Desktop shortcuts (Redazo and sets 1 and 2) are up to you."
 LangString ProgramsSection ${LANG_RUSSIAN} "Redazo"
 LangString ProgramsSection ${LANG_ENGLISH} "Redazo"
 LangString DesktopSection ${LANG_RUSSIAN} "Ярлык на рабочем столе"
@@ -36,11 +36,21 @@ LangString SetNotSavedText ${LANG_RUSSIAN} "Набор $SetNumber.cfg сохра
 LangString SetNotSavedText ${LANG_ENGLISH} "Set $SetNumber.cfg could not be saved (redazo-cli.exe save $SetNumber, code $SaveExit). Close FS9 and run that command in a command prompt in the Redazo folder."
 LangString NoSettingsText ${LANG_RUSSIAN} "Наборы 1 и 2, без которых окно Redazo не запускается, не сделаны: нет файла настроек FS9 «$SettingsFile». FS9 должен быть хотя бы раз запущен и закрыт, тогда этот файл появится. Затем запустите эту установку ещё раз или выполните в командной строке в папке Redazo: redazo-cli.exe save 1 и redazo-cli.exe save 2. Установка под другой учётной записью (администратора) ищет fs9.cfg у неё: тогда выполните эти команды под своей."
 LangString NoSettingsText ${LANG_ENGLISH} "Sets 1 and 2, without which Redazo's window does not start, are not made: there is no FS9 settings file $\"$SettingsFile$\". FS9 must have run once and been closed for it to exist. Then run this setup again, or in a command prompt in the Redazo folder: redazo-cli.exe save 1 and redazo-cli.exe save 2. A setup run under another (administrator's) account looks for that account's fs9.cfg: then run those commands under your own."
+LangString SetShortcutsText ${LANG_RUSSIAN} "В меню «Пуск», в папке Redazo, у каждого набора есть свой ярлык: он сразу переключает на этот набор и запускает FS9. Сохранив новый набор, запустите эту установку ещё раз — появится и его ярлык."
+LangString SetShortcutsText ${LANG_ENGLISH} "Each set has a shortcut of its own in the Start menu's Redazo folder: it switches straight to that set and starts FS9. After saving a new set, run this setup again to get its shortcut too."
+
+; The names of the sets' shortcuts, as the window names its buttons; each holds
+; SET_SHORTCUT_WORDS. The further sets' name ends with the set's number.
+!define SET_SHORTCUT_WORDS "настройки управления"
+!define PRIMARY_SET_SHORTCUT "Основные настройки управления"
+!define SECONDARY_SET_SHORTCUT "Альтернативные настройки управления"
+!define FURTHER_SET_SHORTCUT "Другие настройки управления —"
+
 LangString SplashText ${LANG_RUSSIAN} "Картинки наборов (N.bmp) заменяют заставку FS9, только если вашей учётной записи разрешена запись в папку «$INSTDIR\Uires»."
 LangString SplashText ${LANG_ENGLISH} "Set pictures (N.bmp) replace FS9's splash picture only when your account may write to the folder $\"$INSTDIR\Uires$\"."
 
-LangString UninstallText ${LANG_RUSSIAN} "Из папки ниже будут удалены программы Redazo, README и лицензия шрифта, а также ярлыки и запись в «Программах и компонентах». Наборы управления (N.cfg) и их картинки (N.bmp) останутся; собственная заставка FS9 вернётся на место."
-LangString UninstallText ${LANG_ENGLISH} "Redazo's programs, README and font licence are removed from the folder below, with the shortcuts and the entry in $\"Programs and Features$\". Control sets (N.cfg) and their pictures (N.bmp) stay; FS9's own splash picture goes back in its place."
+LangString UninstallText ${LANG_RUSSIAN} "Из папки ниже будут удалены программы Redazo, README и лицензия шрифта, а также ярлыки (и ярлыки наборов) и запись в «Программах и компонентах». Наборы управления (N.cfg) и их картинки (N.bmp) останутся; собственная заставка FS9 вернётся на место."
+LangString UninstallText ${LANG_ENGLISH} "Redazo's programs, README and font licence are removed from the folder below, with the shortcuts (the sets' ones too) and the entry in $\"Programs and Features$\". Control sets (N.cfg) and their pictures (N.bmp) stay; FS9's own splash picture goes back in its place."
 LangString SplashRestoredText ${LANG_RUSSIAN} "Заставка FS9 возвращена: Uires\dlgsplash.original.bmp -> Uires\dlgsplash.bmp"
 LangString SplashRestoredText ${LANG_ENGLISH} "FS9's splash picture is back: Uires\dlgsplash.original.bmp -> Uires\dlgsplash.bmp"
 LangString SplashNotRestoredText ${LANG_RUSSIAN} "Заставку FS9 вернуть не удалось: Uires\dlgsplash.original.bmp остался на месте."

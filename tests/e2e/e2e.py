@@ -18,10 +18,12 @@ a build included), 77 cannot run here (a tool missing).
 
 import argparse
 import os
+import re
 import shutil
 import stat
 import subprocess
 import sys
+import time
 import zipfile
 
 # The Windows setup program's driver lies with the packages' tests.
@@ -356,6 +358,98 @@ def menu_restore(s):
     end_with_escape(s, main)
 
 
+# --- a set from the desktop's menu: `redazo N` -----------------------------------------
+
+SCREEN = (1024, 768)  # the virtual X server's screen (session.VirtualDisplay)
+
+
+def box_alone(s, title, what, *keys):
+    """A box of the program started with a set: it shows with no main window, centred on
+    the screen, and (on Linux: Wine without a window manager does not give the focus
+    reliably) holding the keyboard focus. Screenshots it and answers it with keys."""
+    box = s.wait_window(title, what)
+    s.expect_no_window("^Redazo$", f"main window beside the {what}")
+    placement = s.placement(box)
+    if placement is None:
+        raise Failure(f"the {what} went before it was answered")
+    left, top, width, height = placement
+    centre = (left + width // 2, top + height // 2)
+    # Without a window manager Qt still leaves room for the frame it would draw (10 pixels
+    # left, 40 above): a box within that of the centre is centred.
+    if any(abs(got - screen // 2) > 48 for got, screen in zip(centre, SCREEN)):
+        s.shot(re.sub(r"\W+", "-", what) + "-off-centre")
+        raise Failure(f"the {what} is centred at {centre}, not on the screen's centre")
+    if s.system.name == "linux":
+        deadline = time.monotonic() + 5
+        while s.focus() != box:
+            if time.monotonic() > deadline:
+                raise Failure(f"the {what} does not hold the keyboard focus ({s.focus()} has it)")
+            time.sleep(0.05)
+    s.answer(title, what, *keys)
+
+
+def expect_exit_without_window(s, code):
+    """Waits for the program to end with `code`, failing as soon as its main window shows."""
+    deadline = time.monotonic() + 20
+    while s.process.poll() is None:
+        if s.visible("^Redazo$"):
+            s.shot("main-window")
+            raise Failure("the main window showed")
+        if time.monotonic() > deadline:
+            break
+        time.sleep(0.05)
+    s.expect_exit(code)
+
+
+def menu_set_launch(s):
+    """`redazo 2`, as the desktop's menu entry or a Start-menu shortcut starts it: set 2 in
+    force, the simulator started, exit 0, and no window or box on the way."""
+    with_simulator(s.tree)
+    started = s.stand_in_simulator()
+    before = s.tree.snapshot()
+    s.start("2")
+    expect_exit_without_window(s, 0)
+    s.shot("ended")
+    started()
+    checks.expect_switched(s, before, 2, arrange=with_simulator)
+
+
+def menu_set_ready(s):
+    """`redazo 2` without fs9.exe: warning 0x003 at the start, then "готово", one after
+    the other on their own; set 2 in force and exit 0 once the last is closed."""
+    before = s.tree.snapshot()
+    s.start("2")
+    box_alone(s, WARNING_NO_SIMULATOR, "warning 0x003", "Return")
+    box_alone(s, READY, "ready box", "Return")
+    expect_exit_without_window(s, 0)
+    checks.expect_switched(s, before, 2)
+
+
+def menu_set_missing(s):
+    """`redazo 7` with no 7.cfg: error 0x00F as a check tells it, nothing written, no
+    simulator started, exit 1."""
+    with_simulator(s.tree)
+    started = s.stand_in_simulator()
+    before = s.tree.snapshot()
+    s.start("7")
+    box_alone(s, "0x00F", "error 0x00F", "Return")
+    expect_exit_without_window(s, 1)
+    checks.expect_unchanged(s.tree, before, "a set that is not there")
+    if os.path.exists(s.tree.backup):
+        raise Failure("the program made fs9.backup for a set that is not there")
+    started(False)
+
+
+def menu_bad_argument(s):
+    """`redazo 02`: error 0x017, nothing written, exit 2."""
+    with_simulator(s.tree)
+    before = s.tree.snapshot()
+    s.start("02")
+    box_alone(s, "0x017", "error 0x017", "Return")
+    expect_exit_without_window(s, 2)
+    checks.expect_unchanged(s.tree, before, "an argument that is no set number")
+
+
 def package_switch(s):
     """The Windows package unpacked into a fresh FS9 folder, as its README tells the
     pilot: one Redazo folder with the programs, the font licence and README.txt; the
@@ -462,6 +556,10 @@ SCENARIOS = {
     "menu-save-set2": menu_save,
     "menu-check": menu_check,
     "menu-restore": menu_restore,
+    "set-argument-launch": menu_set_launch,
+    "set-argument-ready": menu_set_ready,
+    "set-argument-missing": menu_set_missing,
+    "set-argument-bad": menu_bad_argument,
 }
 # The Debian package, and starting the simulator through Wine, are Linux's own.
 LINUX_SCENARIOS = dict(SCENARIOS, **{"debian-package-switch-set2": debian_package_switch,

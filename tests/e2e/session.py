@@ -139,9 +139,10 @@ class Session:
 
     # --- the program -----------------------------------------------------------------
 
-    def start(self):
+    def start(self, *arguments):
+        """Starts the program, with `arguments` after its name (as a menu entry does)."""
         self.output = open(os.path.join(self.shots, "program.log"), "wb")
-        self.process = self.system.start(self)
+        self.process = self.system.start(self, list(arguments))
 
     def wait_exit(self, timeout=WAIT):
         try:
@@ -204,13 +205,25 @@ class Session:
         done = self.xdotool("getwindowname", window, timeout=5)
         return done.stdout.rstrip("\n") if done is not None else ""
 
-    def geometry(self, window):
-        """Left, top of a window on the screen; None when it has gone."""
+    def focus(self):
+        """The window that has the keyboard focus; None when none has."""
+        done = self.xdotool("getwindowfocus", "-f", timeout=5)
+        if done is None or done.returncode != 0:
+            return None
+        return done.stdout.strip()
+
+    def placement(self, window):
+        """Left, top, width and height of a window on the screen; None when it has gone."""
         done = self.xdotool("getwindowgeometry", "--shell", window, timeout=5)
         if done is None or done.returncode != 0:
             return None
         values = dict(line.split("=", 1) for line in done.stdout.split() if "=" in line)
-        return int(values["X"]), int(values["Y"])
+        return tuple(int(values[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def geometry(self, window):
+        """Left, top of a window on the screen; None when it has gone."""
+        placement = self.placement(window)
+        return placement[:2] if placement else None
 
     def wait_window(self, title, what):
         found = self.search(title, sync=True, timeout=WAIT)

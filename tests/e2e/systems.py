@@ -82,10 +82,10 @@ class LinuxSystem:
     def linux_twin(self):
         return self
 
-    def start(self, session):
+    def start(self, session, arguments):
         env = dict(session.env, WINEPREFIX=session.tree.prefix, **session.program_env)
         program = os.path.join(session.tree.program_dir, "redazo")
-        return subprocess.Popen([program], env=env, cwd=session.temp,
+        return subprocess.Popen([program, *arguments], env=env, cwd=session.temp,
                                 stdout=session.output, stderr=subprocess.STDOUT)
 
     def stand_in_simulator(self, session):
@@ -184,9 +184,9 @@ class WindowsSystem:
     def environment(self, session):
         return dict(session.env, WINEPREFIX=session.tree.prefix, WINEDEBUG="-all")
 
-    def start(self, session):
-        # Started from its folder, as a double click in Explorer starts it.
-        return subprocess.Popen(["wine", r"C:\FS9\Redazo\redazo.exe"],
+    def start(self, session, arguments):
+        # Started from its folder, as a double click in Explorer or a shortcut starts it.
+        return subprocess.Popen(["wine", r"C:\FS9\Redazo\redazo.exe", *arguments],
                                 env=self.environment(session), cwd=session.tree.program_dir,
                                 stdout=session.output, stderr=subprocess.STDOUT)
 

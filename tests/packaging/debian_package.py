@@ -19,9 +19,10 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 
-from desktop_entry import (Failure, check, entry_name_hash, environment_of, read_entry,
-                           split_exec)
+from desktop_entry import (Failure, check, check_entry, entry_name_hash, environment_of,
+                           read_entry, split_exec)
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 VIEW_64 = "Software\\Wow6432Node\\Microsoft\\Microsoft Games\\Flight Simulator\\9.0"
@@ -421,12 +422,36 @@ def scenario_options(world, args):
     folder = world.simulator(prefix, "FS9")
     wine = os.path.join(world.root, "runners/wine 9/bin/wine")
     os.makedirs(os.path.dirname(wine))
+    call = os.path.join(world.root, "wine call")
     with open(wine, "w") as f:
-        f.write("#!/bin/sh\n")
+        f.write(f"#!/bin/sh\nprintf '%s\\n' \"$@\" >'{call}'\n")
     os.chmod(wine, 0o755)
     out = world.setup(folder, "--wine", wine)
     check(f"It starts the simulator with the Wine {wine}." in out, out)
     check_set_up(world, folder, prefix, [f"WINE={wine}"])
+
+    # The entry's action of set 2, run as the menu runs it, through the link to the
+    # package's program: it switches to set 2 and starts the simulator with that Wine,
+    # with no window or box (one would wait for its answer until the run's time is up).
+    _, actions = check_entry(world, folder, ["env", f"WINE={wine}"], sets=(1, 2))
+    with open(os.path.join(folder, "Redazo/2.cfg"), "wb") as f:
+        f.write(b"[KEYBOARD_MAIN]\r\nA=SET_2\r\n")
+    env = world.environment(QT_QPA_PLATFORM="offscreen")
+    try:
+        run = subprocess.run(actions[2], cwd="/", env=env, capture_output=True, text=True,
+                             timeout=60)
+    except subprocess.TimeoutExpired:
+        raise Failure("the action of set 2 did not end: a box waits, maybe")
+    check(run.returncode == 0, f"the action of set 2: exit {run.returncode}\n{run.stderr}")
+    settings = os.path.join(prefix, "drive_c/users/pilot/AppData/Roaming/Microsoft/FS9/fs9.cfg")
+    check(b"\r\nA=SET_2\r\n" in open(settings, "rb").read(),
+          "the action of set 2 left fs9.cfg without its key A=SET_2")
+    for _ in range(200):
+        if os.path.exists(call):
+            break
+        time.sleep(0.05)
+    check(os.path.exists(call) and open(call).read() == os.path.join(folder, "fs9.exe") + "\n",
+          "the action of set 2 did not start the simulator with the Wine --wine named")
     world.setup(folder)
     check_set_up(world, folder, prefix)
 

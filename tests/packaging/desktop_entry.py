@@ -9,7 +9,8 @@ package's redazo-setup sets a pilot's up (it runs that from the source tree, wit
 desktop-file-validate and read back as freedesktop.org's Desktop Entry rules say (string
 escapes, then the quoting of the Exec key, then its field codes); the command it names
 is run with `redazo-cli where` in place of `redazo` beside it, which tells the program
-folder and the Wine prefix that the program takes. Exit status: 0 passed, 1 failed,
+folder and the Wine prefix that the program takes; the commands of its actions are run
+as they are, each switching to its set. Exit status: 0 passed, 1 failed,
 77 cannot be checked with this build.
 """
 
@@ -22,6 +23,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 SKIP = 77
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
@@ -59,20 +61,30 @@ def unescape_string(value):
     return "".join(out)
 
 
-def read_entry(path):
-    """The keys of the group [Desktop Entry], their values unescaped."""
+def read_groups(path):
+    """The groups of a desktop entry, [Desktop Entry] first, each as its keys with their
+    values as written."""
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     check(lines[0] == "[Desktop Entry]", f"{path} does not begin with [Desktop Entry]")
-    keys = {}
-    for line in lines[1:]:
+    groups = {}
+    keys = None
+    for line in lines:
         if not line or line.startswith("#"):
             continue
-        check(not line.startswith("["), f"{path} holds a second group: {line}")
+        if line.startswith("["):
+            check(line.endswith("]") and line[1:-1] not in groups, f"{path}: group {line}")
+            keys = groups.setdefault(line[1:-1], {})
+            continue
         key, _, value = line.partition("=")
         check(key not in keys, f"{path} holds {key} twice")
         keys[key] = value
-    return keys
+    return groups
+
+
+def read_entry(path):
+    """The keys of the group [Desktop Entry], their values as written."""
+    return read_groups(path)["Desktop Entry"]
 
 
 def split_exec(raw):
@@ -210,8 +222,20 @@ def names(value, folder):
     return value is not None and (value == folder or value.startswith(folder + " "))
 
 
-def check_entry(home, folder, expected_exec):
-    """The folder's entry: its name, validity, keys and command. Returns its arguments."""
+ACTION_NAMES = {1: ("Primary controls", "Основные настройки управления"),
+                2: ("Alternative controls", "Альтернативные настройки управления")}
+
+
+def action_names(number):
+    """The English and Russian names of the action of set `number`."""
+    return ACTION_NAMES.get(number, (f"Other controls — {number}",
+                                     f"Другие настройки управления — {number}"))
+
+
+def check_entry(home, folder, expected_exec, sets=()):
+    """The folder's entry: its name, validity, keys, command and an action for each of the
+    `sets`, which starts the command with the set's number. Returns the entry's command and
+    its actions' commands by set, each as its arguments."""
     name = [n for n in home.entries() if n.endswith(f"-{entry_name_hash(folder)}.desktop")]
     check(len(name) == 1, f"no single entry for {folder}: {home.entries()}")
     check(ENTRY_NAME.match(name[0]), f"the entry's file name {name[0]!r}")
@@ -219,16 +243,25 @@ def check_entry(home, folder, expected_exec):
     run = subprocess.run(["desktop-file-validate", path], capture_output=True, text=True)
     check(run.returncode == 0 and not run.stdout.strip(),
           f"desktop-file-validate {path}:\n{run.stdout}{run.stderr}")
-    keys = read_entry(path)
+    groups = read_groups(path)
+    keys = groups["Desktop Entry"]
     program = os.path.join(folder, "Redazo/redazo")
     expected = {
         "Type": "Application",
         "Name": f"Redazo ({os.path.basename(folder)})",
+        "Name[ru]": f"Redazo ({os.path.basename(folder)})",
+        "GenericName": "Controls switcher",
+        "GenericName[ru]": "Переключатель настроек управления",
+        "Comment": f"Switch the controls of the simulator in {folder}",
+        "Comment[ru]": f"Переключение настроек управления симулятора в {folder}",
         "Icon": "redazo",
         "Categories": "Game;Simulation;",
         "Terminal": "false",
         "TryExec": program,
     }
+    if sets:
+        expected["Actions"] = "".join(f"set{n};" for n in sets)
+    check("Actions" in keys or not sets, f"{name[0]} has no actions")
     for key, value in expected.items():
         check(key in keys and unescape_string(keys[key]) == value,
               f"{name[0]}: {key}={keys.get(key)!r}, not {value!r}")
@@ -236,7 +269,20 @@ def check_entry(home, folder, expected_exec):
     check(arguments == expected_exec + [program],
           f"{name[0]}: Exec={keys['Exec']!r} reads as {arguments}")
     check(os.access(program, os.X_OK), f"{program} is not installed")
-    return arguments
+    check(sorted(groups) == sorted(["Desktop Entry"] + [f"Desktop Action set{n}" for n in sets]),
+          f"{name[0]} holds the groups {list(groups)}, not actions for the sets {list(sets)}")
+    actions = {}
+    for number in sets:
+        action = groups[f"Desktop Action set{number}"]
+        english, russian = action_names(number)
+        check({k: unescape_string(v) for k, v in action.items() if k != "Exec"} ==
+              {"Name": english, "Name[ru]": russian, "Icon": "redazo"},
+              f"{name[0]}: the action of set {number} is {action}")
+        actions[number] = split_exec(action["Exec"])
+        check(actions[number] == arguments + [str(number)],
+              f"{name[0]}: the action of set {number} starts {actions[number]}, not the "
+              f"entry's command and {number}")
+    return arguments, actions
 
 
 # --- scenarios -------------------------------------------------------------------------
@@ -276,12 +322,12 @@ def scenario_entries(home):
     # A: the program in ~/.wine; B: the program as named inside its prefix (Redazo finds
     # the prefix along that path, and works in the folder as the path names it); C: no
     # prefix around it, so the entry hands on the WINEPREFIX of the install.
-    got = where(check_entry(home, a, []), home)
+    got = where(check_entry(home, a, [])[0], home)
     check(names(got.get("prefix"), os.path.join(home.home, ".wine")), f"A runs in {got}")
     check(got.get("program-dir") == os.path.join(a, "Redazo"), f"A runs {got}")
-    got = where(check_entry(home, b, []), home)
+    got = where(check_entry(home, b, [])[0], home)
     check(got.get("program-dir") == os.path.join(b, "Redazo"), f"B runs {got}")
-    got = where(check_entry(home, c, ["env", f"WINEPREFIX={c_prefix}"]), home)
+    got = where(check_entry(home, c, ["env", f"WINEPREFIX={c_prefix}"])[0], home)
     check(names(got.get("prefix"), c_prefix), f"C runs in {got}")
     check(got.get("program-dir") == os.path.join(c, "Redazo"), f"C runs {got}")
 
@@ -389,7 +435,7 @@ def scenario_prefix_by_location(home):
     WINEPREFIX set."""
     _, b, b_prefix, _, _ = folders(home.root, home)
     home.install(b)
-    got = where(check_entry(home, b, []), home)
+    got = where(check_entry(home, b, [])[0], home)
     if got.get("prefix") == os.path.join(home.home, ".wine") and set(got) == {
             "prefix", "program-dir", "simulator-dir", "settings-dir", "fs9.exe", "fs9.cfg",
             "fs9.backup", "splash"}:
@@ -401,8 +447,82 @@ def scenario_prefix_by_location(home):
     return 0
 
 
+def scenario_actions(home):
+    """The entry's actions: one for each set in the folder's Redazo folder, none for a set
+    that is not there. The folder lies in no prefix, so the command sets WINEPREFIX, and
+    the simulator is started by the Wine --wine names. Each action, run as the menu runs
+    it, switches to its set and starts the simulator, with no window and no box (it would
+    wait for its answer until the run's time is up); set up again after a set was added
+    and one taken away, the entry's actions follow."""
+    prefix = make_prefix(os.path.join(home.root, "pfx"))
+    os.makedirs(os.path.join(prefix, "dosdevices"))
+    os.symlink("../drive_c", os.path.join(prefix, "dosdevices/c:"))
+    settings = os.path.join(prefix, "drive_c/users/pilot/AppData/Roaming/Microsoft/FS9/fs9.cfg")
+    with open(os.path.join(home.source, "scripts/demo/fs9.cfg"), "rb") as f:
+        original = f.read().replace(b"\n", b"\r\n")
+    folder = os.path.join(home.root, "FS9 «Меню»")
+    target = os.path.join(folder, "Redazo")
+    os.makedirs(target)
+    with open(os.path.join(folder, "fs9.exe"), "wb") as f:
+        f.write(b"MZ stand-in for the simulator\n")
+
+    def lay_set(number):
+        with open(os.path.join(target, f"{number}.cfg"), "wb") as f:
+            f.write(f"[KEYBOARD_MAIN]\r\nA=SET_{number}\r\n".encode())
+    for number in (1, 2, 5):
+        lay_set(number)
+    record = os.path.join(home.root, "wine-call")
+    wine = os.path.join(home.root, "bin", "wine")
+    os.makedirs(os.path.dirname(wine))
+    with open(wine, "w") as f:
+        f.write("#!/bin/sh\n"
+                f"{{ printf '%s\\n' \"$@\"; printf 'WINEPREFIX=%s\\n' \"$WINEPREFIX\"; }}"
+                f" >'{record}.part' && exec mv '{record}.part' '{record}'\n")
+    os.chmod(wine, 0o755)
+    entry_command = ["env", f"WINEPREFIX={prefix}", f"WINE={wine}"]
+
+    out = home.install(folder, "--wine", wine, WINEPREFIX=prefix)
+    check(f"sets 1, 2, 5, those in {target} now" in out, f"the actions are not told:\n{out}")
+    _, actions = check_entry(home, folder, entry_command, sets=(1, 2, 5))
+    env = home.environment(WINEPREFIX=None, XDG_DATA_HOME=None, REDAZO_BUILD_DIR=None,
+                           QT_QPA_PLATFORM="offscreen")
+    for number, command in actions.items():
+        with open(settings, "wb") as f:
+            f.write(original)
+        if os.path.exists(record):
+            os.remove(record)
+        try:
+            run = subprocess.run(command, cwd="/", env=env, capture_output=True, text=True,
+                                 timeout=60)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the action of set {number} did not end: a box waits, maybe")
+        check(run.returncode == 0,
+              f"the action of set {number}: exit {run.returncode}\n{run.stdout}{run.stderr}")
+        with open(settings, "rb") as f:
+            switched = f.read()
+        check(f"\r\nA=SET_{number}\r\n".encode() in switched,
+              f"the action of set {number} left fs9.cfg without its key A=SET_{number}")
+        for _ in range(200):
+            if os.path.exists(record):
+                break
+            time.sleep(0.05)
+        check(os.path.exists(record), f"the action of set {number} started no simulator")
+        with open(record) as f:
+            call = f.read().splitlines()
+        check(call == [os.path.join(folder, "fs9.exe"), f"WINEPREFIX={prefix}"],
+              f"the action of set {number} started the simulator as {call}")
+
+    # A set added and one taken away: the next setup brings the actions up to date.
+    lay_set(7)
+    os.remove(os.path.join(target, "5.cfg"))
+    out = home.install(folder, "--wine", wine, WINEPREFIX=prefix)
+    check(f"sets 1, 2, 7, those in {target} now" in out, f"the actions are not told:\n{out}")
+    check_entry(home, folder, entry_command, sets=(1, 2, 7))
+
+
 SCENARIOS = {
     "entries": scenario_entries,
+    "actions": scenario_actions,
     "refusals": scenario_refusals,
     "sets": scenario_sets,
     "prefix_by_location": scenario_prefix_by_location,

@@ -147,22 +147,42 @@ def expect_entry(machine, folder):
     check(size > 0, f"the uninstall entry's EstimatedSize is {size} KB")
 
 
-def expect_shortcuts(machine, folder):
+SET_SHORTCUTS = {1: "Основные настройки управления", 2: "Альтернативные настройки управления"}
+
+
+def set_shortcut(number):
+    """The file name of the Start menu's shortcut of set `number`."""
+    return SET_SHORTCUTS.get(number, f"Другие настройки управления — {number}") + ".lnk"
+
+
+def expect_shortcuts(machine, folder, sets=(1, 2)):
+    """The Start menu's Redazo folder holds Redazo's shortcut, README's and one for each of
+    `sets`, which starts redazo.exe with the set's number in <folder>\\Redazo, with its
+    icon; the desktop holds none of them after a silent setup."""
     program_folder = folder + r"\Redazo"
+    program = program_folder + r"\redazo.exe"
     menu = machine.path("C:\\" + "\\".join(START_MENU))
-    check(os.path.isdir(menu) and sorted(os.listdir(menu)) == ["README.lnk", "Redazo.lnk"],
+    expected = sorted(["README.lnk", "Redazo.lnk"] + [set_shortcut(n) for n in sets])
+    check(os.path.isdir(menu) and sorted(os.listdir(menu)) == expected,
           f"the Start menu's Redazo folder holds "
-          f"{sorted(os.listdir(menu)) if os.path.isdir(menu) else 'nothing'}")
-    program = read_shortcut(os.path.join(menu, "Redazo.lnk"))
-    check(program.get("target") == program_folder + r"\redazo.exe" and
-          program.get("folder") == program_folder,
-          f"the shortcut Redazo is {program}, expected redazo.exe in {program_folder} as "
+          f"{sorted(os.listdir(menu)) if os.path.isdir(menu) else 'nothing'}, not {expected}")
+    shortcut = read_shortcut(os.path.join(menu, "Redazo.lnk"))
+    check(shortcut.get("target") == program and shortcut.get("folder") == program_folder,
+          f"the shortcut Redazo is {shortcut}, expected redazo.exe in {program_folder} as "
           "target and working folder")
     readme = read_shortcut(os.path.join(menu, "README.lnk"))
     check(readme.get("target") == program_folder + r"\README.txt",
           f"the shortcut README is {readme}")
-    desktop = machine.path(r"C:\users\Public\Desktop\Redazo.lnk")
-    check(not os.path.exists(desktop), "a silent setup made a desktop shortcut")
+    for number in sets:
+        shortcut = read_shortcut(os.path.join(menu, set_shortcut(number)))
+        expected = {"target": program, "arguments": str(number), "folder": program_folder,
+                    "icon": program}
+        check({key: shortcut.get(key) for key in expected} == expected,
+              f"the shortcut of set {number} is {shortcut}, expected {expected}")
+    desktop = machine.path(r"C:\users\Public\Desktop")
+    on_desktop = [name for name in ["Redazo.lnk"] + [set_shortcut(n) for n in (1, 2)]
+                  if os.path.exists(os.path.join(desktop, name))]
+    check(not on_desktop, f"a silent setup made desktop shortcuts: {on_desktop}")
 
 
 def install_again_uninstall(machine, setup):
@@ -195,8 +215,11 @@ def install_again_uninstall(machine, setup):
                 "160", "100", "200", "120", "30")
     picture = read(os.path.join(redazo, "2.bmp"))
     write(os.path.join(redazo, "redazo.exe"), b"MZ damaged")
+    # A further set saved since: the second setup gives it its shortcut.
+    write(os.path.join(redazo, "5.cfg"), PILOTS_SET)
     code = machine.wine.install(setup)
     check(code == 0, f"the second setup ended with {code}")
+    expect_shortcuts(machine, folder, sets=(1, 2, 5))
     check(read(os.path.join(redazo, "1.cfg")) == PILOTS_SET,
           "the second setup changed the pilot's set 1")
     check(read(os.path.join(redazo, "2.bmp")) == picture, "the second setup changed 2.bmp")
@@ -211,7 +234,8 @@ def install_again_uninstall(machine, setup):
                                 f"{done.stderr.decode(errors='replace')}")
     check(read(splash) == picture and read(original_splash) == own_splash,
           "the switch did not replace the splash picture as the test needs")
-    sets = {name: read(os.path.join(redazo, name)) for name in ("1.cfg", "2.cfg", "2.bmp")}
+    sets = {name: read(os.path.join(redazo, name))
+            for name in ("1.cfg", "2.cfg", "2.bmp", "5.cfg")}
 
     code = machine.wine.uninstall(folder + r"\Redazo")
     check(code == 0, f"the uninstaller ended with {code}")
@@ -224,7 +248,9 @@ def install_again_uninstall(machine, setup):
     check(not os.path.exists(original_splash), "dlgsplash.original.bmp is still there")
     check(machine.entry() is None, "the uninstall entry is still there")
     menu = machine.path("C:\\" + "\\".join(START_MENU))
-    check(not os.path.exists(menu), "the Start menu's Redazo folder is still there")
+    check(not os.path.exists(menu),
+          f"the Start menu's Redazo folder is still there, with {os.listdir(menu)}"
+          if os.path.exists(menu) else "")
 
 
 def folder_case(simulators=(), others=(), values=None, given=None, expected=None):
@@ -283,7 +309,32 @@ def settings_case(settings=True, sets=None, running=False, expected_made=()):
         expect_sets_of_settings(machine, folder, expected_made)
         check(not os.path.exists(machine.settings.replace("fs9.cfg", "fs9.backup")),
               "the setup made fs9.backup")
+        present = [n for n in range(1, 11) if f"{n}.cfg" in machine.files(folder)]
+        expect_shortcuts(machine, folder, sets=present)
     return run
+
+
+def shortcuts_another_folder(machine, setup):
+    """A setup into C:\\FS9, whose Redazo folder holds sets 1, 2 and 4, then one into
+    another FS9 folder, where sets 1 and 2 are made: the Start menu then holds the shortcuts
+    of the second folder's sets alone, the first folder's set 4 among them no more. The
+    first folder's uninstaller, the entry no longer its own, leaves them."""
+    first, second = r"C:\FS9", r"C:\Games\FS9"
+    redazo = os.path.join(machine.lay_out(first), "Redazo")
+    os.makedirs(redazo)
+    for number in (1, 2, 4):
+        write(os.path.join(redazo, f"{number}.cfg"), PILOTS_SET)
+    machine.lay_out(second)
+    code = machine.wine.install(setup, first)
+    check(code == 0, f"the setup into {first} ended with {code}")
+    expect_shortcuts(machine, first, sets=(1, 2, 4))
+    code = machine.wine.install(setup, second)
+    check(code == 0, f"the setup into {second} ended with {code}")
+    expect_sets_of_settings(machine, second)
+    expect_shortcuts(machine, second, sets=(1, 2))
+    code = machine.wine.uninstall(first + r"\Redazo")
+    check(code == 0, f"the uninstaller of {first} ended with {code}")
+    expect_shortcuts(machine, second, sets=(1, 2))
 
 
 def pages_language(locale, title):
@@ -360,6 +411,8 @@ SCENARIOS = {
                                     expected_made=(2,)),
     # redazo-cli refuses to save while the simulator runs: the setup goes on without sets.
     "sets-simulator-running": settings_case(running=True),
+    # The sets' shortcuts of a setup into another FS9 folder.
+    "shortcuts-another-folder": shortcuts_another_folder,
     # Which language its pages speak.
     "pages-russian": pages_language("ru_RU.UTF-8", "Установка Redazo 1.1"),
     "pages-german-english": pages_language("de_DE.UTF-8", "Redazo 1.1 Setup"),

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "text/Windows1251.h"
 
@@ -206,4 +207,43 @@ TEST(Messages, AreSingleByteTextsOfTheExpectedLength) {
     EXPECT_EQ(ReadyMessage(1).title, "\xE3\xEE\xF2\xEE\xE2\xEE");
     EXPECT_EQ(SwitchFailedMessage(2).text.size(), SwitchFailedMessage(7).text.size());
     EXPECT_EQ(SwitchFailedMessage(10).text.size(), SwitchFailedMessage(1).text.size() + 1);
+}
+
+// 0x017 names what the program was given, in the code page as far as it goes and no longer
+// than twenty characters, and what it expects instead.
+TEST(Messages, BadArgumentNamesWhatWasGivenAndWhatIsExpected) {
+    const std::string expected =
+        "Укажите номер набора от 1 до 10 (только цифры, без нулей впереди) или запустите "
+        "программу без него.";
+    struct Case {
+        std::vector<std::string> arguments;  // UTF-8, as the program is given them
+        std::string firstLine;               // UTF-8
+    };
+    const Case cases[] = {
+        {{"x"}, "Внимание! «x» — не номер набора."},
+        {{"02"}, "Внимание! «02» — не номер набора."},
+        {{""}, "Внимание! «» — не номер набора."},
+        {{"набор№2"}, "Внимание! «набор№2» — не номер набора."},
+        // What the code page lacks, and what is no UTF-8, shows as "?", a line break too.
+        {{"ÿ\U0001F600\xFF\n2"}, "Внимание! «????2» — не номер набора."},
+        // Twenty characters, then the cut is marked.
+        {{"12345678901234567890"}, "Внимание! «12345678901234567890» — не номер набора."},
+        {{"альтернативные настройки"}, "Внимание! «альтернативные настр…» — не номер набора."},
+        {{"1", "2"}, "Внимание! Вместо одного номера набора передано аргументов: 2 («1 2»)."},
+        {{"", "2", ""}, "Внимание! Вместо одного номера набора передано аргументов: 3 (« 2 »)."},
+        {{"--set", "2", "--launch", "now"},
+         "Внимание! Вместо одного номера набора передано аргументов: 4 («--set 2 --launch now»)."},
+        {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
+         "Внимание! Вместо одного номера набора передано аргументов: 11 («1 2 3 4 5 6 7 8 9 "
+         "10…»)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        const Message message = BadArgumentMessage(c.arguments);
+        EXPECT_EQ(std::optional(message.text),
+                  text::Windows1251FromUtf8(c.firstLine + "\n" + expected));
+        EXPECT_EQ(message.title, text::Windows1251<"ошибка (код 0x017)">);
+        EXPECT_EQ(message.kind, MessageKind::Error);
+        EXPECT_FALSE(message.cause.has_value());
+    }
 }

@@ -54,6 +54,40 @@ TEST(Windows1251, RefusesCharactersTheCodePageLacksAndBrokenUtf8) {
     }
 }
 
+// A text the pilot gave is shown back as far as the code page has it: a "?" stands for
+// each character it lacks and for each byte that is no UTF-8, one for each, so that what
+// follows stays where it was.
+TEST(Windows1251, ShowsWhatTheCodePageLacksAsQuestionMarks) {
+    struct Case {
+        std::string_view utf8;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"set 2", "set 2"},
+        {"Набор №2",
+         "\xCD\xE0\xE1\xEE\xF0 \xB9"
+         "2"},
+        {"ÿ2", "?2"},           // a Latin letter the code page lacks
+        {"\U0001F600x", "?x"},  // four bytes, one character
+        {"a\x98"
+         "b",
+         "a?b"},              // a continuation byte without a lead
+        {"a\xD0", "a?"},      // a lead byte at the end
+        {"a\xD0 b", "a? b"},  // a lead byte without its continuation
+        {"\xC0\x80", "??"},   // an overlong zero: two bytes of no UTF-8
+        {"\xED\xA0\x80!",
+         "?"
+         "?"
+         "?!"},                             // a surrogate
+        {"\xF8\x88\x80\x80\x80", "?????"},  // no lead byte of UTF-8 at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.utf8)));
+        EXPECT_EQ(text::Windows1251OrQuestionMarks(c.utf8), c.bytes);
+    }
+}
+
 // The code page's letters and signs come out as the same characters in UTF-8.
 TEST(Windows1251, DecodesToUtf8) {
     struct Case {

@@ -5,13 +5,26 @@
 #include <exception>
 #include <memory>
 
+#include "window/CommandLine.h"
 #include "window/qt/MessageBoxes.h"
 
 namespace window {
 
-int RunApplication(const switcher::Environment& environment, MainWindow::Services services) {
+int RunApplication(const switcher::Environment& environment,
+                   const std::vector<std::string>& arguments, MainWindow::Services services) {
+    const ProgramRequest request = ReadProgramArguments(arguments);
     try {
+        if (request.refusal) {
+            ShowMessageBox(*request.refusal);
+            return kBadArgument;
+        }
         const auto mainWindow = std::make_unique<MainWindow>(environment, std::move(services));
+        if (request.set) {
+            // No event loop of the application's runs meanwhile, so neither the closing of a
+            // box (the last window) nor an end request can stop the loops of the boxes after
+            // it.
+            return mainWindow->Form().SwitchWithoutWindow(*request.set);
+        }
         mainWindow->show();
         mainWindow->activateWindow();
         if (!mainWindow->EndRequested()) {
@@ -19,8 +32,9 @@ int RunApplication(const switcher::Environment& environment, MainWindow::Service
         }
     } catch (const std::exception& error) {
         ShowExceptionBox(error.what());
+        return request.set ? kFailed : kDone;
     }
-    return 0;
+    return kDone;
 }
 
 }  // namespace window

@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <string>
+#include <vector>
+
 #include "switcher/Switcher.h"
 #include "window/WindowTexts.h"
 #include "window/qt/Application.h"
@@ -19,6 +22,8 @@ int main(int argc, char** argv) {
     // The icon of the taskbar button and of every box, once the event loop runs: the
     // window shows first. Boxes that come before it carry the icon themselves.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(window::ApplicationIcon()); });
-    window::RunApplication(switcher::CurrentEnvironment({argc > 0 ? argv[0] : ""}));
-    return 0;
+    // The arguments that Qt leaves: it takes its own options (-platform, -style, ...) out.
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return window::RunApplication(switcher::CurrentEnvironment({argc > 0 ? argv[0] : ""}),
+                                  arguments);
 }

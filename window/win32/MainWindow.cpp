@@ -284,7 +284,10 @@ void MainWindow::Focus(FormButton button) {
 }
 
 switcher::Answer MainWindow::ShowMessage(const switcher::Message& message) {
-    const switcher::Answer answer = ShowMessageBox(window_, message);
+    // Owned by the window while it shows; on its own, centred on the screen, before it shows
+    // and where it never does (a switch from the command line).
+    const switcher::Answer answer =
+        ShowMessageBox(IsWindowVisible(window_) ? window_ : nullptr, message);
     TakeBackActivation();
     return answer;
 }

@@ -42,6 +42,7 @@ class MainWindow : private FormView {
 
     void Show();
     HWND Window() const { return window_; }
+    MainForm& Form() { return *form_; }
     // True once the program was asked to end: main then skips or leaves its message loop.
     bool EndRequested() const { return form_->EndRequested(); }
     // True once the window is gone: the message loop ends.

@@ -6,5 +6,6 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     platform::LoadLibrariesFromSystemOnly();
-    return window::RunApplication(instance, switcher::CurrentEnvironment({""}));
+    return window::RunApplication(instance, switcher::CurrentEnvironment({""}),
+                                  window::ProgramArguments());
 }
