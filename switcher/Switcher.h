@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "switcher/BackupExchange.h"
 #include "switcher/FailureCause.h"
@@ -90,6 +91,11 @@ class Switcher {
     SwitchResult b_secondaryClick();
     // `furtherSet` is the further-set button's Tag at the moment of the click.
     SwitchResult b_anotherClick(int furtherSet);
+    // What those three call once the simulator's command runs, before it is watched (see
+    // SwitchOptions::onSimulatorRunning).
+    void SetOnSimulatorRunning(std::function<void()> onRunning) {
+        onSimulatorRunning_ = std::move(onRunning);
+    }
 
     // The commands of the buttons' popup menus. Each shows its own messages, the outcome
     // included, and leaves the window as it is.
@@ -163,6 +169,7 @@ class Switcher {
     std::optional<FailureCause> lastCause_;
     std::chrono::milliseconds patience_{0};
     std::function<void()> onWait_;
+    std::function<void()> onSimulatorRunning_;
 };
 
 }  // namespace switcher

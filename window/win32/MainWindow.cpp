@@ -283,6 +283,10 @@ void MainWindow::Focus(FormButton button) {
     }
 }
 
+void MainWindow::Hide() {
+    ShowWindow(window_, SW_HIDE);
+}
+
 switcher::Answer MainWindow::ShowMessage(const switcher::Message& message) {
     const switcher::Answer answer = ShowMessageBox(window_, message);
     TakeBackActivation();
