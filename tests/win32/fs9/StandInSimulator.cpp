@@ -118,8 +118,7 @@ DWORD WriteMuch(DWORD which) {
     HANDLE handle = GetStdHandle(which);
     for (int i = 0; i < 300; ++i) {
         DWORD written = 0;
-        if (!WriteFile(handle, block.data(), static_cast<DWORD>(block.size()), &written,
-                       nullptr) ||
+        if (!WriteFile(handle, block.data(), static_cast<DWORD>(block.size()), &written, nullptr) ||
             written != block.size()) {
             const DWORD error = GetLastError();
             return error ? error : 1;
@@ -138,8 +137,7 @@ int WriteAfter(const std::wstring& go) {
     }
     const std::string text = error ? "failed " + std::to_string(error) + "\n" : "written\n";
     const std::wstring result = go + L".written";
-    HANDLE file =
-        CreateFileW(result.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    HANDLE file = CreateFileW(result.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return 2;
     }

@@ -280,6 +280,36 @@ TEST_F(WindowTest, AStartThatCannotBeMadeIsShownAndTheProgramEnds) {
     EXPECT_EQ(ReadBytes(tree.Settings()), fixtures::kExpectedAfterSet2);
 }
 
+// A start whose Wine ends with a failure while it is watched: the window leaves the screen
+// once the command runs, then 0x013 tells how it ended and what it wrote, and the program
+// ends.
+TEST_F(WindowTest, AStartThatEndsWithAFailureIsShownWithItsOutputAndTheProgramEnds) {
+    Create({.simulator = true});
+    const StandInWine wine(tree.dir,
+                           "echo 'it looks like wine32 is missing, you should install it.' >&2\n"
+                           "echo 'Application could not be started'\nexit 1\n");
+    ShowActive();
+    log.clear();
+    closer.boxes.clear();
+
+    QTest::mouseClick(mainWindow->ButtonOf(FormButton::Secondary), Qt::LeftButton);
+    Settle();
+
+    const Message notStarted = switcher::SimulatorNotStartedMessage(2);
+    EXPECT_EQ(log, (std::vector<std::string>{BoxOf(notStarted), "end"}));
+    EXPECT_FALSE(mainWindow->isVisible());
+    ASSERT_EQ(closer.boxes.size(), 1u);
+    EXPECT_EQ(closer.boxes[0].text, text::DecodeWindows1251(notStarted.text));
+    EXPECT_EQ(closer.boxes[0].details,
+              QString::fromStdString("Команда запуска: " + (tree.dir / "bin/wine") + " " +
+                                     tree.Simulator() +
+                                     "\nОна завершилась с кодом 1.\nПоследние строки её вывода:\n"
+                                     "it looks like wine32 is missing, you should install it.\n"
+                                     "Application could not be started"));
+    EXPECT_EQ(wine.Started(), tree.Simulator());
+    EXPECT_EQ(ReadBytes(tree.Settings()), fixtures::kExpectedAfterSet2);
+}
+
 // A failed switch and the backup question keep their text, title, icon and buttons, and
 // say behind the details button which file failed, why in Russian, and the system's error.
 TEST_F(WindowTest, TheBoxesOfAFailedSwitchNameTheFileAndTheErrorInTheirDetails) {
