@@ -136,14 +136,22 @@ int WriteAfter(const std::wstring& go) {
         error = WriteMuch(STD_ERROR_HANDLE);
     }
     const std::string text = error ? "failed " + std::to_string(error) + "\n" : "written\n";
+    // Whole, then moved over the result, so a reader never sees a part.
     const std::wstring result = go + L".written";
-    HANDLE file = CreateFileW(result.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    const std::wstring partial = result + L".partial";
+    HANDLE file =
+        CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return 2;
     }
     DWORD written = 0;
-    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    const bool ok =
+        WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+        written == text.size();
     CloseHandle(file);
+    if (!ok || !MoveFileExW(partial.c_str(), result.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        return 2;
+    }
     return 0;
 }
 
