@@ -10,13 +10,14 @@
 namespace platform {
 
 // How long a start is watched. A Wine that cannot run the simulator ends within it: Debian's
-// wine64 without wine32, given the 32-bit fs9.exe in a prefix made by its own version, ends
-// with 1 in about 1 s on an idle machine and in 3.5 to 4 s while two compilers or `ctest -j2`
-// keep both cores busy. Twice the slowest, so that a slow disk or a busy machine is still
-// caught. Not covered: the first start after a Wine upgrade, when Wine updates the prefix
-// first (14 to 18 s with those compilers running); the next start is caught. A longer watch
-// would keep the settings folder's lock, and redazo-cli apply --launch, that long on every
-// good start.
+// wine64 without wine32, given the 32-bit fs9.exe in a prefix of its own version with its
+// server not running, ends with 1 after 2.7 to 5 s while builds and tests keep both cores of
+// a small machine busy (load 6), under 1 s on an idle one. The watch is half as long again as
+// the slowest of those, for a slower disk or a busier machine. Not covered: the first start
+// after a Wine upgrade, when Wine updates the prefix first (14 to 18 s under that load); the
+// next start is caught. Every good start pays the whole watch (a simulator runs on), with the
+// window off the screen but the settings folder's lock held and redazo-cli apply --launch
+// waiting: longer would cost every pilot for a rare case.
 constexpr std::chrono::milliseconds kStartWatch{8000};
 
 // Runs `command` (the path of a program, then its arguments) in this program's current
