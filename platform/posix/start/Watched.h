@@ -12,8 +12,8 @@ namespace platform {
 // How long a start is watched. A Wine that cannot run the simulator ends within it: Debian's
 // wine64 without wine32, given the 32-bit fs9.exe in a prefix of its own version with its
 // server not running, ends with 1 after 3.5 to 4.5 s while `ctest -j2` runs on two cores,
-// 2.7 to 5 s under three builds (load 6), and in about 1 s on an idle machine. The watch is
-// half as long again as the slowest of those, for a slower disk or a busier machine. Not
+// and 2.7 to 5 s under three builds (load 6). The watch is half as long again as the
+// slowest of those, for a slower disk or a busier machine. Not
 // covered: the first start after a Wine upgrade, when Wine updates the prefix first (14 to
 // 20 s under that load); the next start is caught. Every good start pays the whole watch (a
 // simulator runs on): the window is off the screen by then, but the settings folder's lock
