@@ -46,11 +46,10 @@ std::string Utf8(const std::wstring& text) {
     return bytes;
 }
 
-// Written whole beside the record, then moved over it, so a reader never sees a part.
-int Record(const std::wstring& record) {
-    const std::string text =
-        Utf8(ModuleFile()) + "\n" + Utf8(GetCommandLineW()) + "\n" + Utf8(CurrentFolder()) + "\n";
-    const std::wstring partial = record + L".partial";
+// Writes `text` into `path`: whole beside it, then moved over it, so a reader never sees a
+// part. 0, or 2 when it could not.
+int WriteWhole(const std::wstring& path, const std::string& text) {
+    const std::wstring partial = path + L".partial";
     HANDLE file =
         CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
@@ -61,10 +60,15 @@ int Record(const std::wstring& record) {
         WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
         written == text.size();
     CloseHandle(file);
-    if (!ok || !MoveFileExW(partial.c_str(), record.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    if (!ok || !MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         return 2;
     }
     return 0;
+}
+
+int Record(const std::wstring& record) {
+    return WriteWhole(record, Utf8(ModuleFile()) + "\n" + Utf8(GetCommandLineW()) + "\n" +
+                                  Utf8(CurrentFolder()) + "\n");
 }
 
 DWORD ParentProcessId() {
@@ -136,23 +140,7 @@ int WriteAfter(const std::wstring& go) {
         error = WriteMuch(STD_ERROR_HANDLE);
     }
     const std::string text = error ? "failed " + std::to_string(error) + "\n" : "written\n";
-    // Whole, then moved over the result, so a reader never sees a part.
-    const std::wstring result = go + L".written";
-    const std::wstring partial = result + L".partial";
-    HANDLE file =
-        CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return 2;
-    }
-    DWORD written = 0;
-    const bool ok =
-        WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-        written == text.size();
-    CloseHandle(file);
-    if (!ok || !MoveFileExW(partial.c_str(), result.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        return 2;
-    }
-    return 0;
+    return WriteWhole(go + L".written", text);
 }
 
 int wmain() {
