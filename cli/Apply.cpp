@@ -91,8 +91,17 @@ int Apply(Session& session, const Arguments& arguments, Output& output) {
         return kFailed;
     }
     if (outcome.result == Result::SimulatorNotStarted) {
+        const std::string& lines = outcome.start.output;
         output.Error("cannot start the simulator (" + outcome.command + "; from " +
-                     outcome.startFrom + "): " + outcome.failure.message());
+                     outcome.startFrom + "): " + outcome.failure.message() +
+                     (lines.empty() ? "" : "; the last lines it wrote:"));
+        // Each line indented, as shown safely by the start (platform/StartOutput.h).
+        for (size_t from = 0; !lines.empty() && from <= lines.size();) {
+            size_t end = lines.find('\n', from);
+            end = end == std::string::npos ? lines.size() : end;
+            output.err << "  " << lines.substr(from, end - from) << '\n';
+            from = end + 1;
+        }
         return kFailed;
     }
     if (outcome.result == Result::SimulatorStarted) {

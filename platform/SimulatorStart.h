@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,10 +47,33 @@ std::string CommandText(const std::vector<std::string>& command);
 // between two "%" into the path.
 SimulatorStart PlanSimulatorStart(const std::string& prefix, const std::string& program);
 
-// Starts the simulator as `start` says and returns without waiting for it: detached, in
-// this program's current folder, with standard input and output on /dev/null on Linux.
-// Fails with `start.problem`, or when the command cannot be run (its program missing or
-// refused): that is known before it returns.
-Status StartSimulator(const SimulatorStart& start);
+// What a start came to.
+struct StartOutcome {
+    // Ok when the simulator was started; else why not: `start.problem`, the command could
+    // not be run, or (Linux) it ended with a failure while it was watched.
+    Status status = Status::Ok();
+    // Linux, a command that ended with a failure while it was watched: its exit status, or
+    // the number and name ("SIGKILL") of the signal that ended it (signal 0: none).
+    int exitStatus = 0;
+    int signal = 0;
+    std::string signalName = {};
+    // What it wrote then on standard output and error together: the last 20 lines and
+    // 2,000 bytes at most, as UTF-8 that is safe to show (StartOutput.h).
+    std::string output = {};
+};
+
+// Starts the simulator as `start` says, in this program's current folder, detached so that
+// it outlives us. Fails with `start.problem`, or when the command cannot be run (its
+// program missing or refused).
+//
+// On Linux the command is then watched for a few seconds (platform/posix/start/Watched.h),
+// its standard input on /dev/null: a command that ends within them with an exit status
+// other than 0 or by a signal is a start that failed, told with what it wrote; one that
+// still runs, or ends with 0 (a launcher's command that hands the program to a launcher
+// already running), is a start. `onRunning` is called once the command runs, before the
+// watch (a window hides itself there). On Windows the shell starts it, and `onRunning` is
+// called once it has.
+StartOutcome StartSimulator(const SimulatorStart& start,
+                            const std::function<void()>& onRunning = {});
 
 }  // namespace platform

@@ -23,9 +23,20 @@ struct FailureCause {
     // For a command that failed: the command, its words joined by spaces (UTF-8); empty
     // for the others.
     std::string command = {};
+    // For a command that ran and ended with a failure: its exit status, or the number and
+    // name of the signal that ended it (0: none), and the last lines it wrote (UTF-8).
+    int exitStatus = 0;
+    int signal = 0;
+    std::string signalName = {};
+    std::string output = {};
 };
 
 // The cause of a failed platform operation: its file, kind and system error.
 FailureCause CauseOf(const platform::Status& status);
+
+struct SwitchOutcome;
+// Why the simulator's start of a switch failed: the cause of its failure, with the command
+// tried, how it ended and what it wrote.
+FailureCause StartFailureCause(const SwitchOutcome& outcome);
 
 }  // namespace switcher

@@ -56,9 +56,11 @@ SwitchOutcome Switcher::SwitchSet(int number, const SwitchOptions& options) {
         platform::PlanSimulatorStart(environment_.prefix, outcome.simulatorFile);
     outcome.command = platform::CommandText(start.command);
     outcome.startFrom = start.from;
-    if (platform::Status started = platform::StartSimulator(start); !started) {
+    // The lock is held while the start is watched, too.
+    outcome.start = platform::StartSimulator(start, options.onSimulatorRunning);
+    if (!outcome.start.status) {
         outcome.result = Result::SimulatorNotStarted;
-        outcome.failure = std::move(started);
+        outcome.failure = outcome.start.status;
         return outcome;
     }
     outcome.result = Result::SimulatorStarted;

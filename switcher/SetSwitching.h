@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "platform/SimulatorStart.h"
 #include "platform/Status.h"
 #include "switcher/SetFit.h"
 
@@ -26,6 +28,9 @@ struct SwitchOptions {
     // missing set is applied as one without sections, as the window does (it offers only
     // the sets it finds, and ends at start without "fs9.cfg").
     bool refuseMissingFiles = false;
+    // Called once the simulator's command runs, before it is watched (a window hides itself
+    // there: only a start that fails is told).
+    std::function<void()> onSimulatorRunning;
 };
 
 // What a switch to a control set came to, with what it did along the way.
@@ -67,6 +72,8 @@ struct SwitchOutcome {
     std::string simulatorFile;
     std::string command;
     std::string startFrom;
+    // SimulatorNotStarted: how the command ended and what it wrote, where it ran and failed.
+    platform::StartOutcome start;
 };
 
 }  // namespace switcher

@@ -84,9 +84,10 @@ SwitchResult Switcher::CommandLineSwitch(int number) {
     return RunSwitchCommand(number, options);
 }
 
-SwitchResult Switcher::RunSwitchCommand(int number, const SwitchOptions& options) {
+SwitchResult Switcher::RunSwitchCommand(int number, SwitchOptions options) {
     // The outcome is shown once the lock is let go: a box the pilot leaves open keeps no
     // other switch waiting.
+    options.onSimulatorRunning = onSimulatorRunning_;
     const SwitchOutcome outcome = SwitchSet(number, options);
     using Result = SwitchOutcome::Result;
     switch (outcome.result) {
@@ -116,10 +117,13 @@ SwitchResult Switcher::RunSwitchCommand(int number, const SwitchOptions& options
             // The program ends all the same; the start that could not be made is told, on
             // standard error as well, with the command that was tried.
             std::cerr << "redazo: cannot start the simulator " << outcome.simulatorFile << ": "
-                      << outcome.failure.message() << std::endl;
+                      << outcome.failure.message() << '\n';
+            if (!outcome.start.output.empty()) {
+                std::cerr << outcome.start.output << '\n';
+            }
+            std::cerr.flush();
             Message notStarted = SimulatorNotStartedMessage(number);
-            notStarted.cause = CauseOf(outcome.failure);
-            notStarted.cause->command = outcome.command;
+            notStarted.cause = StartFailureCause(outcome);
             prompter_.ShowMessage(notStarted);
             return SwitchResult::SimulatorNotStarted;
         }

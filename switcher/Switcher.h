@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "switcher/BackupExchange.h"
 #include "switcher/FailureCause.h"
@@ -99,6 +100,11 @@ class Switcher {
     // set's button's, but a set whose file is not there (a command line can name any) is
     // told as a check tells it (0x00F), and nothing is written.
     SwitchResult CommandLineSwitch(int number);
+    // What those three call once the simulator's command runs, before it is watched (see
+    // SwitchOptions::onSimulatorRunning).
+    void SetOnSimulatorRunning(std::function<void()> onRunning) {
+        onSimulatorRunning_ = std::move(onRunning);
+    }
 
     // The commands of the buttons' popup menus. Each shows its own messages, the outcome
     // included, and leaves the window as it is.
@@ -155,7 +161,7 @@ class Switcher {
 
   private:
     // SwitchSet with the window's options, or those given, its outcome shown.
-    SwitchResult RunSwitchCommand(int number, const SwitchOptions& options = {});
+    SwitchResult RunSwitchCommand(int number, SwitchOptions options = {});
     // ApplyControlSet as the options say, telling `outcome` what it did along the way.
     bool ApplySet(int number, const SwitchOptions& options, SwitchOutcome& outcome);
     // Options of the window's saves: the pilot is asked before a set is replaced (0x00C).
@@ -172,6 +178,7 @@ class Switcher {
     std::optional<FailureCause> lastCause_;
     std::chrono::milliseconds patience_{0};
     std::function<void()> onWait_;
+    std::function<void()> onSimulatorRunning_;
 };
 
 }  // namespace switcher

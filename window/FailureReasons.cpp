@@ -1,5 +1,7 @@
 #include "window/FailureReasons.h"
 
+#include <string>
+
 #include "text/Windows1251.h"
 
 namespace window {
@@ -53,16 +55,31 @@ std::string_view ReasonText(FailureKind kind) {
 }
 
 std::string FailureDetails(const switcher::FailureCause& cause) {
-    std::string details = text::Utf8FromWindows1251(ReasonText(cause.kind));
-    if (!cause.file.empty()) {
-        details.insert(0, cause.file + ": ");
-    }
-    if (!cause.systemError.empty()) {
-        details += " (" + cause.systemError + ")";
-    }
+    std::string details;
     if (!cause.command.empty()) {
-        details.insert(0, text::Utf8FromWindows1251(text::Windows1251<"Команда запуска: ">) +
-                              cause.command + "\n");
+        details = text::Utf8FromWindows1251(text::Windows1251<"Команда запуска: ">) +
+                  cause.command + "\n";
+    }
+    if (cause.signal != 0) {
+        details += text::Utf8FromWindows1251(text::Windows1251<"Она завершена сигналом ">) +
+                   std::to_string(cause.signal) +
+                   (cause.signalName.empty() ? "" : " (" + cause.signalName + ")") + ".";
+    } else if (cause.exitStatus != 0) {
+        details += text::Utf8FromWindows1251(text::Windows1251<"Она завершилась с кодом ">) +
+                   std::to_string(cause.exitStatus) + ".";
+    } else {
+        if (!cause.file.empty()) {
+            details += cause.file + ": ";
+        }
+        details += text::Utf8FromWindows1251(ReasonText(cause.kind));
+        if (!cause.systemError.empty()) {
+            details += " (" + cause.systemError + ")";
+        }
+    }
+    if (!cause.output.empty()) {
+        details += "\n" +
+                   text::Utf8FromWindows1251(text::Windows1251<"Последние строки её вывода:">) +
+                   "\n" + cause.output;
     }
     return details;
 }

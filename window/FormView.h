@@ -22,6 +22,9 @@ class FormView {
     virtual void SwitchOn(FormButton button) = 0;
     // Moves the keyboard focus to a button.
     virtual void Focus(FormButton button) = 0;
+    // Takes the window off the screen (a switch has started the simulator and watches its
+    // start); the program ends soon after, a box about a failed start first.
+    virtual void Hide() = 0;
     // Shows a message box (see switcher::Message) and returns when the user has closed
     // it.
     virtual switcher::Answer ShowMessage(const switcher::Message& message) = 0;

@@ -14,7 +14,11 @@ MainForm::MainForm(FormView& view, switcher::Environment environment, FormServic
     : view_(view),
       runner_(std::move(services.showException), std::move(services.endApplication)),
       beeper_(std::move(services.beeper)),
-      core_(*this, std::move(environment)) {}
+      core_(*this, std::move(environment)) {
+    // A switch that started the simulator takes the window off the screen while it watches
+    // the start: the program ends after it, and only a start that failed is told.
+    core_.SetOnSimulatorRunning([this] { view_.Hide(); });
+}
 
 void MainForm::WireButtons() {
     for (const ButtonLayout& layout : kFormButtons) {

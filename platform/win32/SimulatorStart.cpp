@@ -71,9 +71,9 @@ SimulatorStart PlanSimulatorStart(const std::string& /*prefix*/, const std::stri
     return start;
 }
 
-Status StartSimulator(const SimulatorStart& start) {
+StartOutcome StartSimulator(const SimulatorStart& start, const std::function<void()>& onRunning) {
     if (!start.problem) {
-        return start.problem;
+        return StartOutcome{start.problem};
     }
     // As a user's double click does: the default verb, no parameters, this program's
     // current folder, a normal window. There is no owner window.
@@ -81,18 +81,22 @@ Status StartSimulator(const SimulatorStart& start) {
     const std::wstring file = Utf8ToWide(program);
     const ShellExecuteFunction shellExecute = ShellExecuteOfSystem();
     if (!shellExecute) {
-        return Status::Error(ENOENT, "shell32.dll cannot be loaded");
+        return StartOutcome{Status::Error(ENOENT, "shell32.dll cannot be loaded")};
     }
     const HINSTANCE result =
         shellExecute(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     const intptr_t code = reinterpret_cast<intptr_t>(result);
     if (code > 32) {
         (void)CallTestHook("simulator.started", start.program);
-        return Status::Ok();
+        if (onRunning) {
+            onRunning();
+        }
+        return StartOutcome{};
     }
     const Refusal refusal = RefusalOfShell(code);
-    return Status::Error(refusal.error, "ShellExecuteW: " + std::string(refusal.reason) +
-                                            " (code " + std::to_string(code) + ")");
+    return StartOutcome{Status::Error(
+        refusal.error,
+        "ShellExecuteW: " + std::string(refusal.reason) + " (code " + std::to_string(code) + ")")};
 }
 
 }  // namespace platform

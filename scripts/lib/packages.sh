@@ -50,7 +50,9 @@ CI_PACKAGES=(clang libclang-rt-14-dev valgrind lintian)
 WINE_PACKAGES=(wine wine64 wine64-preloader)
 # What the Windows build needs on top: the MinGW-w64 cross compiler with the posix
 # thread model (GoogleTest needs std::mutex), GoogleTest's sources to build it for
-# Windows, and Wine to run the Windows tests. Xvfb: the Windows tests run with an X server
+# Windows, and Wine to run the Windows tests; the 32-bit compiler of the same kind builds
+# the 32-bit stand-in simulator (FS9 is a 32-bit program), an amd64 package: never install
+# wine32 to run it, which breaks every wine on a machine that cannot run 32-bit x86 code. Xvfb: the Windows tests run with an X server
 # of their own, for Wine shows windows only with one. NSIS (makensis) builds the setup
 # program.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest "${WINE_PACKAGES[@]}" xvfb nsis)
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest "${WINE_PACKAGES[@]}" xvfb nsis)

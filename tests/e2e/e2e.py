@@ -148,6 +148,46 @@ def launch_fails(s):
     checks.expect_switched(s, before, 2, arrange=with_simulator)
 
 
+def launch_ends_with_failure(s):
+    """fs9.exe present, but the Wine that starts it ends at once with 1, as Debian's wine64
+    does without wine32: the window leaves the screen once Wine runs, then warning 0x013
+    tells the command, how it ended and Wine's last lines behind its details button; once
+    it is closed, the program ends with 0 as after a start. The set stays in force."""
+    with_simulator(s.tree)
+    wine = os.path.join(s.bin, "wine")
+    with open(wine, "w") as out:
+        out.write("#!/bin/sh\n"
+                  "echo 'it looks like wine32 is missing, you should install it.' >&2\n"
+                  "echo 'Application could not be started, or no application associated "
+                  "with the specified file.'\n"
+                  "exit 1\n")
+    os.chmod(wine, 0o755)
+    before = s.tree.snapshot()
+    main = start_quiet(s)
+    s.shot("window")
+    choose(s, main, ["secondary"])
+    box = s.wait_window(WARNING_NOT_STARTED, "warning 0x013")
+    if main in s.visible("^Redazo$"):
+        raise Failure("the main window is still on the screen beside warning 0x013")
+    s.shot("warning")
+    # The details button comes after OK.
+    s.press(box, "Tab", "space")
+    s.shot("details")
+    s.expect_running()
+    s.press(box, "Escape")
+    s.wait_gone(box, WARNING_NOT_STARTED, "warning 0x013")
+    s.expect_exit(0)
+    s.shot("ended")
+    s.output.flush()
+    log = open(os.path.join(s.shots, "program.log"), "rb").read().decode("utf-8", "replace")
+    for words in (f"{wine}: ended with exit status 1",
+                  "it looks like wine32 is missing, you should install it.\n"
+                  "Application could not be started"):
+        if words not in log:
+            raise Failure(f"the program's standard error lacks {words!r}:\n{log}")
+    checks.expect_switched(s, before, 2, arrange=with_simulator)
+
+
 def missing_settings(s):
     """No fs9.cfg: after the warning about fs9.exe, error 0x002, and the program ends."""
     os.remove(s.tree.settings)
@@ -563,7 +603,8 @@ SCENARIOS = {
 }
 # The Debian package, and starting the simulator through Wine, are Linux's own.
 LINUX_SCENARIOS = dict(SCENARIOS, **{"debian-package-switch-set2": debian_package_switch,
-                                     "launch-fails": launch_fails})
+                                     "launch-fails": launch_fails,
+                                     "launch-ends-with-failure": launch_ends_with_failure})
 WINDOWS_SCENARIOS = dict(SCENARIOS, **{"package-switch-set2": package_switch,
                                         "setup-switch-set2": setup_switch})
 # The scenarios that are skipped while the Windows build has no setup program.

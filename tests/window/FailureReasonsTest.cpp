@@ -44,6 +44,15 @@ TEST(FailureDetails, TellTheFileTheReasonAndTheSystemsError) {
           "/opt/wine/bin/wine /Полёты/FS9/fs9.exe"},
          "Команда запуска: /opt/wine/bin/wine /Полёты/FS9/fs9.exe\n"
          "/opt/wine/bin/wine: файл или папка не найдены (ENOENT)"},
+        // A command that ran and ended with a failure: how it ended, then its last lines.
+        {{"", FailureKind::Other, "", "/usr/bin/wine /fs9/fs9.exe", 1, 0, "",
+          "it looks like wine32 is missing, you should install it.\nApplication could not be "
+          "started"},
+         "Команда запуска: /usr/bin/wine /fs9/fs9.exe\nОна завершилась с кодом 1.\n"
+         "Последние строки её вывода:\nit looks like wine32 is missing, you should install "
+         "it.\nApplication could not be started"},
+        {{"", FailureKind::Other, "", "/usr/bin/wine /fs9/fs9.exe", 0, 9, "SIGKILL", ""},
+         "Команда запуска: /usr/bin/wine /fs9/fs9.exe\nОна завершена сигналом 9 (SIGKILL)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.details);

@@ -42,6 +42,10 @@ class FakeFormView : public window::FormView {
         log.push_back(std::string("focus ") + window::LayoutOf(button).name);
         MoveFocus(button);
     }
+    void Hide() override {
+        hidden = true;
+        log.push_back("hide");
+    }
     switcher::Answer ShowMessage(const switcher::Message& message) override {
         log.push_back("box " + message.title);
         boxes.push_back(message);
@@ -88,6 +92,7 @@ class FakeFormView : public window::FormView {
     // What the form did to the window, in order: "box <title>", "off <button>", "on
     // <button>", "focus <button>".
     std::vector<std::string> log;
+    bool hidden = false;
     std::vector<switcher::Message> boxes;
     switcher::Answer answer = switcher::Answer::No;
     Menus menus;

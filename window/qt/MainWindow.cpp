@@ -141,6 +141,13 @@ void MainWindow::Focus(FormButton button) {
     ButtonOf(button)->setFocus(Qt::OtherFocusReason);
 }
 
+void MainWindow::Hide() {
+    hide();
+    // Off the screen now: the start is then watched for seconds without an event loop.
+    // Input that came meanwhile waits (a second click is no second switch).
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 switcher::Answer MainWindow::ShowMessage(const switcher::Message& message) {
     return ShowMessageBox(message);
 }

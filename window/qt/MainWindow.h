@@ -69,6 +69,7 @@ class MainWindow : public QWidget, private FormView {
     void SwitchOff(FormButton button) override;
     void SwitchOn(FormButton button) override;
     void Focus(FormButton button) override;
+    void Hide() override;
     switcher::Answer ShowMessage(const switcher::Message& message) override;
 
     MainForm form_;

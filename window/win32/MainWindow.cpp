@@ -283,6 +283,10 @@ void MainWindow::Focus(FormButton button) {
     }
 }
 
+void MainWindow::Hide() {
+    ShowWindow(window_, SW_HIDE);
+}
+
 switcher::Answer MainWindow::ShowMessage(const switcher::Message& message) {
     // Owned by the window while it shows; on its own, centred on the screen, before it shows
     // and where it never does (a switch from the command line).

@@ -71,6 +71,7 @@ class MainWindow : private FormView {
     void SwitchOff(FormButton button) override;
     void SwitchOn(FormButton button) override;
     void Focus(FormButton button) override;
+    void Hide() override;
     switcher::Answer ShowMessage(const switcher::Message& message) override;
 
     HINSTANCE instance_;

@@ -9,7 +9,7 @@
 #include "platform/TestHook.h"
 #include "platform/posix/Paths.h"
 #include "platform/posix/WinePrefix.h"
-#include "platform/posix/start/Detached.h"
+#include "platform/posix/start/Watched.h"
 #include "platform/posix/start/WineCommand.h"
 
 namespace platform {
@@ -76,12 +76,12 @@ SimulatorStart PlanSimulatorStart(const std::string& prefix, const std::string& 
     return start;
 }
 
-Status StartSimulator(const SimulatorStart& start) {
+StartOutcome StartSimulator(const SimulatorStart& start, const std::function<void()>& onRunning) {
     if (!start.problem) {
-        return start.problem;
+        return StartOutcome{start.problem};
     }
-    Status started = StartDetached(start.command, start.winePrefix);
-    if (started) {
+    StartOutcome started = StartWatched(start.command, start.winePrefix, kStartWatch, onRunning);
+    if (started.status) {
         (void)CallTestHook("simulator.started", start.program);
     }
     return started;

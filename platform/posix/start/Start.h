@@ -20,8 +20,8 @@
 // The Wine a rule names must be there: when it is not, the start cannot be made, and no
 // other Wine is tried, which would update the prefix to its own version (WineCommand.h
 // makes a start with a Wine). The launchers' record files are read by Records.h. The
-// command is then run detached, its failure to run known before the start returns
-// (Detached.h).
+// command is then run detached and watched for a while (Watched.h): a failure to run, or an
+// end with a failure within the watch, is a start that failed.
 namespace platform {
 
 // What the choice of a start reads from the process environment.

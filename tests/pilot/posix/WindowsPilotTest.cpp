@@ -31,6 +31,7 @@
 #include "TempDir.h"
 #include "bench/SettingsFixture.h"
 #include "cli/CliProcess.h"
+#include "pilot/posix/PrefixCopy.h"
 #include "platform/SimulatorProcess.h"
 #include "platform/posix/ProgramSearch.h"
 #include "switcher/Fixtures.h"
@@ -131,29 +132,11 @@ class Background {
     pid_t pid_ = -1;
 };
 
-// A Wine prefix made from the Windows build's test prefix. Wine writes only the
-// files at its top (the registry), so those are copied; everything below is
-// linked to the original, or copied where the file system cannot link.
+// A Wine prefix made from the Windows build's test prefix (CopyPrefix).
 class Prefix {
   public:
     Prefix(const std::string& root, const std::string& from) : root_(root) {
-        fs::create_directories(root);
-        for (auto it = fs::recursive_directory_iterator(from); it != fs::end(it); ++it) {
-            const fs::path target = root / it->path().lexically_relative(from);
-            if (it->is_symlink()) {
-                fs::copy_symlink(it->path(), target);
-            } else if (it->is_directory()) {
-                fs::create_directories(target);
-            } else if (it.depth() == 0) {
-                fs::copy_file(it->path(), target);
-            } else {
-                std::error_code error;
-                fs::create_hard_link(it->path(), target, error);
-                if (error) {
-                    fs::copy_file(it->path(), target);
-                }
-            }
-        }
+        CopyPrefix(from, root);
     }
     ~Prefix() { StopResident(); }
 

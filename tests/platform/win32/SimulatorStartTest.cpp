@@ -28,7 +28,7 @@ TEST(SimulatorStart, StartsTheProgramThroughTheShell) {
     PlaceStandInSimulator(program);
 
     const platform::Status started =
-        platform::StartSimulator(platform::PlanSimulatorStart("", program));
+        platform::StartSimulator(platform::PlanSimulatorStart("", program)).status;
 
     ASSERT_TRUE(started.ok()) << started.message();
     const std::string recorded = record.Recorded();
@@ -55,7 +55,7 @@ TEST(SimulatorStart, FailsWhenTheProgramCannotBeStarted) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
         const platform::Status started =
-            platform::StartSimulator(platform::PlanSimulatorStart("", c.program));
+            platform::StartSimulator(platform::PlanSimulatorStart("", c.program)).status;
         EXPECT_FALSE(started.ok());
         EXPECT_EQ(started.error(), c.error) << started.message();
         EXPECT_NE(started.message().find("ShellExecuteW"), std::string::npos) << started.message();

@@ -8,6 +8,12 @@
 // (a process left running would keep Wine's server, and so the end of the tests, waiting).
 // Started with REDAZO_STAND_IN_STARTS naming a file, it first appends its command line
 // to it, a line a start.
+// Started with REDAZO_STAND_IN_WRITE_AFTER naming a file, it waits (a minute at most) until
+// that file is there, then writes 300 KB on its standard output and as much on its
+// standard error, more than a pipe holds, and writes into the file's name with ".written"
+// added how that went ("written", or "failed" and the error code), then ends: a program that
+// goes on writing long after whoever started it has gone.
+// It builds as a 64-bit and as a 32-bit program alike.
 #include <windows.h>
 // windows.h first: the Toolhelp header builds on it.
 #include <tlhelp32.h>
@@ -40,11 +46,10 @@ std::string Utf8(const std::wstring& text) {
     return bytes;
 }
 
-// Written whole beside the record, then moved over it, so a reader never sees a part.
-int Record(const std::wstring& record) {
-    const std::string text =
-        Utf8(ModuleFile()) + "\n" + Utf8(GetCommandLineW()) + "\n" + Utf8(CurrentFolder()) + "\n";
-    const std::wstring partial = record + L".partial";
+// Writes `text` into `path`: whole beside it, then moved over it, so a reader never sees a
+// part. 0, or 2 when it could not.
+int WriteWhole(const std::wstring& path, const std::string& text) {
+    const std::wstring partial = path + L".partial";
     HANDLE file =
         CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
@@ -55,10 +60,15 @@ int Record(const std::wstring& record) {
         WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
         written == text.size();
     CloseHandle(file);
-    if (!ok || !MoveFileExW(partial.c_str(), record.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    if (!ok || !MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         return 2;
     }
     return 0;
+}
+
+int Record(const std::wstring& record) {
+    return WriteWhole(record, Utf8(ModuleFile()) + "\n" + Utf8(GetCommandLineW()) + "\n" +
+                                  Utf8(CurrentFolder()) + "\n");
 }
 
 DWORD ParentProcessId() {
@@ -106,10 +116,41 @@ int AppendStart(const std::wstring& starts) {
     return ok ? 0 : 2;
 }
 
+// Writes 300 KB into the standard handle `which`; 0, or the error code.
+DWORD WriteMuch(DWORD which) {
+    const std::string block(1024, 'x');
+    HANDLE handle = GetStdHandle(which);
+    for (int i = 0; i < 300; ++i) {
+        DWORD written = 0;
+        if (!WriteFile(handle, block.data(), static_cast<DWORD>(block.size()), &written, nullptr) ||
+            written != block.size()) {
+            const DWORD error = GetLastError();
+            return error ? error : 1;
+        }
+    }
+    return 0;
+}
+
+int WriteAfter(const std::wstring& go) {
+    for (int i = 0; i < 6000 && GetFileAttributesW(go.c_str()) == INVALID_FILE_ATTRIBUTES; ++i) {
+        Sleep(10);
+    }
+    DWORD error = WriteMuch(STD_OUTPUT_HANDLE);
+    if (!error) {
+        error = WriteMuch(STD_ERROR_HANDLE);
+    }
+    const std::string text = error ? "failed " + std::to_string(error) + "\n" : "written\n";
+    return WriteWhole(go + L".written", text);
+}
+
 int wmain() {
     const std::wstring starts = Variable(L"REDAZO_STAND_IN_STARTS");
     if (!starts.empty() && AppendStart(starts) != 0) {
         return 2;
+    }
+    const std::wstring writeAfter = Variable(L"REDAZO_STAND_IN_WRITE_AFTER");
+    if (!writeAfter.empty()) {
+        return WriteAfter(writeAfter);
     }
     const std::wstring record = Variable(L"REDAZO_STAND_IN_RECORD");
     if (!record.empty()) {

@@ -14,11 +14,13 @@
 // to start into `record` (whole, then renamed, so a reader never sees half of it).
 class StandInWine {
   public:
-    explicit StandInWine(const TempDir& dir)
+    // `then`: what the stand-in does after it wrote its record (a shell script's lines;
+    // nothing: it ends with 0).
+    explicit StandInWine(const TempDir& dir, const std::string& then = "")
         : record(dir / "wine-record"), oldPath_(std::getenv("PATH")) {
         const std::string bin = dir / "bin";
         WriteBytes(bin + "/wine", "#!/bin/sh\nprintf '%s' \"$1\" > '" + record + ".tmp'\nmv '" +
-                                      record + ".tmp' '" + record + "'\n");
+                                      record + ".tmp' '" + record + "'\n" + then);
         chmod((bin + "/wine").c_str(), 0755);
         setenv("PATH", (bin + ":" + oldPath_).c_str(), 1);
     }

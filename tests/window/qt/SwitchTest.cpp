@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -258,26 +259,59 @@ TEST_F(WindowTest, TheProgramEndsThroughItsEventLoopAfterExitEscOrAStartedSimula
     }
 }
 
-// A start that cannot be made (no wine here) is shown after the switch, with the command
-// that was tried and why it failed behind the details button; then the program ends.
-TEST_F(WindowTest, AStartThatCannotBeMadeIsShownAndTheProgramEnds) {
-    Create({.simulator = true});
-    const UnstartableSimulator simulator(tree);
-    ShowActive();
-    log.clear();
-    closer.boxes.clear();
+// A start that failed is shown after the switch (0x013), with the command that was tried and
+// why it failed behind the details button; then the program ends. A start that cannot be
+// made (no wine here) is told over the window; a Wine that ran and ended with a failure
+// while it was watched, once the window has left the screen, with how it ended and what it
+// wrote.
+TEST_F(WindowTest, AStartThatFailedIsShownAndTheProgramEnds) {
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>(const SampleTree&)> arrange;
+        bool windowShown;
+        std::function<std::string(const SampleTree&)> details;
+    };
+    const Case cases[] = {
+        {"no wine", [](const SampleTree& t) { return std::make_shared<UnstartableSimulator>(t); },
+         true,
+         [](const SampleTree& t) {
+             return "Команда запуска: wine " + t.Simulator() +
+                    "\nwine: файл или папка не найдены (ENOENT)";
+         }},
+        {"a Wine that ends with 1",
+         [](const SampleTree& t) {
+             return std::make_shared<StandInWine>(
+                 t.dir,
+                 "echo 'it looks like wine32 is missing, you should install it.' >&2\n"
+                 "echo 'Application could not be started'\nexit 1\n");
+         },
+         false,
+         [](const SampleTree& t) {
+             return "Команда запуска: " + (t.dir / "bin/wine") + " " + t.Simulator() +
+                    "\nОна завершилась с кодом 1.\nПоследние строки её вывода:\n"
+                    "it looks like wine32 is missing, you should install it.\n"
+                    "Application could not be started";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Create({.simulator = true});
+        const std::shared_ptr<void> simulator = c.arrange(tree);
+        ShowActive();
+        log.clear();
+        closer.boxes.clear();
 
-    QTest::mouseClick(mainWindow->ButtonOf(FormButton::Secondary), Qt::LeftButton);
-    Settle();
+        QTest::mouseClick(mainWindow->ButtonOf(FormButton::Secondary), Qt::LeftButton);
+        Settle();
 
-    const Message notStarted = switcher::SimulatorNotStartedMessage(2);
-    EXPECT_EQ(log, (std::vector<std::string>{BoxOf(notStarted), "end"}));
-    ASSERT_EQ(closer.boxes.size(), 1u);
-    EXPECT_EQ(closer.boxes[0].text, text::DecodeWindows1251(notStarted.text));
-    EXPECT_EQ(closer.boxes[0].details,
-              QString::fromStdString("Команда запуска: wine " + tree.Simulator() +
-                                     "\nwine: файл или папка не найдены (ENOENT)"));
-    EXPECT_EQ(ReadBytes(tree.Settings()), fixtures::kExpectedAfterSet2);
+        const Message notStarted = switcher::SimulatorNotStartedMessage(2);
+        EXPECT_EQ(log, (std::vector<std::string>{BoxOf(notStarted), "end"}));
+        EXPECT_EQ(mainWindow->isVisible(), c.windowShown);
+        ASSERT_EQ(closer.boxes.size(), 1u);
+        EXPECT_EQ(closer.boxes[0].text, text::DecodeWindows1251(notStarted.text));
+        EXPECT_EQ(closer.boxes[0].details, QString::fromStdString(c.details(tree)));
+        EXPECT_EQ(ReadBytes(tree.Settings()), fixtures::kExpectedAfterSet2);
+    }
 }
 
 // A failed switch and the backup question keep their text, title, icon and buttons, and

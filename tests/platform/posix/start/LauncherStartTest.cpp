@@ -391,7 +391,7 @@ TEST(LauncherStart, StartsAsTheLauncherThatMadeThePrefixStartsIt) {
         EXPECT_EQ(start.winePrefix, c.winePrefix ? prefix : "");
         EXPECT_EQ(start.problem.message(), Expand(c.problem, h, prefix));
 
-        const platform::Status started = platform::StartSimulator(start);
+        const platform::Status started = platform::StartSimulator(start).status;
         EXPECT_EQ(started.message(), start.problem.message());
         if (started) {
             std::string expected;
@@ -433,7 +433,7 @@ TEST(LauncherStart, AStartWhoseProgramCannotRunFails) {
         const platform::SimulatorStart start =
             platform::PlanStartWith(prefix, prefix + "/drive_c/FS9/fs9.exe", variables);
         ASSERT_TRUE(start.problem.ok());
-        const platform::Status started = platform::StartSimulator(start);
+        const platform::Status started = platform::StartSimulator(start).status;
 
         EXPECT_FALSE(started.ok());
         EXPECT_EQ(started.error(), c.error);
