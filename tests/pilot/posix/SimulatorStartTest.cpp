@@ -111,6 +111,9 @@ class Installation {
         return RunProgram(programDir + "/redazo-cli", {"apply", "2", "--launch"}, environment, {});
     }
 
+    // `redazo-cli where` from the Redazo folder: nothing is started.
+    CliResult Where() const { return RunProgram(programDir + "/redazo-cli", {"where"}, {}, {}); }
+
     const TempDir dir;
     const std::string prefix = dir / "prefix";
     const std::string programDir = prefix + "/drive_c/FS9/Redazo";
@@ -293,4 +296,38 @@ TEST_F(SimulatorStart, TheSimulatorWritesOnUnharmedAfterTheWatchAndRedazoHaveEnd
     WriteBytes(go, "");
     ASSERT_TRUE(AppearsSoon(go + ".written")) << "the simulator was stopped or blocked";
     EXPECT_EQ(ReadBytes(go + ".written"), "written\n");
+}
+
+// What `where` tells before any start, read from the stand-ins' own headers and the prefix's
+// registry files: the kind of each, and, when the wine on PATH has no 32-bit part, that the
+// 32-bit simulator or a 32-bit prefix will not start, with Debian's commands.
+TEST_F(SimulatorStart, WhereTellsTheKindsOfTheSimulatorAndThePrefixBeforeAnyStart) {
+    struct Case {
+        std::string simulator;
+        std::string arch;
+        const char* simulatorArch;
+        bool needsThirtyTwoBits;
+    };
+    const Case cases[] = {{kStandIn64, "win64", "x86-64", false},
+                          {kStandIn32, "win64", "i386", true},
+                          {kStandIn32, "win32", "i386", true}};
+    const bool withoutThirtyTwoBits = WineHasNo32BitPart();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.simulatorArch + (" in a " + c.arch + " prefix"));
+        const Installation fs9(c.simulator, c.arch);
+        const CliResult said = fs9.Where();
+        ASSERT_EQ(said.status, 0) << said.err;
+        EXPECT_NE(said.out.find("\nprefix-arch: " + c.arch + "\n"), std::string::npos) << said.out;
+        EXPECT_NE(said.out.find("\nsimulator-arch: " + std::string(c.simulatorArch) + "\n"),
+                  std::string::npos)
+            << said.out;
+        const bool told = said.out.find("\nstart-problem: ") != std::string::npos;
+        EXPECT_EQ(told, c.needsThirtyTwoBits && withoutThirtyTwoBits) << said.out;
+        if (told) {
+            EXPECT_NE(said.out.find("sudo dpkg --add-architecture i386 && sudo apt update && "
+                                    "sudo apt install wine32:i386"),
+                      std::string::npos)
+                << said.out;
+        }
+    }
 }
