@@ -1,5 +1,7 @@
 #include "platform/StartOutput.h"
 
+#include "text/Characters.h"
+
 namespace platform {
 
 namespace {
@@ -7,35 +9,13 @@ namespace {
 // The length of the well-formed UTF-8 character at the front of `bytes` that is no control
 // character (C1 included); 0 when there is none.
 size_t CharacterLength(std::string_view bytes) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char first = byte(0);
-    if (first < 0x80) {
-        return first >= 0x20 && first != 0x7F ? 1 : 0;
-    }
-    size_t length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if ((first & 0xE0) == 0xC0) {
-        length = 2, code = first & 0x1F, least = 0x80;
-    } else if ((first & 0xF0) == 0xE0) {
-        length = 3, code = first & 0x0F, least = 0x800;
-    } else if ((first & 0xF8) == 0xF0) {
-        length = 4, code = first & 0x07, least = 0x10000;
-    } else {
+    const text::Utf8Character character = text::NextUtf8Character(bytes, 0);
+    if (!character.code) {
         return 0;
     }
-    if (bytes.size() < length) {
-        return 0;
-    }
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            return 0;
-        }
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    const bool c1 = code >= 0x80 && code <= 0x9F;
-    return code < least || code > 0x10FFFF || surrogate || c1 ? 0 : length;
+    const char32_t code = *character.code;
+    const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+    return control ? 0 : character.length;
 }
 
 }  // namespace

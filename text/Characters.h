@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // What every reader of text shares, whatever its code page: the case of ASCII letters, the
-// value of a hexadecimal digit, and a character written as UTF-8.
+// value of a hexadecimal digit, and a character read or written as UTF-8.
 namespace text {
 
 // An ASCII capital letter in lower case; every other byte as it is.
@@ -42,6 +44,54 @@ constexpr int HexDigit(char c) {
         return c - 'a' + 10;
     }
     return -1;
+}
+
+// One character of a UTF-8 text: its code, or nothing where the bytes at that place are
+// no UTF-8 (a stray or missing continuation byte, an overlong form, a surrogate, a code
+// beyond U+10FFFF), and the bytes it takes (one for bytes that are no UTF-8).
+struct Utf8Character {
+    std::optional<char32_t> code;
+    std::size_t length = 1;
+};
+
+// The character of `utf8` that begins at byte `at` (before its end).
+constexpr Utf8Character NextUtf8Character(std::string_view utf8, std::size_t at) {
+    const auto lead = static_cast<std::uint8_t>(utf8[at]);
+    std::size_t length = 1;
+    char32_t c = lead;
+    char32_t least = 0;
+    if (lead < 0x80) {
+        return {c, 1};
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        c = lead & 0x1F;
+        least = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        c = lead & 0x0F;
+        least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        c = lead & 0x07;
+        least = 0x10000;
+    } else {
+        return {};
+    }
+    if (utf8.size() - at < length) {
+        return {};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<std::uint8_t>(utf8[at + i]);
+        if ((next & 0xC0) != 0x80) {
+            return {};
+        }
+        c = (c << 6) | (next & 0x3F);
+    }
+    if (c < least || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+        return {};
+    }
+    return {c, length};
 }
 
 // Appends the character `code` (at most U+10FFFF) to `out` as UTF-8.

@@ -56,54 +56,6 @@ constexpr std::optional<char> Windows1251Byte(char32_t c) {
     return std::nullopt;
 }
 
-// One character of a UTF-8 text: its code, or nothing where the bytes at that place are
-// no UTF-8 (a stray or missing continuation byte, an overlong form, a surrogate, a code
-// beyond U+10FFFF), and the bytes it takes (one for bytes that are no UTF-8).
-struct Utf8Character {
-    std::optional<char32_t> code;
-    std::size_t length = 1;
-};
-
-// The character of `utf8` that begins at byte `at` (before its end).
-constexpr Utf8Character NextUtf8Character(std::string_view utf8, std::size_t at) {
-    const auto lead = static_cast<std::uint8_t>(utf8[at]);
-    std::size_t length = 1;
-    char32_t c = lead;
-    char32_t least = 0;
-    if (lead < 0x80) {
-        return {c, 1};
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        c = lead & 0x1F;
-        least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        c = lead & 0x0F;
-        least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        c = lead & 0x07;
-        least = 0x10000;
-    } else {
-        return {};
-    }
-    if (utf8.size() - at < length) {
-        return {};
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<std::uint8_t>(utf8[at + i]);
-        if ((next & 0xC0) != 0x80) {
-            return {};
-        }
-        c = (c << 6) | (next & 0x3F);
-    }
-    if (c < least || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-        return {};
-    }
-    return {c, length};
-}
-
 // Passes the Windows-1251 byte of each character of a UTF-8 text to put, and tells
 // whether every character had one; a text that is no UTF-8 has none.
 template <typename Put>
